@@ -1,0 +1,40 @@
+#pragma once
+// Plays a session file against the loaded plug-in, one step per line:
+//   name <text>                              the plug-in's name must be <text>
+//   id <text>                                its module identifier must be <text>
+//   loaded <module id>                       the host lists that module as loaded
+//   send <post|sync> <command> <receiver|-> [items]
+//   answer [items]                           the last sync event's bytes now hold these items
+//   expect <command> <receiver> <posted|sync> [items]
+//                                            that event arrives within two seconds
+// Items are s:text, i:int, l:int64, b:0|1, sl:a|b|c; "#" starts a comment.
+
+#include <QString>
+
+#include <cstdio>
+#include <memory>
+
+class BaseEvent;
+class HostContext;
+class HostReceiver;
+class PluginInterface;
+
+class SessionPlayer
+{
+public:
+    SessionPlayer(PluginInterface *plugin, HostContext *context, HostReceiver *receiver, FILE *out);
+    ~SessionPlayer();
+
+    // Runs every step; false (after printing why) at the first failing step.
+    bool play(const QString &sessionPath);
+
+private:
+    bool step(const QStringList &words, QString *error);
+    bool expect(const QStringList &words, QString *error);
+
+    PluginInterface *m_plugin;
+    HostContext *m_context;
+    HostReceiver *m_receiver;
+    FILE *m_out;
+    std::unique_ptr<BaseEvent> m_lastSync;
+};

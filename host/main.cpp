@@ -1,0 +1,65 @@
+// imhost: does for the module what the client's host does. It builds the
+// host context, loads FriendMgrPlugin with QPluginLoader, hands over the
+// context and its receiver, then plays a session of events and prints every
+// event the module sends back.
+//   imhost --library <libFriendMgrPlugin.so> --data <folder> --events <file>
+
+#include "host/HostReceiver.h"
+#include "host/SessionPlayer.h"
+#include "plugin/HostContext.h"
+#include "plugin/PluginInterface.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("imhost"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("library"), QStringLiteral("The plug-in library to load."), QStringLiteral("path")});
+    parser.addOption({QStringLiteral("data"), QStringLiteral("The data folder of the signed-on user."), QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("events"), QStringLiteral("The session file to play."), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("environment"), QStringLiteral("Server environment index (0-3)."), QStringLiteral("index"), QStringLiteral("0")});
+    parser.process(app);
+    if (!parser.isSet(QStringLiteral("library")) || !parser.isSet(QStringLiteral("events"))
+        || !parser.isSet(QStringLiteral("data"))) {
+        std::fprintf(stderr, "usage: imhost --library <library> --data <folder> --events <file>\n");
+        return 2;
+    }
+    const QString dataFolder = QDir(parser.value(QStringLiteral("data"))).absolutePath();
+    if (!QDir().mkpath(dataFolder)) {
+        std::fprintf(stderr, "imhost: cannot create the data folder %s\n", qPrintable(dataFolder));
+        return 2;
+    }
+
+    HostContext context;
+    context.setEnvironment(parser.value(QStringLiteral("environment")).toInt());
+
+    QPluginLoader loader(QFileInfo(parser.value(QStringLiteral("library"))).absoluteFilePath());
+    QObject *instance = loader.instance();
+    auto *plugin = qobject_cast<PluginInterface *>(instance);
+    if (!plugin) {
+        std::fprintf(stdout, "FAIL the plug-in did not load: %s\n", qPrintable(loader.errorString()));
+        return 3;
+    }
+    std::fprintf(stdout, "loaded %s\n", qPrintable(loader.fileName()));
+
+    HostReceiver receiver(stdout);
+    plugin->setHostContext(&context);
+    plugin->setHostReceiver(&receiver);
+    plugin->eventReceiver();
+
+    SessionPlayer player(plugin, &context, &receiver, stdout);
+    const bool passed = player.play(parser.value(QStringLiteral("events")));
+    return passed ? 0 : 1;
+}

@@ -1,0 +1,55 @@
+#include "plugin/FriendMgrPlugin.h"
+
+#include "common/CommonFun.h"
+#include "plugin/FriendMgrMessageProcess.h"
+#include "plugin/ModuleIds.h"
+
+FriendMgrPlugin::FriendMgrPlugin(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString FriendMgrPlugin::pluginName()
+{
+    return QStringLiteral("FriendMgrPlugin");
+}
+
+int FriendMgrPlugin::request(int value)
+{
+    return FriendMgrMessageProcess::instance()->request(value);
+}
+
+QObject *FriendMgrPlugin::eventReceiver()
+{
+    return FriendMgrMessageProcess::instance();
+}
+
+void FriendMgrPlugin::setHostReceiver(QObject *receiver)
+{
+    FriendMgrMessageProcess::instance()->setHostReceiver(receiver);
+}
+
+QString FriendMgrPlugin::pluginId()
+{
+    return ModuleIds::own();
+}
+
+bool FriendMgrPlugin::check(int, int, int)
+{
+    return true;
+}
+
+bool FriendMgrPlugin::confirm(int, int, int)
+{
+    return true;
+}
+
+QList<int> FriendMgrPlugin::queryList(int, int)
+{
+    return {};
+}
+
+void FriendMgrPlugin::setHostContext(HostContext *context)
+{
+    CommonFun::setHostContext(context);
+}
