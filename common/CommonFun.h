@@ -24,6 +24,11 @@ public:
 
     // --- Customer-service, robot and room id tests ----------------------
 
+    // --- Head-image paths -------------------------------------------------
+    static QString getHeadImagePath(const QString &name);
+
+    // --- Display width, number, colour and encoding texts -----------------
+
 private:
     CommonFun() = delete;
 };
