@@ -1,0 +1,214 @@
+#include "plugin/BaseEvent.h"
+#include "plugin/DispatchTable.h"
+#include "plugin/EventArgs.h"
+#include "plugin/FriendMgrMessageProcess.h"
+#include "plugin/ModuleIds.h"
+#include "tests/support/RecordingReceiver.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QSignalSpy>
+#include <QThread>
+
+class TestDispatcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void instance_isOneObjectOnTheGuiThread();
+    void receiverFilter_data();
+    void receiverFilter();
+    void unhandledCommands_areIgnored_data();
+    void unhandledCommands_areIgnored();
+    void relay100E_postsThreeTextsTo77CCE3F9();
+    void relay100E_shortDataRelaysEmptyTexts();
+    void forward110D_sendsSynchronouslyAndLeavesEventUnchanged();
+    void sendEventToHost_postedReturnsBeforeDelivery();
+    void sendEventToHost_syncAnswerIsVisibleOnReturn();
+    void sendEventToHost_withoutReceiverSendsNothing();
+    void sendEventToHost_syncFromAnotherThreadIsPosted();
+    void dispatchTable_holdsTheRelays();
+
+private:
+    void dispatch(BaseEvent &event) { QCoreApplication::sendEvent(FriendMgrMessageProcess::instance(), &event); }
+
+    RecordingReceiver *m_receiver = nullptr;
+};
+
+void TestDispatcher::init()
+{
+    m_receiver = new RecordingReceiver;
+    FriendMgrMessageProcess::instance()->setHostReceiver(m_receiver);
+}
+
+void TestDispatcher::cleanup()
+{
+    QCoreApplication::sendPostedEvents();
+    FriendMgrMessageProcess::instance()->setHostReceiver(nullptr);
+    delete m_receiver;
+    m_receiver = nullptr;
+}
+
+void TestDispatcher::instance_isOneObjectOnTheGuiThread()
+{
+    FriendMgrMessageProcess *first = FriendMgrMessageProcess::instance();
+    FriendMgrMessageProcess *fromThread = nullptr;
+    QThread *thread = QThread::create([&] { fromThread = FriendMgrMessageProcess::instance(); });
+    thread->start();
+    QVERIFY(thread->wait(5000));
+    delete thread;
+    QCOMPARE(fromThread, first);
+    QCOMPARE(first->thread(), QCoreApplication::instance()->thread());
+}
+
+void TestDispatcher::receiverFilter_data()
+{
+    QTest::addColumn<QString>("receiverId");
+    QTest::addColumn<bool>("handled");
+    QTest::newRow("own identifier") << ModuleIds::own() << true;
+    QTest::newRow("empty means any module") << QString() << true;
+    QTest::newRow("own identifier in lower case") << ModuleIds::own().toLower() << false;
+    QTest::newRow("another module") << ModuleIds::m77CCE3F9() << false;
+}
+
+void TestDispatcher::receiverFilter()
+{
+    QFETCH(QString, receiverId);
+    QFETCH(bool, handled);
+    BaseEvent event(0x100E, EventArgs::encode(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")),
+                    receiverId, QString(), {}, true, false);
+    dispatch(event);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(m_receiver->events.size(), handled ? 1 : 0);
+}
+
+void TestDispatcher::unhandledCommands_areIgnored_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("between ranges 0x10F7") << 0x10F7;
+    QTest::newRow("between ranges 0x1336") << 0x1336;
+    QTest::newRow("in a range without a row 0x1002") << 0x1002;
+    QTest::newRow("the relay's own output 0x100F") << 0x100F;
+    QTest::newRow("negative") << -1;
+}
+
+void TestDispatcher::unhandledCommands_areIgnored()
+{
+    QFETCH(int, command);
+    const QByteArray data = EventArgs::encode(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
+    BaseEvent event(command, data, ModuleIds::own(), QString(), {}, true, false);
+    dispatch(event);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(m_receiver->events.isEmpty());
+    QCOMPARE(event.data, data);
+}
+
+void TestDispatcher::relay100E_postsThreeTextsTo77CCE3F9()
+{
+    const QByteArray data = EventArgs::encode(QStringLiteral("one"), QStringLiteral("二"), QStringLiteral("three"));
+    BaseEvent event(0x100E, data, ModuleIds::own(), ModuleIds::m2172813C(), {}, true, true);
+    dispatch(event);
+    QVERIFY2(m_receiver->events.isEmpty(), "the relay must be posted, not sent");
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(m_receiver->events.size(), 1);
+    const RecordingReceiver::Event &relayed = m_receiver->events.first();
+    QCOMPARE(relayed.command, 0x100F);
+    QCOMPARE(relayed.receiverId, ModuleIds::m77CCE3F9());
+    QCOMPARE(relayed.senderId, ModuleIds::own());
+    QVERIFY(relayed.async);
+    QVERIFY(relayed.flag);
+    QVERIFY(relayed.pointers.isEmpty());
+    QCOMPARE(relayed.data, data);
+    QCOMPARE(event.data, data);
+}
+
+void TestDispatcher::relay100E_shortDataRelaysEmptyTexts()
+{
+    BaseEvent event(0x100E, EventArgs::encode(QStringLiteral("only")), QString(), QString(), {}, true, true);
+    dispatch(event);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(m_receiver->events.size(), 1);
+    EventArgs args(m_receiver->events.first().data);
+    QCOMPARE(args.readText(), QStringLiteral("only"));
+    QCOMPARE(args.readText(), QString());
+    QCOMPARE(args.readText(), QString());
+    QVERIFY(args.ok());
+}
+
+void TestDispatcher::forward110D_sendsSynchronouslyAndLeavesEventUnchanged()
+{
+    m_receiver->answer = [](BaseEvent &forwarded) { forwarded.data = EventArgs::encode(QStringLiteral("answer")); };
+    const QByteArray data = EventArgs::encode(QStringLiteral("text"));
+    BaseEvent event(0x110D, data, ModuleIds::own(), ModuleIds::m77CCE3F9(), {}, true, false);
+    dispatch(event);
+    QCOMPARE(m_receiver->events.size(), 1);
+    const RecordingReceiver::Event &forwarded = m_receiver->events.first();
+    QCOMPARE(forwarded.command, 0x110D);
+    QCOMPARE(forwarded.receiverId, ModuleIds::m5EE3221F());
+    QCOMPARE(forwarded.senderId, ModuleIds::own());
+    QVERIFY(!forwarded.async);
+    QCOMPARE(EventArgs(forwarded.data).readText(), QStringLiteral("answer"));
+    QCOMPARE(event.data, data);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(m_receiver->events.size(), 1);
+}
+
+void TestDispatcher::sendEventToHost_postedReturnsBeforeDelivery()
+{
+    FriendMgrMessageProcess::instance()->sendEventToHost(
+        new BaseEvent(0x1234, QByteArray(), ModuleIds::m77CCE3F9(), ModuleIds::own(), {}, true, true));
+    QVERIFY(m_receiver->events.isEmpty());
+    QSignalSpy spy(m_receiver, &RecordingReceiver::eventReceived);
+    QVERIFY(spy.wait(2000));
+    QCOMPARE(m_receiver->events.size(), 1);
+}
+
+void TestDispatcher::sendEventToHost_syncAnswerIsVisibleOnReturn()
+{
+    m_receiver->answer = [](BaseEvent &event) { event.data = EventArgs::encode(true); };
+    BaseEvent event(0x1234, EventArgs::encode(QStringLiteral("question")), ModuleIds::m5EE3221F(), ModuleIds::own(),
+                    {}, true, false);
+    FriendMgrMessageProcess::instance()->sendEventToHost(&event);
+    QCOMPARE(m_receiver->events.size(), 1);
+    QCOMPARE(event.data, EventArgs::encode(true));
+}
+
+void TestDispatcher::sendEventToHost_withoutReceiverSendsNothing()
+{
+    FriendMgrMessageProcess::instance()->setHostReceiver(nullptr);
+    BaseEvent sync(0x1234, QByteArray(), ModuleIds::m5EE3221F(), ModuleIds::own(), {}, true, false);
+    FriendMgrMessageProcess::instance()->sendEventToHost(&sync);
+    FriendMgrMessageProcess::instance()->sendEventToHost(
+        new BaseEvent(0x1235, QByteArray(), ModuleIds::m77CCE3F9(), ModuleIds::own(), {}, true, true));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(m_receiver->events.isEmpty());
+}
+
+void TestDispatcher::sendEventToHost_syncFromAnotherThreadIsPosted()
+{
+    QThread *thread = QThread::create([] {
+        BaseEvent event(0x1236, EventArgs::encode(QStringLiteral("x")), ModuleIds::m5EE3221F(), ModuleIds::own(), {},
+                        true, false);
+        FriendMgrMessageProcess::instance()->sendEventToHost(&event);
+    });
+    thread->start();
+    QVERIFY(thread->wait(5000));
+    delete thread;
+    QSignalSpy spy(m_receiver, &RecordingReceiver::eventReceived);
+    QVERIFY(spy.wait(2000));
+    QCOMPARE(m_receiver->events.size(), 1);
+    QCOMPARE(m_receiver->events.first().command, 0x1236);
+    QCOMPARE(m_receiver->events.first().deliveredOn, QCoreApplication::instance()->thread());
+}
+
+void TestDispatcher::dispatchTable_holdsTheRelays()
+{
+    QVERIFY(DispatchTable::instance().find(0x100E));
+    QVERIFY(DispatchTable::instance().find(0x110D));
+    QVERIFY(!DispatchTable::instance().find(0x100F));
+}
+
+FRIENDMGR_TEST_MAIN(TestDispatcher)
+#include "tst_dispatcher.moc"
