@@ -22,6 +22,9 @@ dynamic programme over the whole level, the non-decreasing syllable sequence
 that agrees best with them (the first kMandarin reading counts most). The
 level-2 hanzi get their first kMandarin reading one by one. Syllables are
 upper case without tone marks; u-umlaut is written V (LV, NV; LUE, NUE).
+The first letter of a GB2312 hanzi is that of its syllable in this table, so
+both lookups agree on GB2312; the other code points of the block take the
+first letter of their first Unihan reading.
 
 Fixed overrides below keep the values the client has always produced where
 the readings differ; the script checks every known value before it writes.
@@ -183,11 +186,14 @@ def level2_entries(readings, gb):
     return entries
 
 
-def first_letters(readings):
+def first_letters(readings, gb_syllables):
     letters = []
     for cp in range(FIRST_CP, LAST_CP + 1):
         if cp in FIRST_LETTER_OVERRIDES:
             letters.append(FIRST_LETTER_OVERRIDES[cp])
+            continue
+        if cp in gb_syllables:
+            letters.append(gb_syllables[cp][0])
             continue
         r = readings_of(readings, cp)
         if r:
@@ -317,7 +323,9 @@ def main():
     runs, disagree = level1_runs(readings, gb)
     individual = level2_entries(readings, gb)
     individual.update(LEVEL1_OVERRIDES)
-    letters = first_letters(readings)
+    gb_syllables = {gb[c]: syllable_of(runs, individual, c) for c in gb
+                    if 1601 <= c <= 8794 and syllable_of(runs, individual, c) != "?"}
+    letters = first_letters(readings, gb_syllables)
     check(runs, individual, letters)
 
     write_syllables(os.path.join(args.out, "PinyinSyllableTables.inc"), runs, individual, version)

@@ -1,5 +1,6 @@
 // CommonFun::getFirstLetters: the first-letter table at its edges and the
 // handling of letters, digits and everything else.
+#include "common/CChCharacterToPP.h"
 #include "common/CommonFun.h"
 
 #include "tests/support/TestEnvironment.h"
@@ -12,6 +13,7 @@ private slots:
     void firstLetters_data();
     void firstLetters();
     void tableCoversTheBlock();
+    void agreesWithTheConverterOnGb2312();
 };
 
 static QString units(std::initializer_list<ushort> list)
@@ -69,6 +71,20 @@ void TestCommonFunFirstLetters::tableCoversTheBlock()
         const QChar c = letters.at(i);
         QVERIFY2(c >= QLatin1Char('A') && c <= QLatin1Char('Z') && c != QLatin1Char('I') && c != QLatin1Char('V'),
                  qPrintable(QStringLiteral("index %1: %2").arg(i).arg(c)));
+    }
+}
+
+void TestCommonFunFirstLetters::agreesWithTheConverterOnGb2312()
+{
+    // Both tables give a GB2312 hanzi the same reading.
+    for (int zone = 16; zone <= 87; ++zone) {
+        for (int position = 1; position <= 94; ++position) {
+            if (zone == 55 && position > 89)
+                continue;
+            const std::string bytes{char(0xA0 + zone), char(0xA0 + position)};
+            const QString hanzi = QString::fromStdWString(CommonFun::toWideString(bytes));
+            QCOMPARE(CommonFun::getFirstLetters(hanzi), CChCharacterToPP::getPinyinInitials(hanzi).toUpper());
+        }
     }
 }
 
