@@ -28,7 +28,7 @@ public:
     // quotes doubled, the whole in double quotes; U+0000 left out.
     static QString quoteIdentifier(const QString &name);
     // A text to search for with LIKE: every "%", "_" and escape character is
-    // prefixed with the escape character. Use with "LIKE ? ESCAPE '\\'" (or
+    // prefixed with the escape character. Use with "LIKE ? ESCAPE '\'" (or
     // the escape character given).
     static QString escapeLikePattern(const QString &text, QChar escape = QLatin1Char('\\'));
     static QString doubleQuoteIfNotEmpty(const QString &text);
