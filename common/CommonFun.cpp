@@ -15,3 +15,9 @@ HostContext *CommonFun::getHostContext()
 {
     return g_hostContext.load(std::memory_order_acquire);
 }
+
+QString CommonFun::getMyUserId()
+{
+    // The context does not carry the current account yet: no user id.
+    return QString();
+}
