@@ -4,6 +4,8 @@
 // event the module sends back.
 //   imhost --library <libFriendMgrPlugin.so> --data <folder> --events <file>
 
+#include "env/CLogThread.h"
+#include "env/LogFileWriter.h"
 #include "host/HostReceiver.h"
 #include "host/SessionPlayer.h"
 #include "plugin/HostContext.h"
@@ -37,13 +39,25 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString dataFolder = QDir(parser.value(QStringLiteral("data"))).absolutePath();
-    if (!QDir().mkpath(dataFolder)) {
+    if (!QDir().mkpath(dataFolder + QStringLiteral("/log"))) {
         std::fprintf(stderr, "imhost: cannot create the data folder %s\n", qPrintable(dataFolder));
         return 2;
     }
 
     HostContext context;
     context.setEnvironment(parser.value(QStringLiteral("environment")).toInt());
+
+    // The host owns the log thread and its file writer; the module logs through them.
+    LogFileWriter logWriter(dataFolder + QStringLiteral("/log/FriendMgr.log"));
+    CLogThread logThread;
+    context.setLogWriter(&logWriter);
+    context.setLogThread(&logThread);
+    logThread.start();
+    struct StopLog {
+        CLogThread &thread;
+        ~StopLog() { thread.stop(); thread.wait(); }
+    } stopLog{logThread};
+    std::fprintf(stdout, "log %s\n", qPrintable(logWriter.fileName()));
 
     QPluginLoader loader(QFileInfo(parser.value(QStringLiteral("library"))).absoluteFilePath());
     QObject *instance = loader.instance();
