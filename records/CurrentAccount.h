@@ -5,9 +5,8 @@
 
 #include <QString>
 
-class CurrentAccount
+struct CurrentAccount
 {
-public:
     CurrentAccount();
     ~CurrentAccount();
 

@@ -4,9 +4,8 @@
 
 #include <QString>
 
-class HostFlagTextsData
+struct HostFlagTextsData
 {
-public:
     HostFlagTextsData();
     ~HostFlagTextsData();
 

@@ -4,9 +4,8 @@
 
 #include <QString>
 
-class HostIntTextsData
+struct HostIntTextsData
 {
-public:
     HostIntTextsData();
     ~HostIntTextsData();
 

@@ -4,9 +4,8 @@
 
 #include <QString>
 
-class HostTextsData
+struct HostTextsData
 {
-public:
     HostTextsData();
     ~HostTextsData();
 
