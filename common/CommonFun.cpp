@@ -97,23 +97,65 @@ QString CommonFun::getMyAccountTextB()
     return a ? a->textB : QString();
 }
 
-#define ACCOUNT_SWITCH_GETTER(n)                                                                                       \
-    bool CommonFun::getMyAccountSwitch##n()                                                                            \
-    {                                                                                                                  \
-        CurrentAccount *a = account();                                                                                 \
-        return a ? a->switch##n : false;                                                                               \
-    }
-ACCOUNT_SWITCH_GETTER(1)
-ACCOUNT_SWITCH_GETTER(2)
-ACCOUNT_SWITCH_GETTER(3)
-ACCOUNT_SWITCH_GETTER(4)
-ACCOUNT_SWITCH_GETTER(5)
-ACCOUNT_SWITCH_GETTER(6)
-ACCOUNT_SWITCH_GETTER(7)
-ACCOUNT_SWITCH_GETTER(8)
-ACCOUNT_SWITCH_GETTER(9)
-ACCOUNT_SWITCH_GETTER(10)
-#undef ACCOUNT_SWITCH_GETTER
+bool CommonFun::getMyAccountSwitch1()
+{
+    CurrentAccount *a = account();
+    return a ? a->switch1 : false;
+}
+
+bool CommonFun::getMyAccountSwitch2()
+{
+    CurrentAccount *a = account();
+    return a ? a->switch2 : false;
+}
+
+bool CommonFun::getMyAccountSwitch3()
+{
+    CurrentAccount *a = account();
+    return a ? a->switch3 : false;
+}
+
+bool CommonFun::getMyAccountSwitch4()
+{
+    CurrentAccount *a = account();
+    return a ? a->switch4 : false;
+}
+
+bool CommonFun::getMyAccountSwitch5()
+{
+    CurrentAccount *a = account();
+    return a ? a->switch5 : false;
+}
+
+bool CommonFun::getMyAccountSwitch6()
+{
+    CurrentAccount *a = account();
+    return a ? a->switch6 : false;
+}
+
+bool CommonFun::getMyAccountSwitch7()
+{
+    CurrentAccount *a = account();
+    return a ? a->switch7 : false;
+}
+
+bool CommonFun::getMyAccountSwitch8()
+{
+    CurrentAccount *a = account();
+    return a ? a->switch8 : false;
+}
+
+bool CommonFun::getMyAccountSwitch9()
+{
+    CurrentAccount *a = account();
+    return a ? a->switch9 : false;
+}
+
+bool CommonFun::getMyAccountSwitch10()
+{
+    CurrentAccount *a = account();
+    return a ? a->switch10 : false;
+}
 
 void CommonFun::setMyAccountSwitch8(bool value)
 {
