@@ -60,8 +60,9 @@ public:
         QFile file(QStringLiteral("/proc/self/status"));
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        while (!file.atEnd()) {
-            const QByteArray line = file.readLine();
+        // Files of /proc report no size: read them whole, never test atEnd().
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        for (const QByteArray &line : lines) {
             if (!line.startsWith("VmRSS:"))
                 continue;
             const QList<QByteArray> parts = line.mid(6).simplified().split(' ');

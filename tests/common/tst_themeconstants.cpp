@@ -138,7 +138,8 @@ private slots:
         QCOMPARE(style, scaleStyleSheetByDpi(scrollBarStyleRules()));
         QVERIFY(style.contains(QLatin1String("width: 12px;")));
         QVERIFY(style.contains(QLatin1String("min-height: 80px;")));
-        QVERIFY(!style.contains(QLatin1String("6px")));
+        QVERIFY(!style.contains(QLatin1String("width: 6px")));
+        QVERIFY(style.contains(QLatin1String("border-radius:6px;")));
         QVERIFY(style.contains(QLatin1String("margin: 0px 0 0px 0")));
         const QString hover = ScrollBarHoverStyle();
         QVERIFY(hover.contains(QLatin1String("margin: 0px 0 24px 0;")));

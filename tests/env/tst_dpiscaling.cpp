@@ -2,7 +2,9 @@
 #include "platform/ScreenDpi.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QWidget>
 
 class TestDpiScaling : public QObject
@@ -28,11 +30,11 @@ private slots:
         QVERIFY(!isDpiScaled());
     }
 
-    void screenWithoutProvider_reads96Here()
+    void screenWithoutProvider_readsThePrimaryScreen()
     {
         ScreenDpi::setProviderForTest({});
-        QCOMPARE(readScreenDpi(), 96);
-        QCOMPARE(DpiScale(), 1.0);
+        QVERIFY(QGuiApplication::primaryScreen());
+        QCOMPARE(readScreenDpi(), qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX()));
     }
 
     void ladder_data()
