@@ -4,13 +4,34 @@
 // the host hands over once and every forwarder reads.
 
 #include <QDateTime>
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <string>
 
+class AgentDBOperateThread;
+class BasicInfoDBOperateThread;
+class CModifyConfigFile;
+struct CServiceNumData;
+class DBConnectPool;
+class DBMessageOperateThread;
+class DuuDBOperateThread;
+struct FriendData;
+struct HostAccountData;
 class HostContext;
+struct HostFlagTextsData;
+struct HostTextsData;
+struct MucData;
+struct MyProfileData;
+struct PresenceData;
+class SessionDBOperateThread;
+struct ThemeData;
+class UserConfig;
+class QWidget;
 
 class CommonFun : public QObject
 {
@@ -18,9 +39,133 @@ class CommonFun : public QObject
 
 public:
     // --- Host-context access --------------------------------------------
+    // The host's context is handed over once; before that every forwarder
+    // below gives its neutral value and changes nothing.
     static void setHostContext(HostContext *context);
     static HostContext *getHostContext();
+
+    static bool isModuleLoaded(const QString &guid);
+    static void setModuleLoaded(const QString &guid, bool loaded);
+    static int getServerEnvironment();
+
+    // The signed-on account; neutral values while there is none.
+    static QString getServerDomain();
     static QString getMyUserId();
+    static QString getMyCompanyCode();
+    static bool getMyAccountFlag();
+    static QString getMyAccountTextA();
+    static void setMyAccountTextA(const QString &text);
+    static QString getMyAccountTextB();
+    static bool getMyAccountSwitch1();
+    static bool getMyAccountSwitch2();
+    static bool getMyAccountSwitch3();
+    static bool getMyAccountSwitch4();
+    static bool getMyAccountSwitch5();
+    static bool getMyAccountSwitch6();
+    static bool getMyAccountSwitch7();
+    static bool getMyAccountSwitch8();
+    static bool getMyAccountSwitch9();
+    static bool getMyAccountSwitch10();
+    static void setMyAccountSwitch8(bool value);
+    static void setMyAccountSwitch9(bool value);
+    static MyProfileData getMyProfile();
+    static void setMyProfile(MyProfileData profile);
+
+    // Server settings, function switches and keyed texts.
+    static bool getServerSettingsFlagA();
+    static void setServerSettingsFlagA(bool flag);
+    static bool getServerSettingsFlagB();
+    static void setServerSettingsFlagB(bool flag);
+    static qint64 getServerSettingsValueA();
+    static void setServerSettingsValueA(qint64 value);
+    static void setServerSettingsValueB(qint64 value);
+    static bool isFunctionOpen(int functionType);
+    static QString getFunctionValue(int functionType);
+    static QString getFileSizeLimit(int sizeType);
+    static void setFunctionSwitches(QMap<QString, QString> switches);
+    static void setStringValue(const QString &key, const QString &value);
+    static QString getStringValueWithPrefix(const QString &key);
+    static void setKeyedTexts(QMap<QString, QString> texts);
+    static QStringList getStringList();
+    static void appendString(const QString &text);
+
+    // Database objects, workers and the per-user configuration.
+    static DBConnectPool *getDBConnectPool();
+    static void deleteConnectPool();
+    static QObject *getAuxObject();
+    static void deleteAuxObject();
+    static BasicInfoDBOperateThread *getBasicInfoDBOperateThread();
+    static DBMessageOperateThread *getDBMessageOperateThread();
+    static SessionDBOperateThread *getSessionDBOperateThread();
+    static DuuDBOperateThread *getDuuDBOperateThread();
+    static AgentDBOperateThread *getAgentDBOperateThread();
+    static CModifyConfigFile *getModifyConfigFile();
+    static UserConfig *getUserConfig();
+    static void setUserConfig(UserConfig *config);
+    static QString getLoadMonth();
+
+    // Contacts. getFirstContactMap is the context's contactMap; getContactMap,
+    // setExtraFriendMap, updateContactData and removeContactData all work on
+    // its extraFriendMap.
+    static QMap<QString, FriendData> getFirstContactMap();
+    static void setFirstContactMap(QMap<QString, FriendData> map);
+    static QMap<QString, FriendData> getFirstContactsByJids(const QStringList &jids);
+    static QMap<QString, FriendData> getFriendMap();
+    static void updateFriendData(QString jid, FriendData data);
+    static QMap<QString, FriendData> getContactMap();
+    static void setExtraFriendMap(QMap<QString, FriendData> map);
+    static void updateContactData(QString jid, FriendData data);
+    static void removeContactData(const QString &jid);
+
+    // Rooms, service numbers, presence and emoticons.
+    static QMap<QString, MucData> getRoomMap();
+    static QMap<QString, MucData> getRoomsByJids(const QStringList &jids);
+    static void setRoomMap(QMap<QString, MucData> rooms);
+    static void updateRoom(const QString &roomJid);
+    static QMap<QString, CServiceNumData> getServiceNumMap();
+    static QMap<QString, CServiceNumData> getServiceNumsByCodes(const QStringList &codes);
+    static void setServiceNumMap(QMap<QString, CServiceNumData> serviceNums);
+    static void removeServiceNum(const QString &code);
+    static QMap<QString, PresenceData> getPresencesByJids(const QStringList &jids);
+    static void setPresenceMap(QMap<QString, PresenceData> presences);
+    static void clearPresences();
+    static bool isEmoticonCode(int code);
+    static QString getEmoticonByCode(int code);
+
+    // Theme: stores the given theme only while the context's theme is empty.
+    static void setThemeInfoIfEmpty(ThemeData theme);
+
+    // Limits, flags and options.
+    static qint64 getLimit100();
+    static void setLimit100(qint64 value);
+    static qint64 getLimit32();
+    static void setLimit32(qint64 value);
+    static qint64 getLimit8();
+    static void setLimit8(qint64 value);
+    static qint64 getLimit16();
+    static void setLimit16(qint64 value);
+    static qint64 getLimitExtra();
+    static void setLimitExtra(qint64 value);
+    static qint64 getLimit50();
+    static void setLimit50(qint64 value);
+    static bool getHostContextFlag();
+    static void setHostContextFlag(bool flag);
+    static bool getOptionFlagA();
+    static void setOptionFlagA(bool flag);
+    static bool getOptionFlagB();
+    static void setOptionFlagB(bool flag);
+    static int getOptionValue();
+    static void setOptionValue(int value);
+
+    // Further containers of the context.
+    static QList<HostTextsData> getTextRecordList();
+    static QList<ThemeData> getLoginUserInfoList();
+    static QMap<QString, QString> getAuxiliaryMap();
+    static void setAuxiliaryMap(QMap<QString, QString> map);
+    static QList<HostFlagTextsData> getExtraData();
+    static void setExtraData(QList<HostFlagTextsData> list);
+    static QList<HostAccountData> getExtraList();
+    static void setExtraList(QList<HostAccountData> list);
 
     // --- SQL quoting and text basics ------------------------------------
     // An SQL text literal: inner single quotes doubled, the whole in single
@@ -53,6 +198,8 @@ public:
     static bool getDefaultOnFlag();
 
     // --- Full JID completion --------------------------------------------
+    // A bare id with the server domain: rooms ("of…", "room…") under "c.".
+    static QString toFullJid(const QString &id);
 
     // --- Customer-service, robot and room id tests ----------------------
     // The text before the first "@" (all of it when there is none).
@@ -71,7 +218,42 @@ public:
     static bool isAllDigits(const QString &text);
 
     // --- Head-image paths -------------------------------------------------
+    // The local head image for a photo name from the server: the default
+    // head, a system avatar, or a file of the user's head-image folder.
     static QString getHeadImagePath(const QString &name);
+
+    // --- Path safety --------------------------------------------------------
+    // Every name from outside (server, peer, event) passes safeLeafName
+    // before it joins a local path.
+    // The file-name part only: no folders, no control characters, none of
+    // : * ? " < > |; empty for "", "." and "..".
+    static QString safeLeafName(const QString &name);
+    // True when the cleaned absolute path lies inside the base folder (or is it).
+    static bool isPathUnder(const QString &baseFolder, const QString &path);
+    // baseFolder + "/" + the safe leaf of name; empty when the name has no
+    // safe leaf or the result would leave the folder.
+    static QString joinUnderFolder(const QString &baseFolder, const QString &name);
+
+    // --- Friend-record, settings-write and font-scaling pass-throughs -------
+    // Store a roster entry in the host's friend map / extra friend map.
+    static void setFriendData(QString jid, FriendData data);
+    static void setContactData(QString jid, FriendData data);
+    // Settings writes through the configuration writer (type 1: an ini file).
+    // The first two are queued; the Now form writes before it returns. An
+    // empty map writes nothing; without a writer nothing is written (logged).
+    static void changeConfigValue(const QString &path, const QString &key, const QVariant &value, int type);
+    static void changeConfigValues(const QString &path, const QVariantMap &values, int type);
+    static void changeConfigValuesNow(const QString &path, const QVariantMap &values, int type);
+    // The widget's font point size scaled for the display.
+    static void applyDpiFontSize(QWidget *widget);
+
+    // --- Default theme and host-held record lookups -------------------------
+    // The host's theme; an empty one is filled with the default green theme
+    // and stored back. Empty without a host context.
+    static ThemeData getThemeInfo();
+    // The room's own limit, else the server default, else 1500.
+    static int getRoomMaxUsers(const QString &roomJid);
+    static PresenceData getPresence(const QString &jid);
 
     // --- Display width, number, colour and encoding texts -----------------
     // A unit of U+4E00..U+9FA5 counts two cells, any other unit one.
