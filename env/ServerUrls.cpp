@@ -2,7 +2,6 @@
 
 #include "common/CommonFun.h"
 #include "env/ServerUrlCatalogue.h"
-#include "plugin/HostContext.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -12,8 +11,7 @@ namespace {
 // The environment index the host has selected; production without a host context.
 int serverEnvironment()
 {
-    const HostContext *context = CommonFun::getHostContext();
-    return context ? context->environment() : 0;
+    return CommonFun::getServerEnvironment();
 }
 
 QString current(ServerUrlId id)
