@@ -10,6 +10,7 @@
 #include "host/SessionPlayer.h"
 #include "plugin/HostContext.h"
 #include "plugin/PluginInterface.h"
+#include "records/CurrentAccount.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("library"), QStringLiteral("The plug-in library to load."), QStringLiteral("path")});
     parser.addOption({QStringLiteral("data"), QStringLiteral("The data folder of the signed-on user."), QStringLiteral("folder")});
     parser.addOption({QStringLiteral("events"), QStringLiteral("The session file to play."), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("account"), QStringLiteral("User id of the signed-on account."), QStringLiteral("id"), QStringLiteral("10001")});
     parser.addOption({QStringLiteral("environment"), QStringLiteral("Server environment index (0-3)."), QStringLiteral("index"), QStringLiteral("0")});
     parser.process(app);
     if (!parser.isSet(QStringLiteral("library")) || !parser.isSet(QStringLiteral("events"))
@@ -46,6 +48,11 @@ int main(int argc, char *argv[])
 
     HostContext context;
     context.setEnvironment(parser.value(QStringLiteral("environment")).toInt());
+    CurrentAccount account;
+    account.serverDomain = QStringLiteral("im.example.com");
+    account.userId = parser.value(QStringLiteral("account"));
+    account.companyCode = QStringLiteral("example");
+    context.setCurrentAccount(&account);
 
     // The host owns the log thread and its file writer; the module logs through them.
     LogFileWriter logWriter(dataFolder + QStringLiteral("/log/FriendMgr.log"));
