@@ -1,12 +1,22 @@
-// CommonFun: byte counts as short texts.
+// CommonFun: byte counts, file URLs, the interface language, ini values and
+// short texts, and the process-wide sequence counter.
 #include "common/CommonFun.h"
 
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QVariant>
+
+#include <atomic>
 #include <cmath>
 
 namespace {
 constexpr qint64 kKiB = 1024;
 constexpr qint64 kMiB = 1024 * kKiB;
 constexpr qint64 kGiB = 1024 * kMiB;
+constexpr int kElideWidth = 8;
+
+// Shared by nextSequenceText and nextImpcId: every call takes one value.
+std::atomic<quint64> g_sequenceCounter{0};
 }
 
 QString CommonFun::formatFileSize(qint64 bytes)
@@ -26,4 +36,43 @@ QString CommonFun::formatFileSize(qint64 bytes)
         return QString::number(kib, 'g', 3) + QStringLiteral("KB");
     }
     return QString::number(bytes) + QStringLiteral("B");
+}
+
+QString CommonFun::toFileUrl(const QString &path)
+{
+#ifndef Q_OS_WIN
+    if (path.startsWith(QLatin1Char('/')))
+        return QStringLiteral("file://") + path;
+#endif
+    return QStringLiteral("file:///") + path;
+}
+
+QVariant CommonFun::readIniValue(const QString &iniPath, const QString &key, const QVariant &defaultValue)
+{
+    QSettings settings(iniPath, QSettings::IniFormat);
+    settings.setIniCodec("UTF-8");
+    return settings.value(key, defaultValue);
+}
+
+QString CommonFun::escapeLessThan(QString text)
+{
+    return text.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+}
+
+QString CommonFun::elideByDisplayWidth(const QString &text)
+{
+    const QString prefix = leftByDisplayWidth(text, kElideWidth);
+    return prefix.size() < text.size() ? prefix + QStringLiteral("...") : prefix;
+}
+
+QString CommonFun::nextSequenceText()
+{
+    return QString::number(g_sequenceCounter.fetch_add(1, std::memory_order_relaxed));
+}
+
+qint64 CommonFun::getRandomNumber(qint64 bound)
+{
+    if (bound <= 0)
+        return 0;
+    return QRandomGenerator::global()->bounded(bound);
 }
