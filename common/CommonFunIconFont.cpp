@@ -4,6 +4,7 @@
 #include "common/CommonFun.h"
 
 #include "env/DpiScaling.h"
+#include "env/EnvironmentPaths.h"
 #include "env/LogLine.h"
 #include "plugin/HostContext.h"
 
@@ -80,6 +81,20 @@ QPixmap CommonFun::iconGlyphPixmap(const QString &glyph, const QColor &colour, c
         painter.drawText(image.rect(), Qt::AlignCenter, glyph);
     }
     return QPixmap::fromImage(image);
+}
+
+QString CommonFun::getProductTitle()
+{
+    const QString title =
+        readIniValue(getVersionIniPath(), QStringLiteral("/ThisVersion/title"), QVariant()).toString();
+    if (title.isEmpty())
+        return QCoreApplication::translate("QObject", "peltoShowName");
+    return title;
+}
+
+QString CommonFun::getClientVersion()
+{
+    return ::getClientVersion();
 }
 
 QString CommonFun::languageCodeForLocale(int language, int country)

@@ -2,12 +2,16 @@
 // short texts, and the process-wide sequence counter.
 #include "common/CommonFun.h"
 
+#include "env/EnvironmentPaths.h"
+
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QVariant>
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr qint64 kKiB = 1024;
@@ -47,6 +51,16 @@ QString CommonFun::toFileUrl(const QString &path)
     return QStringLiteral("file:///") + path;
 }
 
+QString CommonFun::getLanguageSetting()
+{
+    const QString stored =
+        readIniValue(getNewIMInfoIniPath(), QStringLiteral("/languageSetting/language"), QVariant()).toString();
+    if (!stored.isEmpty())
+        return stored;
+    const QLocale locale = QLocale::system();
+    return languageCodeForLocale(locale.language(), locale.country());
+}
+
 QVariant CommonFun::readIniValue(const QString &iniPath, const QString &key, const QVariant &defaultValue)
 {
     QSettings settings(iniPath, QSettings::IniFormat);
@@ -74,5 +88,12 @@ qint64 CommonFun::getRandomNumber(qint64 bound)
 {
     if (bound <= 0)
         return 0;
-    return QRandomGenerator::global()->bounded(bound);
+    // Values below 2^64 mod bound are drawn again, so that none is favoured.
+    const quint64 range = quint64(bound);
+    const quint64 skipped = (std::numeric_limits<quint64>::max() - range + 1) % range;
+    quint64 value = 0;
+    do
+        value = QRandomGenerator::global()->generate64();
+    while (value < skipped);
+    return qint64(value % range);
 }
