@@ -1,5 +1,5 @@
-// CommonFun: conversation pair ids, process-local ids, the SHA-1 text and
-// two text transforms.
+// CommonFun: conversation pair ids and reading them back, process-local ids,
+// the SHA-1 text and two text transforms.
 #include "common/CommonFun.h"
 
 #include <QCryptographicHash>
@@ -11,9 +11,23 @@ QString userPartOf(const QString &jid)
     return at < 0 ? jid : jid.left(at);
 }
 
+const QLatin1String kCustomerServicePrefix("KFCNL");
+
+// The room test of ids: "of…" and "room…", case-sensitive.
 bool isRoomUserPart(const QString &id)
 {
     return id.startsWith(QLatin1String("of")) || id.startsWith(QLatin1String("room"));
+}
+
+// The two ids of a pair key, or false when the key is not exactly two parts.
+bool splitPairKey(const QString &key, QString *first, QString *second)
+{
+    const QStringList parts = key.split(QLatin1Char('_'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    if (parts.size() != 2)
+        return false;
+    *first = parts.at(0);
+    *second = parts.at(1);
+    return true;
 }
 
 // One run of the substituted range and how it maps onto itself.
@@ -104,4 +118,38 @@ QString CommonFun::substituteAscii(QString text)
     for (QChar &c : text)
         c = QChar(substituteUnit(c.unicode()));
     return text;
+}
+
+QString CommonFun::getPeerIdFromPairKey(const QString &key)
+{
+    if (isRoomUserPart(key))
+        return key;
+    QString first, second;
+    if (!splitPairKey(key, &first, &second))
+        return QString();
+    return first == getMyUserId() ? second : first;
+}
+
+QString CommonFun::getCustomerIdFromPairKey(const QString &key)
+{
+    QString first, second;
+    if (!splitPairKey(key, &first, &second))
+        return QString();
+    if (first.startsWith(kCustomerServicePrefix))
+        return second;
+    if (second.startsWith(kCustomerServicePrefix))
+        return first;
+    return QString();
+}
+
+QString CommonFun::getServiceIdFromPairKey(const QString &key)
+{
+    QString first, second;
+    if (!splitPairKey(key, &first, &second))
+        return QString();
+    if (first.startsWith(kCustomerServicePrefix))
+        return first;
+    if (second.startsWith(kCustomerServicePrefix))
+        return second;
+    return QString();
 }
