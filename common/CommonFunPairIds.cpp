@@ -5,20 +5,6 @@
 #include <QCryptographicHash>
 
 namespace {
-QString userPartOf(const QString &jid)
-{
-    const int at = jid.indexOf(QLatin1Char('@'));
-    return at < 0 ? jid : jid.left(at);
-}
-
-const QLatin1String kCustomerServicePrefix("KFCNL");
-
-// The room test of ids: "of…" and "room…", case-sensitive.
-bool isRoomUserPart(const QString &id)
-{
-    return id.startsWith(QLatin1String("of")) || id.startsWith(QLatin1String("room"));
-}
-
 // The two ids of a pair key, or false when the key is not exactly two parts.
 bool splitPairKey(const QString &key, QString *first, QString *second)
 {
@@ -64,8 +50,8 @@ QString CommonFun::makePairIdWithMe(const QString &id)
 
 QString CommonFun::makeChatPairId(const QString &jid)
 {
-    const QString user = userPartOf(jid);
-    if (isRoomUserPart(user))
+    const QString user = getJidUser(jid);
+    if (isRoomJid(user))
         return user;
     return makePairId(getMyUserId(), user);
 }
@@ -122,7 +108,7 @@ QString CommonFun::substituteAscii(QString text)
 
 QString CommonFun::getPeerIdFromPairKey(const QString &key)
 {
-    if (isRoomUserPart(key))
+    if (isRoomJid(key))
         return key;
     QString first, second;
     if (!splitPairKey(key, &first, &second))
@@ -135,9 +121,9 @@ QString CommonFun::getCustomerIdFromPairKey(const QString &key)
     QString first, second;
     if (!splitPairKey(key, &first, &second))
         return QString();
-    if (first.startsWith(kCustomerServicePrefix))
+    if (startsWithCustomerServicePrefix(first))
         return second;
-    if (second.startsWith(kCustomerServicePrefix))
+    if (startsWithCustomerServicePrefix(second))
         return first;
     return QString();
 }
@@ -147,9 +133,9 @@ QString CommonFun::getServiceIdFromPairKey(const QString &key)
     QString first, second;
     if (!splitPairKey(key, &first, &second))
         return QString();
-    if (first.startsWith(kCustomerServicePrefix))
+    if (startsWithCustomerServicePrefix(first))
         return first;
-    if (second.startsWith(kCustomerServicePrefix))
+    if (startsWithCustomerServicePrefix(second))
         return second;
     return QString();
 }

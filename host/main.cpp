@@ -4,10 +4,13 @@
 // event the module sends back.
 //   imhost --library <libFriendMgrPlugin.so> --data <folder> --events <file>
 
+#include "env/CLogThread.h"
+#include "env/LogFileWriter.h"
 #include "host/HostReceiver.h"
 #include "host/SessionPlayer.h"
 #include "plugin/HostContext.h"
 #include "plugin/PluginInterface.h"
+#include "records/CurrentAccount.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,6 +32,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("library"), QStringLiteral("The plug-in library to load."), QStringLiteral("path")});
     parser.addOption({QStringLiteral("data"), QStringLiteral("The data folder of the signed-on user."), QStringLiteral("folder")});
     parser.addOption({QStringLiteral("events"), QStringLiteral("The session file to play."), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("account"), QStringLiteral("User id of the signed-on account."), QStringLiteral("id"), QStringLiteral("10001")});
     parser.addOption({QStringLiteral("environment"), QStringLiteral("Server environment index (0-3)."), QStringLiteral("index"), QStringLiteral("0")});
     parser.process(app);
     if (!parser.isSet(QStringLiteral("library")) || !parser.isSet(QStringLiteral("events"))
@@ -37,13 +41,30 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString dataFolder = QDir(parser.value(QStringLiteral("data"))).absolutePath();
-    if (!QDir().mkpath(dataFolder)) {
+    if (!QDir().mkpath(dataFolder + QStringLiteral("/log"))) {
         std::fprintf(stderr, "imhost: cannot create the data folder %s\n", qPrintable(dataFolder));
         return 2;
     }
 
     HostContext context;
     context.setEnvironment(parser.value(QStringLiteral("environment")).toInt());
+    CurrentAccount account;
+    account.serverDomain = QStringLiteral("im.example.com");
+    account.userId = parser.value(QStringLiteral("account"));
+    account.companyCode = QStringLiteral("example");
+    context.setCurrentAccount(&account);
+
+    // The host owns the log thread and its file writer; the module logs through them.
+    LogFileWriter logWriter(dataFolder + QStringLiteral("/log/FriendMgr.log"));
+    CLogThread logThread;
+    context.setLogWriter(&logWriter);
+    context.setLogThread(&logThread);
+    logThread.start();
+    struct StopLog {
+        CLogThread &thread;
+        ~StopLog() { thread.stop(); thread.wait(); }
+    } stopLog{logThread};
+    std::fprintf(stdout, "log %s\n", qPrintable(logWriter.fileName()));
 
     QPluginLoader loader(QFileInfo(parser.value(QStringLiteral("library"))).absoluteFilePath());
     QObject *instance = loader.instance();
