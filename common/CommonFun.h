@@ -3,13 +3,32 @@
 // Its one piece of state is the address of the host's context object, which
 // the host hands over once and every forwarder reads.
 
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <string>
 
+class AgentDBOperateThread;
+class BasicInfoDBOperateThread;
+class CModifyConfigFile;
+struct CServiceNumData;
+class DBConnectPool;
+class DBMessageOperateThread;
+class DuuDBOperateThread;
+struct FriendData;
+struct HostAccountData;
 class HostContext;
+struct HostFlagTextsData;
+struct HostTextsData;
+struct MucData;
+struct MyProfileData;
+struct PresenceData;
+class SessionDBOperateThread;
+struct ThemeData;
+class UserConfig;
 
 class CommonFun : public QObject
 {
@@ -17,12 +36,139 @@ class CommonFun : public QObject
 
 public:
     // --- Host-context access --------------------------------------------
+    // The host's context is handed over once; before that every forwarder
+    // below gives its neutral value and changes nothing.
     static void setHostContext(HostContext *context);
     static HostContext *getHostContext();
+
+    static bool isModuleLoaded(const QString &guid);
+    static void setModuleLoaded(const QString &guid, bool loaded);
+    static int getServerEnvironment();
+
+    // The signed-on account; neutral values while there is none.
+    static QString getServerDomain();
+    static QString getMyUserId();
+    static QString getMyCompanyCode();
+    static bool getMyAccountFlag();
+    static QString getMyAccountTextA();
+    static void setMyAccountTextA(const QString &text);
+    static QString getMyAccountTextB();
+    static bool getMyAccountSwitch1();
+    static bool getMyAccountSwitch2();
+    static bool getMyAccountSwitch3();
+    static bool getMyAccountSwitch4();
+    static bool getMyAccountSwitch5();
+    static bool getMyAccountSwitch6();
+    static bool getMyAccountSwitch7();
+    static bool getMyAccountSwitch8();
+    static bool getMyAccountSwitch9();
+    static bool getMyAccountSwitch10();
+    static void setMyAccountSwitch8(bool value);
+    static void setMyAccountSwitch9(bool value);
+    static MyProfileData getMyProfile();
+    static void setMyProfile(MyProfileData profile);
+
+    // Server settings, function switches and keyed texts.
+    static bool getServerSettingsFlagA();
+    static void setServerSettingsFlagA(bool flag);
+    static bool getServerSettingsFlagB();
+    static void setServerSettingsFlagB(bool flag);
+    static qint64 getServerSettingsValueA();
+    static void setServerSettingsValueA(qint64 value);
+    static void setServerSettingsValueB(qint64 value);
+    static bool isFunctionOpen(int functionType);
+    static QString getFunctionValue(int functionType);
+    static QString getFileSizeLimit(int sizeType);
+    static void setFunctionSwitches(QMap<QString, QString> switches);
+    static void setStringValue(const QString &key, const QString &value);
+    static QString getStringValueWithPrefix(const QString &key);
+    static void setKeyedTexts(QMap<QString, QString> texts);
+    static QStringList getStringList();
+    static void appendString(const QString &text);
+
+    // Database objects, workers and the per-user configuration.
+    static DBConnectPool *getDBConnectPool();
+    static void deleteConnectPool();
+    static QObject *getAuxObject();
+    static void deleteAuxObject();
+    static BasicInfoDBOperateThread *getBasicInfoDBOperateThread();
+    static DBMessageOperateThread *getDBMessageOperateThread();
+    static SessionDBOperateThread *getSessionDBOperateThread();
+    static DuuDBOperateThread *getDuuDBOperateThread();
+    static AgentDBOperateThread *getAgentDBOperateThread();
+    static CModifyConfigFile *getModifyConfigFile();
+    static UserConfig *getUserConfig();
+    static void setUserConfig(UserConfig *config);
+    static QString getLoadMonth();
+
+    // Contacts. getFirstContactMap is the context's contactMap; getContactMap,
+    // setExtraFriendMap, updateContactData and removeContactData all work on
+    // its extraFriendMap.
+    static QMap<QString, FriendData> getFirstContactMap();
+    static void setFirstContactMap(QMap<QString, FriendData> map);
+    static QMap<QString, FriendData> getFirstContactsByJids(const QStringList &jids);
+    static QMap<QString, FriendData> getFriendMap();
+    static void updateFriendData(QString jid, FriendData data);
+    static QMap<QString, FriendData> getContactMap();
+    static void setExtraFriendMap(QMap<QString, FriendData> map);
+    static void updateContactData(QString jid, FriendData data);
+    static void removeContactData(const QString &jid);
+
+    // Rooms, service numbers, presence and emoticons.
+    static QMap<QString, MucData> getRoomMap();
+    static QMap<QString, MucData> getRoomsByJids(const QStringList &jids);
+    static void setRoomMap(QMap<QString, MucData> rooms);
+    static void updateRoom(const QString &roomJid);
+    static QMap<QString, CServiceNumData> getServiceNumMap();
+    static QMap<QString, CServiceNumData> getServiceNumsByCodes(const QStringList &codes);
+    static void setServiceNumMap(QMap<QString, CServiceNumData> serviceNums);
+    static void removeServiceNum(const QString &code);
+    static QMap<QString, PresenceData> getPresencesByJids(const QStringList &jids);
+    static void setPresenceMap(QMap<QString, PresenceData> presences);
+    static void clearPresences();
+    static bool isEmoticonCode(int code);
+    static QString getEmoticonByCode(int code);
+
+    // Theme: stores the given theme only while the context's theme is empty.
+    static void setThemeInfoIfEmpty(ThemeData theme);
+
+    // Limits, flags and options.
+    static qint64 getLimit100();
+    static void setLimit100(qint64 value);
+    static qint64 getLimit32();
+    static void setLimit32(qint64 value);
+    static qint64 getLimit8();
+    static void setLimit8(qint64 value);
+    static qint64 getLimit16();
+    static void setLimit16(qint64 value);
+    static qint64 getLimitExtra();
+    static void setLimitExtra(qint64 value);
+    static qint64 getLimit50();
+    static void setLimit50(qint64 value);
+    static bool getHostContextFlag();
+    static void setHostContextFlag(bool flag);
+    static bool getOptionFlagA();
+    static void setOptionFlagA(bool flag);
+    static bool getOptionFlagB();
+    static void setOptionFlagB(bool flag);
+    static int getOptionValue();
+    static void setOptionValue(int value);
+
+    // Further containers of the context.
+    static QList<HostTextsData> getTextRecordList();
+    static QList<ThemeData> getLoginUserInfoList();
+    static QMap<QString, QString> getAuxiliaryMap();
+    static void setAuxiliaryMap(QMap<QString, QString> map);
+    static QList<HostFlagTextsData> getExtraData();
+    static void setExtraData(QList<HostFlagTextsData> list);
+    static QList<HostAccountData> getExtraList();
+    static void setExtraList(QList<HostAccountData> list);
 
     // --- SQL quoting and text basics ------------------------------------
 
     // --- Full JID completion --------------------------------------------
+    // A bare id with the server domain: rooms ("of…", "room…") under "c.".
+    static QString toFullJid(const QString &id);
 
     // --- Customer-service, robot and room id tests ----------------------
 

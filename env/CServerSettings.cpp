@@ -1,0 +1,6 @@
+#include "env/CServerSettings.h"
+
+CServerSettings::CServerSettings()
+    : QObject(nullptr)
+{
+}

@@ -1,0 +1,4 @@
+#include "records/CurrentAccount.h"
+
+CurrentAccount::CurrentAccount() = default;
+CurrentAccount::~CurrentAccount() = default;

@@ -1,0 +1,2 @@
+// The group records are plain values; their copying is the compiler's.
+#include "records/GroupData.h"

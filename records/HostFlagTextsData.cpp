@@ -1,0 +1,4 @@
+#include "records/HostFlagTextsData.h"
+
+HostFlagTextsData::HostFlagTextsData() = default;
+HostFlagTextsData::~HostFlagTextsData() = default;

@@ -1,0 +1,4 @@
+#include "records/HostIntTextsData.h"
+
+HostIntTextsData::HostIntTextsData() = default;
+HostIntTextsData::~HostIntTextsData() = default;

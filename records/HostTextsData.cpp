@@ -1,0 +1,4 @@
+#include "records/HostTextsData.h"
+
+HostTextsData::HostTextsData() = default;
+HostTextsData::~HostTextsData() = default;
