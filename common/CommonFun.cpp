@@ -679,3 +679,9 @@ void CommonFun::setExtraList(QList<HostAccountData> list)
     if (HostContext *c = context())
         c->setExtraList(list);
 }
+
+QString CommonFun::getMyUserId()
+{
+    // The context does not carry the current account yet: no user id.
+    return QString();
+}

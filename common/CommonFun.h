@@ -3,6 +3,7 @@
 // Its one piece of state is the address of the host's context object, which
 // the host hands over once and every forwarder reads.
 
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -40,6 +41,7 @@ public:
     // below gives its neutral value and changes nothing.
     static void setHostContext(HostContext *context);
     static HostContext *getHostContext();
+    static QString getMyUserId();
 
     static bool isModuleLoaded(const QString &guid);
     static void setModuleLoaded(const QString &guid, bool loaded);
@@ -165,12 +167,54 @@ public:
     static void setExtraList(QList<HostAccountData> list);
 
     // --- SQL quoting and text basics ------------------------------------
+    // An SQL text literal: inner single quotes doubled, the whole in single
+    // quotes. U+0000, which would cut the statement short, is left out.
+    static QString sqlQuote(QString text);
+    // An SQL identifier (table or column name built from data): inner double
+    // quotes doubled, the whole in double quotes; U+0000 left out.
+    static QString quoteIdentifier(const QString &name);
+    // A text to search for with LIKE: every "%", "_" and escape character is
+    // prefixed with the escape character. Use with "LIKE ? ESCAPE '\'" (or
+    // the escape character given).
+    static QString escapeLikePattern(const QString &text, QChar escape = QLatin1Char('\\'));
+    static QString doubleQuoteIfNotEmpty(const QString &text);
+    // "0007" for 7; four characters and more unchanged.
+    static QString zeroPad(int number);
+    // "01:02:05", "01:05"; a negative duration gets a leading "-".
+    static QString getDurationClockText(qint64 seconds);
+    // Every \ / : * ? " < > | replaced by "_".
+    static QString toValidFileName(QString name);
+    static bool containsAsciiLetter(const QString &text);
+    static bool isSearchTextLongEnough(const QString &text, int minChineseLength);
+    static bool isGroupCompanyCode(const QString &companyCode);
+    static bool isVersionLower(const QString &version, const QString &other);
+    static bool listContains(QString list, QString separator, QString item);
+    static bool isDateOnOrBefore(QDate reference, QDate date, bool excludeSameDay);
+    static bool isDateTimeOnOrBefore(QDateTime reference, QDateTime dateTime);
+    // Letters and digits; not meant for secrets.
+    static QString randomString(int length);
+    static QStringList getImageSuffixList();
+    static bool getDefaultOnFlag();
 
     // --- Full JID completion --------------------------------------------
     // A bare id with the server domain: rooms ("of…", "room…") under "c.".
     static QString toFullJid(const QString &id);
 
     // --- Customer-service, robot and room id tests ----------------------
+    // The text before the first "@" (all of it when there is none).
+    static QString getJidUser(const QString &jid);
+    static bool isCustomerServiceId(const QString &id);
+    static bool startsWithCustomerServicePrefix(const QString &id);
+    // Two ids joined by "_", one of them a customer-service id, no room.
+    static bool isCustomerServicePairKey(const QString &key);
+    // Such a key whose other id is not the current user's.
+    static bool isOthersCustomerServicePairKey(const QString &key);
+    static bool isRobotId(const QString &id);
+    static bool isRoomJid(const QString &id);
+    static bool isRoomId(const QString &id);
+    static bool isVideoRoomId(const QString &id);
+    // Only the digits 0 to 9; true for an empty text.
+    static bool isAllDigits(const QString &text);
 
     // --- Head-image paths -------------------------------------------------
     static QString getHeadImagePath(const QString &name);
