@@ -41,7 +41,6 @@ public:
     // below gives its neutral value and changes nothing.
     static void setHostContext(HostContext *context);
     static HostContext *getHostContext();
-    static QString getMyUserId();
 
     static bool isModuleLoaded(const QString &guid);
     static void setModuleLoaded(const QString &guid, bool loaded);
