@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <string>
 
@@ -30,6 +31,7 @@ struct PresenceData;
 class SessionDBOperateThread;
 struct ThemeData;
 class UserConfig;
+class QWidget;
 
 class CommonFun : public QObject
 {
@@ -216,7 +218,42 @@ public:
     static bool isAllDigits(const QString &text);
 
     // --- Head-image paths -------------------------------------------------
+    // The local head image for a photo name from the server: the default
+    // head, a system avatar, or a file of the user's head-image folder.
     static QString getHeadImagePath(const QString &name);
+
+    // --- Path safety --------------------------------------------------------
+    // Every name from outside (server, peer, event) passes safeLeafName
+    // before it joins a local path.
+    // The file-name part only: no folders, no control characters, none of
+    // : * ? " < > |; empty for "", "." and "..".
+    static QString safeLeafName(const QString &name);
+    // True when the cleaned absolute path lies inside the base folder (or is it).
+    static bool isPathUnder(const QString &baseFolder, const QString &path);
+    // baseFolder + "/" + the safe leaf of name; empty when the name has no
+    // safe leaf or the result would leave the folder.
+    static QString joinUnderFolder(const QString &baseFolder, const QString &name);
+
+    // --- Friend-record, settings-write and font-scaling pass-throughs -------
+    // Store a roster entry in the host's friend map / extra friend map.
+    static void setFriendData(QString jid, FriendData data);
+    static void setContactData(QString jid, FriendData data);
+    // Settings writes through the configuration writer (type 1: an ini file).
+    // The first two are queued; the Now form writes before it returns. An
+    // empty map writes nothing; without a writer nothing is written (logged).
+    static void changeConfigValue(const QString &path, const QString &key, const QVariant &value, int type);
+    static void changeConfigValues(const QString &path, const QVariantMap &values, int type);
+    static void changeConfigValuesNow(const QString &path, const QVariantMap &values, int type);
+    // The widget's font point size scaled for the display.
+    static void applyDpiFontSize(QWidget *widget);
+
+    // --- Default theme and host-held record lookups -------------------------
+    // The host's theme; an empty one is filled with the default green theme
+    // and stored back. Empty without a host context.
+    static ThemeData getThemeInfo();
+    // The room's own limit, else the server default, else 1500.
+    static int getRoomMaxUsers(const QString &roomJid);
+    static PresenceData getPresence(const QString &jid);
 
     // --- Display width, number, colour and encoding texts -----------------
     // A unit of U+4E00..U+9FA5 counts two cells, any other unit one.

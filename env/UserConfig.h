@@ -22,7 +22,7 @@ public:
     void loadSaveFolderSettings();
     // Reads the user's "newConfig.ini" (after loadSaveFolderSettings) and writes
     // the defaults of missing settings back through the configuration writer.
-    void loadUserConfig(const QString &account);
+    void loadUserConfig(const QString &accountName);
 
     QString msgFolderAbsolute() const;
 

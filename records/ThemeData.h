@@ -19,6 +19,17 @@ struct ThemeData
     // True while no theme has been filled in (no theme name).
     bool isEmpty() const;
 
+    // Chat-bubble styles. The image name carries the four slice insets before
+    // its extension ("..._22_3_3_9.png": top, right, bottom, left); they give
+    // the border-image and border-width values of that side. A name with
+    // fewer than four "_"-separated parts leaves the fields as they are.
+    void setLeftBubbleImage(const QString &imageFile);
+    void setRightBubbleImage(const QString &imageFile);
+    // The padding left inside the border for a total inset of four lengths
+    // ("30px 12px 10px 18px"); kept as given when either side lacks four lengths.
+    void setLeftBubblePadding(const QString &totalInset);
+    void setRightBubblePadding(const QString &totalInset);
+
     bool flagA = false;
     bool flagB = false;
     QString themeName;  // "ThemeGreen" once the theme setup filled it; empty marks an empty record
@@ -47,10 +58,10 @@ struct ThemeData
     QString themeText24;
     QString leftBubbleImageStyle;  // border image of the received chat bubble
     QString leftBubbleBorderStyle;  // border widths of the received chat bubble
-    QString themeText27;
+    QString themeText27;  // padding of the received chat bubble
     QString rightBubbleImageStyle;  // border image of the sent chat bubble
     QString rightBubbleBorderStyle;  // border widths of the sent chat bubble
-    QString themeText30;
+    QString themeText30;  // padding of the sent chat bubble
     QString themeText31;
     QString themeText32;
     QString themeText33;
