@@ -679,9 +679,3 @@ void CommonFun::setExtraList(QList<HostAccountData> list)
     if (HostContext *c = context())
         c->setExtraList(list);
 }
-
-QString CommonFun::getMyUserId()
-{
-    // The context does not carry the current account yet: no user id.
-    return QString();
-}
