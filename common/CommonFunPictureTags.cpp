@@ -97,9 +97,12 @@ QStringList pictureTags(const QString &body, const QStringList &names)
     return tags;
 }
 
+// The tag as a small XML document; a tag that is no XML (an img not closed
+// by "/>") gives an element without attributes, not a half-read one.
 QDomElement parseTag(const QString &tag, QDomDocument *document)
 {
-    document->setContent(tag);
+    if (!document->setContent(tag))
+        return QDomElement();
     return document->firstChildElement(QStringLiteral("img"));
 }
 
