@@ -37,24 +37,23 @@ class KeyFinder
 {
 public:
     explicit KeyFinder(const QList<QString> &sortedKeys)
+        : m_keys(sortedKeys)
     {
-        for (const QString &key : sortedKeys) {
-            if (key.isEmpty())
-                continue;
-            m_byFirst[key.at(0).unicode()].append(m_keys.size());
-            m_keys.append(key);
+        for (int index = 0; index < m_keys.size(); ++index) {
+            if (!m_keys.at(index).isEmpty())
+                m_byFirst[m_keys.at(index).at(0).unicode()].append(index);
         }
     }
 
+    // The key at its place in key order (empty keys keep their place).
     const QString &key(int index) const { return m_keys.at(index); }
-    int keyCount() const { return m_keys.size(); }
 
     // The earliest position at or after from where a key starts, or -1. Among
     // keys starting at that position the greatest in key order wins when
     // preferGreatest is set, else the smallest.
     int findEarliest(const QString &text, int from, bool preferGreatest, int *keyIndex) const
     {
-        if (m_keys.isEmpty())
+        if (m_byFirst.isEmpty())
             return -1;
         for (int pos = qMax(0, from); pos < text.size(); ++pos) {
             const auto bucket = m_byFirst.constFind(text.at(pos).unicode());

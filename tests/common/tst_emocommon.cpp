@@ -144,6 +144,19 @@ private slots:
         QCOMPARE(rest, QStringLiteral(" c"));  // the rest itself is left alone
     }
 
+    void emptyKey_neverMatchesButKeepsItsPlace()
+    {
+        setImages({{QString(), QStringLiteral("/x/empty.png")}, {QStringLiteral("/:qwx"), QStringLiteral("/x/qwx.png")}});
+        QString rest = QStringLiteral("a/:qwx");
+        QString html;
+        int index = -1;
+        EmoCommon::convertFirstShortcut(rest, index, html, false, 0);
+        QCOMPARE(index, 1);
+        QCOMPARE(html, QStringLiteral("a") + fullTag(CommonFun::toFileUrl(QStringLiteral("/x/qwx.png")), kResizeOnly));
+        QCOMPARE(EmoCommon::shortcutsToHtml(QStringLiteral("no shortcut /: here"), false, 0),
+                 QStringLiteral("no shortcut /: here"));
+    }
+
     void htmlToShortcuts_data()
     {
         QTest::addColumn<QString>("html");
