@@ -270,7 +270,7 @@ bool parseRange(const char *begin, const char *end, Json::Value &root, QString *
     if (!ok) {
         root = Json::Value();
         if (errorText)
-            *errorText = QString::fromStdString(errors).trimmed();
+            *errorText = QString::fromStdString(errors).simplified();
     } else if (errorText) {
         errorText->clear();
     }

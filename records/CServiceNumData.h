@@ -11,7 +11,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <json/json.h>
+#include <json/forwards.h>
 
 struct CSWorkGroupData
 {

@@ -9,7 +9,7 @@
 #include <QMetaType>
 #include <QString>
 
-#include <json/json.h>
+#include <json/forwards.h>
 
 struct DBMenuTreeData
 {

@@ -5,6 +5,7 @@
 
 #include "common/CommonFun.h"
 #include "env/CServerSettings.h"
+#include "env/UserConfig.h"
 #include "plugin/HostContext.h"
 #include "records/CurrentAccount.h"
 #include "tests/support/TestEnvironment.h"
@@ -278,6 +279,7 @@ private slots:
     void withContext_forwarders_data();
     void withContext_forwarders();
     void withoutAccount_accountRowsNeutral();
+    void loadMonth_fromTheHostsUserConfig();
     void accountSwitches_eachReadsItsOwn_data();
     void accountSwitches_eachReadsItsOwn();
     void fixture_restoresPreviousContext();
@@ -348,6 +350,21 @@ void CommonFunHostContextTest::withoutAccount_accountRowsNeutral()
     QCOMPARE(fixture.account().switch9, false);
     // The rest of the context still answers.
     QCOMPARE(CommonFun::getServerEnvironment(), TestHostContext::environmentIndex());
+}
+
+void CommonFunHostContextTest::loadMonth_fromTheHostsUserConfig()
+{
+    TestHostContext fixture;
+    QCOMPARE(CommonFun::getLoadMonth(), QString());
+    UserConfig config;
+    config.loadMonth = QStringLiteral("202006");
+    fixture.context().setUserFolders(&config);
+    QCOMPARE(CommonFun::getUserConfig(), &config);
+    QCOMPARE(CommonFun::getLoadMonth(), QStringLiteral("202006"));
+    // Callers may clear it; the next read sees the host object's new value.
+    CommonFun::getUserConfig()->loadMonth.clear();
+    QCOMPARE(CommonFun::getLoadMonth(), QString());
+    fixture.context().setUserFolders(nullptr);
 }
 
 void CommonFunHostContextTest::accountSwitches_eachReadsItsOwn_data()
