@@ -679,3 +679,4 @@ void CommonFun::setExtraList(QList<HostAccountData> list)
     if (HostContext *c = context())
         c->setExtraList(list);
 }
+

@@ -36,7 +36,6 @@ class UserConfig;
 class QWidget;
 
 class QColor;
-class QDateTime;
 class QFont;
 class QFontMetrics;
 class QPixmap;

@@ -1,19 +1,19 @@
-// CommonFun: conversation pair ids, process-local ids, the SHA-1 text and
-// two text transforms.
+// CommonFun: conversation pair ids and reading them back, process-local ids,
+// the SHA-1 text and two text transforms.
 #include "common/CommonFun.h"
 
 #include <QCryptographicHash>
 
 namespace {
-QString userPartOf(const QString &jid)
+// The two ids of a pair key, or false when the key is not exactly two parts.
+bool splitPairKey(const QString &key, QString *first, QString *second)
 {
-    const int at = jid.indexOf(QLatin1Char('@'));
-    return at < 0 ? jid : jid.left(at);
-}
-
-bool isRoomUserPart(const QString &id)
-{
-    return id.startsWith(QLatin1String("of")) || id.startsWith(QLatin1String("room"));
+    const QStringList parts = key.split(QLatin1Char('_'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    if (parts.size() != 2)
+        return false;
+    *first = parts.at(0);
+    *second = parts.at(1);
+    return true;
 }
 
 // One run of the substituted range and how it maps onto itself.
@@ -50,8 +50,8 @@ QString CommonFun::makePairIdWithMe(const QString &id)
 
 QString CommonFun::makeChatPairId(const QString &jid)
 {
-    const QString user = userPartOf(jid);
-    if (isRoomUserPart(user))
+    const QString user = getJidUser(jid);
+    if (isRoomJid(user))
         return user;
     return makePairId(getMyUserId(), user);
 }
@@ -104,4 +104,38 @@ QString CommonFun::substituteAscii(QString text)
     for (QChar &c : text)
         c = QChar(substituteUnit(c.unicode()));
     return text;
+}
+
+QString CommonFun::getPeerIdFromPairKey(const QString &key)
+{
+    if (isRoomJid(key))
+        return key;
+    QString first, second;
+    if (!splitPairKey(key, &first, &second))
+        return QString();
+    return first == getMyUserId() ? second : first;
+}
+
+QString CommonFun::getCustomerIdFromPairKey(const QString &key)
+{
+    QString first, second;
+    if (!splitPairKey(key, &first, &second))
+        return QString();
+    if (startsWithCustomerServicePrefix(first))
+        return second;
+    if (startsWithCustomerServicePrefix(second))
+        return first;
+    return QString();
+}
+
+QString CommonFun::getServiceIdFromPairKey(const QString &key)
+{
+    QString first, second;
+    if (!splitPairKey(key, &first, &second))
+        return QString();
+    if (startsWithCustomerServicePrefix(first))
+        return first;
+    if (startsWithCustomerServicePrefix(second))
+        return second;
+    return QString();
 }

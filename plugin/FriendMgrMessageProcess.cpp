@@ -4,6 +4,7 @@
 #include "plugin/BaseEvent.h"
 #include "plugin/DispatchTable.h"
 #include "plugin/ModuleIds.h"
+#include "records/RecordMetaTypes.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -22,6 +23,8 @@ FriendMgrMessageProcess *FriendMgrMessageProcess::instance()
     static std::once_flag once;
     std::call_once(once, [] {
         LOG_WARN << "m_pInstance is null";
+        // Records travel through queued connections from here on.
+        RecordMetaTypes::registerAll();
         m_pInstance = new FriendMgrMessageProcess;
         // The endpoint must live on the GUI thread, whose event loop delivers
         // the host's posted events, whichever thread asked for it first.

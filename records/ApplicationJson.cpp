@@ -15,14 +15,6 @@ QString ApplicationJson::iconPath(const QString &icon)
     return defaultIcon;
 }
 
-QString ApplicationJson::zeroPad(int number)
-{
-    const QString text = QString::number(number, 10);
-    if (text.size() >= 4)
-        return text;
-    return QString(4 - text.size(), QLatin1Char('0')) + text;
-}
-
 namespace {
 
 // The version's numbers, or false when a part is not a whole number.

@@ -1,7 +1,6 @@
 #pragma once
 // What the two forms of the work-bench application record share: the local
-// image of an icon, the four-digit sort numbers, the remind rule and the
-// comparison of version texts.
+// image of an icon, the remind rule and the comparison of version texts.
 
 #include <QMap>
 #include <QString>
@@ -14,8 +13,6 @@ public:
     // The default image for an empty or default icon, else the local path of
     // the icon name.
     static QString iconPath(const QString &icon);
-    // "0007" for 7; four digits and more unchanged.
-    static QString zeroPad(int number);
     // True when the known version is older than the new one: versions made of
     // "."-separated whole numbers compare number by number, others as texts.
     static bool versionBefore(const QString &known, const QString &current);

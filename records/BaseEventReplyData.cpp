@@ -1,6 +1,6 @@
 #include "records/BaseEventReplyData.h"
 
-#include "common/Clock.h"
+#include "common/CommonFun.h"
 
 BaseEventReplyData::BaseEventReplyData() = default;
 BaseEventReplyData::BaseEventReplyData(const BaseEventReplyData &other) = default;
@@ -18,7 +18,7 @@ void BaseEventReplyData::setBirthday(const QString &text)
         return;
     }
     birthday = date;
-    age = QString::number(completedYears(date, Clock::today()));
+    age = QString::number(completedYears(date, CommonFun::currentDateTime().date()));
 }
 
 int BaseEventReplyData::completedYears(const QDate &birth, const QDate &day)

@@ -1,5 +1,6 @@
 #include "records/CApplicationData.h"
 
+#include "common/CommonFun.h"
 #include "common/SafeJson.h"
 #include "env/LogLine.h"
 #include "records/ApplicationJson.h"
@@ -26,7 +27,7 @@ void CApplicationData::parseNode(const QString &prefix, const Json::Value &node,
     if ((groupType == 0 || groupType == 1) && appCode.isEmpty()) {
         setIcon(SafeJson::getText(node, "icon"));
         strCode = groupId;
-        strSortKey = sortPrefix + ApplicationJson::zeroPad(SafeJson::getInt(node, "pcSort"));
+        strSortKey = sortPrefix + CommonFun::zeroPad(SafeJson::getInt(node, "pcSort"));
         nLevel = SafeJson::getInt(node, "pclevel");
         strName = name;
         nGroupType = groupType;
@@ -68,7 +69,7 @@ void CApplicationData::parseNode(const QString &prefix, const Json::Value &node,
     strContactWay = SafeJson::getText(node, "contactWay");
     updateRemindState(strCode);
     nSubType = SafeJson::getInt(node, "subType");
-    strSortKey = sortPrefix + ApplicationJson::zeroPad(SafeJson::getInt(node, "pcSort"));
+    strSortKey = sortPrefix + CommonFun::zeroPad(SafeJson::getInt(node, "pcSort"));
     nGroupType = 2;
     bBindService = SafeJson::getText(node, "bindService") == QLatin1String("true");
 }

@@ -1,5 +1,6 @@
 #include "records/CApplicationDataNew.h"
 
+#include "common/CommonFun.h"
 #include "common/SafeJson.h"
 #include "env/LogLine.h"
 #include "records/ApplicationJson.h"
@@ -47,7 +48,7 @@ void CApplicationDataNew::parseGroups(GroupsVariant variant, const QString &pref
     if (isGroup) {
         setIcon(SafeJson::getText(node, "icon"));
         strCode = groupId;
-        strSortKey = sortPrefix + ApplicationJson::zeroPad(SafeJson::getInt(node, "pcSort"));
+        strSortKey = sortPrefix + CommonFun::zeroPad(SafeJson::getInt(node, "pcSort"));
         strName = name;
         nGroupType = 1;
         bShowName = SafeJson::getBool(node, "showName");
@@ -102,7 +103,7 @@ void CApplicationDataNew::parseGroups(GroupsVariant variant, const QString &pref
     bIsAdd = SafeJson::getBool(node, "isAdd");
     updateRemindState(strCode, mode);
     nSubType = SafeJson::getInt(node, "subType");
-    strSortKey = sortPrefix + ApplicationJson::zeroPad(SafeJson::getInt(node, "pcSort"));
+    strSortKey = sortPrefix + CommonFun::zeroPad(SafeJson::getInt(node, "pcSort"));
     nGroupType = 2;
     bBindService = SafeJson::getText(node, "bindService") == QLatin1String("true");
 }

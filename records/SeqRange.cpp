@@ -73,6 +73,9 @@ SeqRangeList::SeqRangeList(const QString &text)
 
 QString SeqRangeList::toString() const
 {
+    // The empty text, not a null one: the column holds '' rather than NULL.
+    if (isEmpty())
+        return QStringLiteral("");
     QStringList items;
     items.reserve(size());
     for (const SeqRange &range : *this)

@@ -1,5 +1,6 @@
 #include "common/CommonFun.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestHostContext.h"
 
 class TestCommonFunIds : public QObject
 {
@@ -16,6 +17,8 @@ private slots:
     void isCustomerServicePairKey();
     void isOthersCustomerServicePairKey_withoutContext_data();
     void isOthersCustomerServicePairKey_withoutContext();
+    void isOthersCustomerServicePairKey_signedOn_data();
+    void isOthersCustomerServicePairKey_signedOn();
     void isRobotId_data();
     void isRobotId();
     void roomIds_data();
@@ -110,6 +113,27 @@ void TestCommonFunIds::isOthersCustomerServicePairKey_withoutContext()
 {
     QFETCH(QString, key);
     QFETCH(bool, result);
+    QCOMPARE(CommonFun::isOthersCustomerServicePairKey(key), result);
+}
+
+void TestCommonFunIds::isOthersCustomerServicePairKey_signedOn_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("service with me") << "KFCNL01_10001" << false;
+    QTest::newRow("me with service") << "10001_KFCNL01" << false;
+    QTest::newRow("service with another user") << "KFCNL01_10002" << true;
+    QTest::newRow("another user with service") << "10002_KFCNL01" << true;
+    QTest::newRow("empty user part") << "KFCNL01_" << true;
+    QTest::newRow("no service") << "10001_10002" << false;
+}
+
+void TestCommonFunIds::isOthersCustomerServicePairKey_signedOn()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, result);
+    TestHostContext host;
+    QCOMPARE(CommonFun::getMyUserId(), QStringLiteral("10001"));
     QCOMPARE(CommonFun::isOthersCustomerServicePairKey(key), result);
 }
 

@@ -2,7 +2,11 @@
 #include "plugin/DispatchTable.h"
 #include "plugin/EventArgs.h"
 #include "plugin/FriendMgrMessageProcess.h"
+#include "plugin/HostContext.h"
 #include "plugin/ModuleIds.h"
+#include "common/CommonFun.h"
+#include "env/LogLine.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RecordingReceiver.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -14,10 +18,14 @@ class TestDispatcher : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
+    void instance_warnsOnceOnCreation();
     void instance_isOneObjectOnTheGuiThread();
+    void nullEvent_isLoggedAndIgnored();
     void receiverFilter_data();
     void receiverFilter();
     void unhandledCommands_areIgnored_data();
@@ -35,7 +43,26 @@ private:
     void dispatch(BaseEvent &event) { QCoreApplication::sendEvent(FriendMgrMessageProcess::instance(), &event); }
 
     RecordingReceiver *m_receiver = nullptr;
+    HostContext m_context;
+    LogCapture *m_log = nullptr;
 };
+
+// customEvent is protected: reach it the way Qt does.
+struct EventCaller : QObject {
+    static void deliver(QObject *target, QEvent *event) { (target->*(&EventCaller::customEvent))(event); }
+};
+
+void TestDispatcher::initTestCase()
+{
+    CommonFun::setHostContext(&m_context);
+    m_log = new LogCapture(&m_context);
+}
+
+void TestDispatcher::cleanupTestCase()
+{
+    delete m_log;
+    CommonFun::setHostContext(nullptr);
+}
 
 void TestDispatcher::init()
 {
@@ -49,6 +76,28 @@ void TestDispatcher::cleanup()
     FriendMgrMessageProcess::instance()->setHostReceiver(nullptr);
     delete m_receiver;
     m_receiver = nullptr;
+}
+
+void TestDispatcher::instance_warnsOnceOnCreation()
+{
+    FriendMgrMessageProcess::instance();
+    FriendMgrMessageProcess::instance();
+    QCOMPARE(m_log->count(LogLine::Warn, QStringLiteral("m_pInstance is null")), 1);
+    const QList<LogCapture::Line> lines = m_log->lines();
+    const auto creation = std::find_if(lines.begin(), lines.end(), [](const LogCapture::Line &line) {
+        return line.text == QLatin1String("m_pInstance is null");
+    });
+    QVERIFY(creation != lines.end());
+    QVERIFY2(creation->tag.startsWith(QLatin1String("FriendMgrMessageProcess.cpp:")), qPrintable(creation->tag));
+}
+
+void TestDispatcher::nullEvent_isLoggedAndIgnored()
+{
+    m_log->clear();
+    EventCaller::deliver(FriendMgrMessageProcess::instance(), nullptr);
+    QVERIFY(m_log->contains(LogLine::Warn, QStringLiteral("temp is null")));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(m_receiver->events.isEmpty());
 }
 
 void TestDispatcher::instance_isOneObjectOnTheGuiThread()
