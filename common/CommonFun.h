@@ -41,6 +41,11 @@ struct ThemeData;
 class UserConfig;
 class QWidget;
 
+class QColor;
+class QFont;
+class QPixmap;
+class QSize;
+
 class CommonFun : public QObject
 {
     Q_OBJECT
@@ -414,6 +419,95 @@ public:
     // --- Size, language, URL and short text utilities ---------------------
     // A byte count with a power-of-two unit: 1536 -> "1.5KB".
     static QString formatFileSize(qint64 bytes);
+    // "file:///C:/a b/c.png" for "C:/a b/c.png"; an absolute path starting
+    // with "/" gets "file://" so that the URL stays a valid file URL.
+    static QString toFileUrl(const QString &path);
+    // The stored interface language, else the code of the system locale.
+    static QString getLanguageSetting();
+    // One value of an ini file read as UTF-8, or the default.
+    static QVariant readIniValue(const QString &iniPath, const QString &key, const QVariant &defaultValue);
+    // Every "<" as "&lt;"; nothing else changes.
+    static QString escapeLessThan(QString text);
+    // The longest prefix of display width 8, with "..." when shortened.
+    static QString elideByDisplayWidth(const QString &text);
+    // The next value of the process-wide sequence counter ("0" first); the
+    // counter is shared with nextImpcId and safe on any thread.
+    static QString nextSequenceText();
+    // A random number in 0..bound-1; 0 for a bound of 0 or below.
+    static qint64 getRandomNumber(qint64 bound);
+
+    // --- Clock ------------------------------------------------------------
+    // The current local date and time that every time text reads; tests fix
+    // it with setCurrentDateTimeForTest and an invalid value lets it run again.
+    static QDateTime currentDateTime();
+    static void setCurrentDateTimeForTest(const QDateTime &now);
+
+    // --- Conversation pair ids, local ids, SHA-1 and text transforms ------
+    // Two ids joined by "_", the smaller (ordinal, case-sensitive) first.
+    static QString makePairId(const QString &first, const QString &second);
+    static QString makePairIdWithMe(const QString &id);
+    // A room JID gives its user part, anyone else the pair id with me.
+    static QString makeChatPairId(const QString &jid);
+    // SHA-1 of the UTF-8 bytes as 40 upper-case hexadecimal digits.
+    static QString sha1String(QString text);
+    // "impc" and the next value of the sequence counter.
+    static QString nextImpcId();
+    // Line feeds inserted so that each line reaches maxWidth display cells
+    // (a two-cell character may cross it); unchanged for maxWidth <= 0.
+    static QString wrapTextByWidth(const QString &text, int maxWidth);
+    // A fixed one-to-one substitution of the codes 48..127, each run of the
+    // range (digits, letters, punctuation) onto itself; other codes kept.
+    static QString substituteAscii(QString text);
+
+    // --- Chat pair key decoding -------------------------------------------
+    // Empty when the key is not two ids joined by one "_".
+    static QString getPeerIdFromPairKey(const QString &key);
+    static QString getCustomerIdFromPairKey(const QString &key);
+    static QString getServiceIdFromPairKey(const QString &key);
+
+    // --- Chat time texts --------------------------------------------------
+    // "hh:mm" today, a day word before it for the two days before, else
+    // "MM-dd hh:mm", or "yyyy-MM-dd hh:mm" in another year.
+    static QString getChatTimeText(QString msecsSinceEpoch);
+    // "yyyy-MM-dd hh:mm-hh:mm", or "-MM-dd hh:mm" for an end on a later day;
+    // the start alone for the end "-1".
+    static QString getTimeRangeText(QString startTime, QString endTime);
+    static QString getFileModifiedText(const QString &filePath);
+
+    // --- Relative time and transfer-rate texts ----------------------------
+    // How long ago: "5分钟前", "2小时前", yesterday, "3天前", "1年前".
+    static QString getRelativeTimeText(QString msecsSinceEpoch);
+    // Bytes per second between two millisecond times, at most 15 MB/s.
+    static qint64 getTransferRate(qint64 startMsecs, qint64 endMsecs, qint64 bytes);
+    // That rate as "1.5MB/S", "1.5KB/S" or "512B/S".
+    static QString getTransferRateText(qint64 startMsecs, qint64 endMsecs, qint64 bytes);
+
+    // --- Stored-time texts and durations ----------------------------------
+    // Stored times are "yyyy-MM-dd hh:mm:ss" (19 characters) or the same with
+    // ".zzz"; the length alone chooses.
+    static QString getStoredTimeShortText(QString storedTime);
+    static QString getStoredTimeDayText(QString storedTime);
+    static QString getStoredTimeText(QString storedTime);
+    // "1小时2分5秒", "2分钟", "59秒"; empty for 0 and below.
+    static QString getDurationText(qint64 seconds);
+
+    // --- File-type icon maps ----------------------------------------------
+    // The relative path of the icon of a file's kind, chosen by its suffix;
+    // the type "htmlpkg" always gives the html icon.
+    static QString getMucOnlineDocFileTypeIcon(const QString &filePath, const QString &type);
+    // These two give "folder.png" for a name without a suffix.
+    static QString getFileTypeIcon(const QString &filePath, const QString &type);
+    static QString getWdFileTypeIcon(const QString &filePath, const QString &type);
+
+    // --- Icon font, product title and UI language -------------------------
+    // The host's icon font, else the client's font file loaded once (12 px).
+    static QFont getIconFont();
+    static QPixmap iconGlyphPixmap(const QString &glyph, const QColor &colour, const QSize &size, int pixelSize);
+    // The title of Version.ini, else the translated product name.
+    static QString getProductTitle();
+    static QString getClientVersion();
+    // "zh_TW" for Chinese in Hong Kong or Taiwan, "zh_CN" for everything else.
+    static QString languageCodeForLocale(int language, int country);
 
 private:
     CommonFun() = delete;

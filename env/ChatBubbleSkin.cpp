@@ -1,5 +1,7 @@
 #include "env/ChatBubbleSkin.h"
 
+#include "common/CommonFun.h"
+
 #include <QStringList>
 
 namespace {
@@ -24,9 +26,5 @@ QColor colorFromHexText(const QString &text)
 
 QString hexColorToRgbText(const QString &colour)
 {
-    const QString digits = QString(colour).remove(QLatin1Char('#'));
-    const int red = hexPair(digits.mid(0, 2));
-    const int green = hexPair(digits.mid(2, 2));
-    const int blue = hexPair(digits.right(2));
-    return QStringList{QString::number(red), QString::number(green), QString::number(blue)}.join(QLatin1Char(','));
+    return CommonFun::hexColorToRgbText(colour);
 }

@@ -101,7 +101,7 @@ void UserConfig::loadUserConfig(const QString &accountName)
         return;
     }
 
-    loadMonth = QDate::currentDate().toString(QStringLiteral("yyyyMM"));
+    loadMonth = CommonFun::currentDateTime().toString(QStringLiteral("yyyyMM"));
     account = accountName;
     userFolder = msgFolder + QLatin1Char('/') + account;
     designHeadImageFolder = userFolder + QStringLiteral("/designHeadImage/");

@@ -4,7 +4,10 @@
 // event the module sends back.
 //   imhost --library <libFriendMgrPlugin.so> --data <folder> --events <file>
 
+#include "common/CommonFun.h"
 #include "env/CLogThread.h"
+#include "env/CModifyConfigFile.h"
+#include "env/UserConfig.h"
 #include "env/LogFileWriter.h"
 #include "host/HostReceiver.h"
 #include "host/SessionPlayer.h"
@@ -15,15 +18,49 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPluginLoader>
 
 #include <cstdio>
 
+namespace {
+
+// The data folder, read before the application object exists: the user's
+// home (Documents, configuration, caches) lives under it, so a session
+// touches nothing else on the machine.
+QString dataFolderArgument(int argc, char *argv[])
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--data") == 0)
+            return QDir(QString::fromLocal8Bit(argv[i + 1])).absolutePath();
+    }
+    return QString();
+}
+
+void useHomeUnder(const QString &dataFolder)
+{
+    const QString home = dataFolder + QStringLiteral("/home");
+    for (const char *sub : {"", "/.config", "/.local/share", "/.cache", "/Documents", "/runtime"})
+        QDir().mkpath(home + QString::fromLatin1(sub));
+    QFile::setPermissions(home + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", (home + QStringLiteral("/runtime")).toUtf8());
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toUtf8());
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString dataArgument = dataFolderArgument(argc, argv);
+    if (!dataArgument.isEmpty())
+        useHomeUnder(dataArgument);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("imhost"));
 
@@ -64,7 +101,15 @@ int main(int argc, char *argv[])
         CLogThread &thread;
         ~StopLog() { thread.stop(); thread.wait(); }
     } stopLog{logThread};
-    std::fprintf(stdout, "log %s\n", qPrintable(logWriter.fileName()));
+    std::fprintf(stdout, "log %s/log/FriendMgr.log\n", qPrintable(dataFolder));
+
+    // The settings writer and the signed-on user's folders and settings.
+    CModifyConfigFile configWriter;
+    context.setConfigFileWriter(&configWriter);
+    UserConfig userConfig;
+    context.setUserFolders(&userConfig);
+    // The host's own copy of the shared classes reads the same context.
+    CommonFun::setHostContext(&context);
 
     QPluginLoader loader(QFileInfo(parser.value(QStringLiteral("library"))).absoluteFilePath());
     QObject *instance = loader.instance();
@@ -77,6 +122,9 @@ int main(int argc, char *argv[])
 
     HostReceiver receiver(stdout);
     plugin->setHostContext(&context);
+    userConfig.loadSaveFolderSettings();
+    userConfig.loadUserConfig(account.userId);
+    std::fprintf(stdout, "user folder %s\n", qPrintable(userConfig.msgFolderAbsolute()));
     plugin->setHostReceiver(&receiver);
     plugin->eventReceiver();
 

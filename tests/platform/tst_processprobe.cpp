@@ -3,6 +3,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
+#include <QStorageInfo>
 #include <QElapsedTimer>
 
 #include <unistd.h>
@@ -23,8 +24,14 @@ private slots:
         QVERIFY2(physicalKB > 64 * 1024, qPrintable(QString::number(physicalKB)));
         QVERIFY2(processKB > 1024 && processKB < physicalKB, qPrintable(QString::number(processKB)));
 
+        // Where the volume cannot be read (a chroot without its mount in the
+        // mount table), the figure is 0 rather than a made-up value.
+        const QStorageInfo storage(QDir::tempPath());
         const quint64 freeMB = getDiskFreeSpaceMB(QDir::tempPath());
-        QVERIFY(freeMB > 0);
+        if (storage.isValid() && storage.isReady() && storage.bytesFree() >= 1024 * 1024)
+            QVERIFY(freeMB > 0);
+        else
+            QCOMPARE(freeMB, quint64(0));
     }
 
     void systemClockMovesInHundredNanoseconds()
