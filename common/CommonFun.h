@@ -33,6 +33,8 @@ struct HostAccountData;
 class HostContext;
 struct HostFlagTextsData;
 struct HostTextsData;
+struct MessageData;
+struct MsgPictureInfo;
 struct MucData;
 struct MyProfileData;
 struct PresenceData;
@@ -43,6 +45,7 @@ class QWidget;
 
 class QColor;
 class QFont;
+class QFontMetrics;
 class QPixmap;
 class QSize;
 
@@ -354,6 +357,150 @@ public:
     static int openFileUrl(QString path);
     // A new mail to the addresses; the office portal when no mail program opens.
     static void sendMail(QStringList addresses);
+    // --- Session-group icons and image file names -------------------------
+    // "Resources/images/SessionGroupIcon/SessionGroup<n>.png": index 1 to 3
+    // give groups 2 to 4, every other index group 1.
+    static QString getSessionGroupIcon(qint64 index);
+    // The file name without folders (QFileInfo::fileName).
+    static QString getFileName(const QString &path);
+    // The save-dialog filter with the file's own image type first; empty for
+    // a name that is not a PNG, JPEG, BMP or GIF name.
+    static QString getImageSaveFilter(QString name);
+
+    // --- Emoticon shortcut and emoji codes --------------------------------
+    // The "/:ej...:" codes of the message text as the characters the host's
+    // shortcut table gives; a code the table lacks stays as it is written.
+    static void replaceShortcutCodesWithEmoji(MessageData *message);
+    static bool isEmoticonShortcutCode(const QString &shortcut);
+    static QString getEmoticonImageByShortcut(QString shortcut);
+    static QString getShortcutByEmoticonImage(QString imagePath);
+    static QString emoticonHtmlToShortcuts(QString html);
+    // Emoji of a text message (kinds 1, 2, 4 and 36) as the host's emoticon
+    // texts; true when at least one was replaced.
+    static bool replaceEmojiWithEmoticons(MessageData *message);
+    // The shortcut table's code point for a key; 0 when absent.
+    static int getEmoticonCodeByKey(const QString &key);
+    // The two UTF-16 units of a code point in U+10000..U+10FFFF.
+    static void toSurrogatePair(uint codePoint, ushort *high, ushort *low);
+
+    // --- Conditional HTML escaping, paragraphs and label fitting ----------
+    // Escaped only when reading the text as HTML would change it.
+    static QString escapeIfHtml(QString text);
+    // "&lt;", "&gt;" and "&quot;" back to their characters; "&amp;" stays.
+    static QString unescapeHtmlEntities(QString text);
+    static void newlinesToBr(QString &text);
+    // Each line as "<p>line</p>\n", an empty line as "<p><br/></p>\n".
+    static void linesToParagraphs(QString &text);
+    // Every pair of blanks, left to right, as "&nbsp;&nbsp;".
+    static void spaceToNbsp(QString &text);
+    static QString shortcutsToBracketText(const QString &text);
+    // True when the name is part of the lion emoticon list text.
+    static bool isLionEmoticon(const QString &name);
+    // Breaks a plain text into lines that fit the label (at most maxLines,
+    // 0 for no limit, the last cut with "..."), or counts the paragraphs of
+    // HTML, and sets the label's height; false when the text fits as it is.
+    static bool fitTextToWidget(QString text, QWidget *label, QString *output, int maxLines);
+
+    // --- Message HTML display conversion ----------------------------------
+    // Every web address as a "web://urllink//" anchor with the given style
+    // attributes; a text without addresses is left exactly as it is.
+    static void textToLinkHtml(QString &text, QString style);
+    // A message body for the chat view: its paragraphs only (or the plain
+    // text), blank runs kept visible, markup outside the chat view's safe set
+    // removed, addresses linked in the theme's colour.
+    static QString messageHtmlToDisplayHtml(QString html, bool isPlainText);
+    // Message HTML as plain text with its runs of blanks.
+    static void htmlToPlainText(QString &text);
+
+    // --- Message text transforms ------------------------------------------
+    // "@name" mention anchors as spans in the user's chat text colour; empty
+    // without a host context.
+    static QString mentionLinksToSpans(const QString &html);
+    static QString shortcutsToEmoticonHtml(const QString &text, bool useGivenSize, qint64 size);
+    // Only "<" and ">" end up escaped.
+    static QString escapeHtmlAngles(const QString &text);
+    // Safe inside a quoted script or JSON string literal.
+    static QString escapeForScriptString(const QString &text);
+    // A stored time text cut to "yyyy-MM-dd hh:mm"; empty when unreadable.
+    static QString toMinuteTimeText(QString timeText);
+    // Line feeds inserted where a line would grow wider than maxWidth pixels;
+    // cut with "..." at maxLines line breaks (0: no limit).
+    static QString wrapTextByFontMetrics(int maxWidth, const QString &text, const QFontMetrics &metrics, int maxLines);
+    // The same counting lines: *lines is the limit on entry, the count after.
+    static QString wrapTextByFontMetricsCountLines(int maxWidth, const QString &text, const QFontMetrics &metrics,
+                                                   int *lines);
+
+    // --- Message card HTML ------------------------------------------------
+    // Pieces of the chat view's message cards. Attribute values and file
+    // names are escaped here; other texts are HTML fragments and go in as
+    // they are.
+    static QString makeCardButtonHtml(const QString &text, const QString &id, const QString &msgId);
+    static QString makeCardFileHtml(const QString &id, const QString &fileName, const QString &fileSize,
+                                    const QString &docId, int iconSize);
+    static QString makeCardImageHtml(const QString &fileId, const QString &path);
+    static QString makeCardMixedHtml(const QString &text, const QString &leftId, const QString &path, int leftFlag,
+                                     const QString &rightId, const QString &rightSource, int rightFlag);
+    static QString makeCardTextHtml(const QString &text, bool isTitle, QString colour, bool bold);
+    static QString makeCardLineHtml(const QString &first, const QString &second);
+    static QString makeCardUnsupportedHtml();
+
+    // --- Per-kind picture folders -----------------------------------------
+    // Absolute folders below the user's folder and their "../<account>/..."
+    // forms for the chat view; a sub-folder name is reduced to a plain leaf.
+    // Nothing is created; empty without a user configuration.
+    static QString getPicDingMsgDir(QString subFolder);
+    static QString getRelativePicDingMsgDir(QString subFolder);
+    static QString getPicDuuMsgDir(QString subFolder);
+    static QString getRelativePicDuuMsgDir(QString subFolder);
+    static QString getDynamicDir(QString subFolder);
+    static QString getRelativeDynamicDir(QString subFolder);
+    static QString getPicFavoriteDir(QString subFolder);
+    static QString getRelativePicFavoriteDir(QString subFolder);
+
+    // --- Message picture tags ---------------------------------------------
+    // The pictures of a message's HTML by local name, a missing sequence
+    // number looked up in the message tables; the last two texts are unused.
+    static QMap<QString, MsgPictureInfo> getPictureInfoMap(const QString &html, const QString &chatJid, QString,
+                                                           QString);
+    // The local files the pictures point to, as absolute paths; only files in
+    // the user's picture folders and the emoticon folders are listed.
+    static QStringList getLocalPicturePaths(const QString &html, QString, QString, bool withEmoticons);
+
+    // --- File digests and machine identity --------------------------------
+    // Upper-case hexadecimal digests of a file's content; empty when the file
+    // cannot be read.
+    static QString getFileMd5(QString path);
+    static QString getFileSha1(QString path);
+    static QString getFileSizeText(const QString &path);
+    // MD5 of the UTF-8 bytes, upper-case hexadecimal.
+    static QString getTextMd5(QString text);
+    static bool isWindowsServer();
+    static QString getLocalIpv4Address();
+    static QString readMacAddress();
+    // The MAC address cached in the host context, read once when empty.
+    static QString getMacAddress();
+
+    // --- Version record, settings migration and data files ----------------
+    // The version in the version file and the native store.
+    static void saveThisVersion(QString version);
+    static bool iniContains(QString iniPath, QString key);
+    // Queued on the configuration writer; an empty key is refused.
+    static void removeConfigKey(QString path, QString key, int type);
+    // The host owns the configuration writer: nothing is deleted here.
+    static void deleteModifyConfigFile();
+    // The "DialogOpen" and "RoomMsgSet" settings carried over to the new
+    // server naming, the other groups unchanged, queued for the target file.
+    static void migrateUserSettings(QString sourceIni, QString targetIni);
+    static QStringList getProvinceNames();
+    static QList<QMap<QString, QString>> readXmlRecordList(QString path);
+    // The texts of GBK files; a single empty text when one cannot be opened.
+    static QStringList readGbkTextFiles(QStringList paths);
+    // False when the file name holds one of \ / : * ? " < > |; the list of
+    // those characters is stored in forbiddenList.
+    static bool isValidFileName(QString path, QString &forbiddenList);
+    // The path of a copy whose suffix matches the picture's content, or the
+    // path itself when it already does; the fallback when nothing is readable.
+    static QString correctImageSuffix(const QString &path, const QString &fallback, bool removeOriginal);
 
     // --- Path safety --------------------------------------------------------
     // Every name from outside (server, peer, event) passes safeLeafName

@@ -19,12 +19,11 @@ QBitmap shapeMask(const QSize &maskSize, Shape shape, int radius)
     QPainter painter(&mask);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
+    // (Qt's high-quality antialiasing hint is the plain one nowadays.)
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     if (shape == Shape::Circle) {
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.drawEllipse(0, 0, mask.width(), mask.height());
     } else {
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform
-                               | QPainter::HighQualityAntialiasing);
         painter.drawRoundedRect(QRectF(0, 0, mask.width(), mask.height()), 2 * radius, 2 * radius,
                                 Qt::AbsoluteSize);
     }

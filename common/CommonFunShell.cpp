@@ -170,7 +170,7 @@ void CommonFun::sendMail(QStringList addresses)
     DesktopShell &shell = DesktopShell::instance();
     if (shell.openUrl(mail))
         return;
-    const QString portal = getUrlOaHome(QString());
+    const QString portal = ServerUrls::getUrlOaHome(QString());
     if (!portal.isEmpty())
         shell.openUrl(QUrl(portal, QUrl::TolerantMode));
 }
