@@ -101,6 +101,9 @@ bool copyTree(const QDir &source, const QDir &target, bool overwrite, CopyGuard 
         const QString targetPath = to.filePath(name);
         if (entry.isDir()) {
             ok = copyTree(QDir(entry.filePath()), QDir(targetPath), true, guard);
+        } else if (QFileInfo(targetPath).isDir()) {
+            // A folder where the file belongs is never replaced by the file.
+            ok = false;
         } else if (overwrite && to.exists(name)) {
             ok = replaceFile(entry.filePath(), targetPath);
         } else {
