@@ -9,6 +9,7 @@ DelayedWindowSearch::DelayedWindowSearch(Finder finder, int settleMs, int interv
     , m_intervalMs(qMax(0, intervalMs))
     , m_maxTries(qMax(1, maxTries))
 {
+    qRegisterMetaType<WindowHandle>("WindowHandle");
     m_timer.setTimerType(Qt::PreciseTimer);
     if (!connect(&m_timer, &QTimer::timeout, this, &DelayedWindowSearch::slot_tryOnce))
         LOG_ERROR << "DelayedWindowSearch::DelayedWindowSearch() ERROR: cannot connect the search timer";
