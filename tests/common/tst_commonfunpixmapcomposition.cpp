@@ -60,8 +60,15 @@ class TestCommonFunPixmapComposition : public QObject
 private:
     FakeFileIconSource m_icons;
     QTemporaryDir m_dir;
+    QTemporaryDir m_temp;  // this test's own temporary folder, watched for probe files
 
 private slots:
+    void initTestCase()
+    {
+        qputenv("TMPDIR", m_temp.path().toUtf8());
+        QCOMPARE(QDir::tempPath(), QDir(m_temp.path()).canonicalPath());
+    }
+
     void init()
     {
         QDir(iconCache()).removeRecursively();
@@ -156,14 +163,13 @@ private slots:
     void iconPath_cachesAndMakesNoProbeFile()
     {
         const QString missing = m_dir.filePath(QStringLiteral("report.docx"));
-        const QStringList tempBefore = entriesOf(QDir::tempPath());
         const QString path = CommonFun::getFileTypeIconPath(missing, 48);
         QCOMPARE(QImage(path).size(), QSize(48, 48));
         QCOMPARE(m_icons.suffixRequests, QStringList{QStringLiteral("docx")});
         QCOMPARE(CommonFun::getFileTypeIconPath(missing, 48), path);
         QCOMPARE(m_icons.suffixRequests.size(), 1);
         QVERIFY(!QFileInfo::exists(missing));
-        QCOMPARE(entriesOf(QDir::tempPath()), tempBefore);
+        QCOMPARE(entriesOf(QDir::tempPath()), QStringList());
         QCOMPARE(entriesOf(m_dir.path()), QStringList());
     }
 
@@ -191,13 +197,12 @@ private slots:
     {
         const QString missing = m_dir.filePath(QStringLiteral("photo.xyz"));
         m_icons.bySuffix.insert(QStringLiteral("xyz"), FakeFileIconSource::solidIcon(Qt::yellow, 16));
-        const QStringList tempBefore = entriesOf(QDir::tempPath());
         const QPixmap pixmap = CommonFun::getFileTypePixmap(missing);
         QCOMPARE(pixmap.size(), QSize(32, 32));
         QCOMPARE(m_icons.suffixRequests, QStringList{QStringLiteral("xyz")});
         QVERIFY(m_icons.pathRequests.isEmpty());
         QVERIFY(!QFileInfo::exists(missing));
-        QCOMPARE(entriesOf(QDir::tempPath()), tempBefore);
+        QCOMPARE(entriesOf(QDir::tempPath()), QStringList());
         QVERIFY(QFileInfo::exists(iconCache() + "/xyz.png"));
 
         // The second call loads the cache.

@@ -50,11 +50,14 @@ private slots:
     void suffixIconsMakeNoFiles()
     {
         QTemporaryDir dir;
-        const QStringList tempBefore = QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QTemporaryDir temp;
+        const QByteArray previousTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toUtf8());
         const FileIconSource &source = FileIconSource::instance();
         for (const QString &suffix : {QStringLiteral("docx"), QStringLiteral("pdf"), QString(), QStringLiteral("zz9")})
             QVERIFY2(!source.iconForSuffix(suffix).isNull(), qPrintable(suffix));
-        QCOMPARE(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), tempBefore);
+        QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        qputenv("TMPDIR", previousTemp);
         QVERIFY(source.iconForPath(dir.filePath(QStringLiteral("missing.docx"))).isNull());
         QVERIFY(!source.iconForPath(dir.path()).isNull());
     }
