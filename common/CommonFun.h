@@ -13,6 +13,14 @@
 
 #include <string>
 
+#include "common/ProcessWindowSearch.h"
+
+class QDir;
+class QPixmap;
+class QPoint;
+class QRect;
+class QSize;
+
 class AgentDBOperateThread;
 class BasicInfoDBOperateThread;
 class CModifyConfigFile;
@@ -230,6 +238,125 @@ public:
     // head, a system avatar, or a file of the user's head-image folder.
     static QString getHeadImagePath(const QString &name);
 
+    // --- Pixmap composition and file-type icons ----------------------------
+    // The source drawn into the target size as a nine-patch: 10-pixel left
+    // and top borders, right and bottom borders of the source's width (height)
+    // less 19, all kept at their size; the middle row and column stretch.
+    static QPixmap stretchNinePatchPixmap(QSize targetSize, const QPixmap &source);
+    // The desktop's icon of an existing file or folder, 48 pixels when large,
+    // else 16; null when there is none.
+    static QPixmap getSystemFileIcon(QString path, bool large);
+    // The icon of the file's type at 32 pixels, cached as "<suffix>.png" in the
+    // "icon" folder of the application data (which must exist to cache).
+    static QPixmap getFileTypePixmap(const QString &filePath);
+    // The path of that icon at the size, cached as "<suffix>.png" at 32 and
+    // "<suffix>_x<size>.png" at other sizes.
+    static QString getFileTypeIconPath(const QString &filePath, int size);
+
+    // --- Round and rounded-rectangle pixmaps and centre cropping ------------
+    // The mask is drawn at twice the size and the result shrunk, which smooths
+    // the edge; the aspect ratio of the source is not kept. Null for a missing
+    // picture or a size without area.
+    static QPixmap getRoundPixmap(const QString &path, int diameter);
+    // Decodes the file as an image first; a file that does not decode is
+    // returned as loaded, unmasked.
+    static QPixmap loadRoundPixmap(const QString &path, int diameter);
+    static QPixmap toRoundPixmap(QPixmap pixmap, int diameter);
+    static QPixmap getRoundedRectPixmap(QString path, QSize size, int radius);
+    static QPixmap toRoundedRectPixmap(QPixmap pixmap, QSize size, int radius);
+    // The middle of the picture cut to the target's proportions and shrunk to
+    // fit it; a smaller picture is never enlarged. Null for a target side of
+    // 0 or below.
+    static QPixmap getCroppedPixmap(const QString &path, const QSize &targetSize);
+
+    // --- Local picture files and folders ------------------------------------
+    // The cached icon of a cloud file's type (or of a folder), big or small,
+    // in the "CloudIcon" folder of the application data.
+    static QPixmap getCloudFileIcon(QString fileName, bool big, bool isFolder);
+    // Saves a designed head image as "<user part of jid>.<format>" in the
+    // user's design folder, then removes the user's older designs of the other
+    // endings. The path written; empty without a user configuration or a
+    // usable name.
+    static QString saveDesignHeadImage(const QString &unused, const QString &jid, const QPixmap &pixmap,
+                                       const QSize &size, const QString &format);
+    // The suffix when Qt reads the picture, else the type its first bytes
+    // show ("bmp", "jpg", "gif", "png"), else the suffix.
+    static QString getImageFormat(const QString &path);
+    // A picture Qt cannot read under its suffix is renamed to the suffix of
+    // its real type. True when path now names the renamed (or an already
+    // existing) file; an unreadable file gives the default head picture.
+    static bool fixImageSuffix(QString &path);
+    static QPixmap getTopicMaskedPixmap(const QString &path, int size);
+    // "<user folder>/picRec/" (absolute), or "<...>/picRec/<sub>/" created
+    // when missing; empty without a user configuration or for an unusable
+    // sub-folder name.
+    static QString getPicRecDir(const QString &subFolder);
+    // "../<account>/picRec/" or "../<account>/picRec/<sub>/"; nothing created.
+    static QString getRelativePicRecDir(const QString &subFolder);
+
+    // --- Watermark background image -----------------------------------------
+    // The cached background picture of the screen under the pointer, drawn in
+    // the user's theme (or plain light grey for agents) when missing, changed
+    // or made for another screen size.
+    static QString getWatermarkImagePath(QString firstText, QString secondText, bool agent);
+
+    // --- Text watermark and screen background pictures ---------------------
+    // Draws (or reuses) the slanted text watermark at path, which is made
+    // absolute. The label is mainText, or "mainText(bracketText)". A file is
+    // reused only while its digest and what it shows (label, product word,
+    // screen size) match what the user's settings file recorded for it.
+    static bool makeTextWatermark(QString &path, const QString &bracketText, const QString &mainText);
+    // The screen under the pointer painted in the theme's background colour,
+    // strip picture and top-left picture.
+    static QPixmap getScreenBackgroundPixmap();
+
+    // --- Folder copy, month picture folder, free disk space and process windows
+    // Copies the source's entries into the target (created one level deep when
+    // missing). With overwrite clear a file already at the target's top level
+    // fails the copy; nested files are always replaced, never lost when the
+    // replacement fails. A target inside the source is refused.
+    static bool copyDirectory(const QDir &source, const QDir &target, bool overwrite);
+    // Makes "<user folder>/picRec/<load month>/"; clears the load month of the
+    // host's configuration when that fails.
+    static void ensureMonthPicRecDir();
+    // Free bytes of the volume holding the path's folder; 0 when unknown.
+    static quint64 getDiskFreeBytes(QString path);
+    // The first visible, ownerless top-level window of the process; 0 for none.
+    static WindowHandle findProcessMainWindow(ProcessId processId);
+
+    // --- Window lookup and placement ----------------------------------------
+    // One step of the process-window search: false (stop) once the window is
+    // a visible, ownerless window of the process sought, which it stores.
+    static bool enumProcessWindowProc(WindowHandle window, ProcessWindowSearch *search);
+    // The position corrected so that at least 10 pixels of a window of the
+    // geometry's size stay on the default screen's available area.
+    static QPoint clampToDesktop(QPoint position, QRect geometry);
+
+    // --- Shell and window calls ---------------------------------------------
+    // The system's name followed by " 64bit" or " 32bit".
+    static QString getOSVersionName();
+    static bool isVistaOrLater();
+    static QWidget *getTopLevelWidget(QWidget *widget);
+    static bool isOwnerlessVisibleWindow(WindowHandle window);
+    // Moves the widget into the middle of the available area of the screen
+    // under the pointer (its top left at the area's when it is larger).
+    static void centerWidgetOnCursorScreen(QWidget *widget);
+    // Search for the window on a timer of the calling thread (every 10 ms,
+    // at most 1000 tries, never blocking) and centre it on the screen under
+    // the pointer once it shows up.
+    static void centerProcessWindowLater(qint64 processId);
+    static void centerTitledWindowLater(QString title);
+    // Opens the file manager on the file's folder, the file selected; false
+    // when the folder does not exist.
+    static bool showInExplorer(QString path);
+    // Opens a readable file with its associated program, else offers the
+    // open-with dialog. Programs and scripts are not started: they are
+    // shown in their folder instead.
+    static void openFileWithDefaultApp(QString path);
+    // 0 when nothing exists at path, 2 when the desktop opened it, 1 when not.
+    static int openFileUrl(QString path);
+    // A new mail to the addresses; the office portal when no mail program opens.
+    static void sendMail(QStringList addresses);
     // --- Session-group icons and image file names -------------------------
     // "Resources/images/SessionGroupIcon/SessionGroup<n>.png": index 1 to 3
     // give groups 2 to 4, every other index group 1.
