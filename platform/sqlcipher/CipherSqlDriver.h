@@ -3,7 +3,9 @@
 // password given to QSqlDatabase::setPassword. An empty password, a wrong
 // password or a plain SQLite file fail the open; nothing is ever read or
 // written unencrypted. Connect options: "QSQLITE_BUSY_TIMEOUT=<ms>" (5000 by
-// default) and "QSQLITE_OPEN_READONLY"; any other option fails the open.
+// default) and "QSQLITE_OPEN_READONLY"; any other option fails the open, and
+// so does "QSQLITE_REMOVE_KEY", which would leave the file decrypted.
+// Like every Qt SQL connection, one is used on the thread that opened it.
 
 #include <QList>
 #include <QSqlDriver>
