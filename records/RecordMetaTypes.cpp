@@ -7,6 +7,7 @@
 #include "records/CServiceNumData.h"
 #include "records/ConcernPeopleData.h"
 #include "records/ContactSearchData.h"
+#include "records/DBApplicationDataNew.h"
 #include "records/DBFriendData.h"
 #include "records/DBLoginData.h"
 #include "records/DBMenuTreeData.h"
@@ -101,6 +102,7 @@ void RecordMetaTypes::registerAll()
         qRegisterMetaType<CApplicationDataNewMultiMap>("QMultiMap<QString, CApplicationDataNew>");
         qRegisterMetaType<QMap<QString, QList<CApplicationDataNew>>>();
         registerFamily<BrowserHistoryData>();
+        registerFamily<DBApplicationDataNew>();
         registerFamily<FileTransferData>();
         registerFamily<HttpResponseData>();
         registerFamily<LabelData>();
