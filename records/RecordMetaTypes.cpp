@@ -10,6 +10,8 @@
 #include "records/GroupData.h"
 #include "records/HostAccountData.h"
 #include "records/MucData.h"
+#include "records/MucMemberSignatureData.h"
+#include "records/NoticeData.h"
 #include "records/PresenceData.h"
 #include "records/ThemeData.h"
 
@@ -50,6 +52,8 @@ void RecordMetaTypes::registerAll()
         registerFamily<MucData>();
         qRegisterMetaType<MucData::MucClassify>();
         registerFamily<MucMemberData>();
+        registerFamily<MucMemberSignatureData>();
+        registerFamily<NoticeData>();
         registerFamily<CServiceNumData>();
         registerFamily<CSChannelData>();
         registerFamily<CSWorkGroupData>();
