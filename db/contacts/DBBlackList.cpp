@@ -9,7 +9,7 @@
 
 namespace {
 
-QString text(const QString &value)
+QString boundText(const QString &value)
 {
     return value.isNull() ? QStringLiteral("") : value;
 }
@@ -86,13 +86,13 @@ void DBBlackList::insertBlackList(const FriendData &data, QSqlQuery &query)
     const VcardInfo &card = data.vcard;
     query.prepare(QStringLiteral("INSERT INTO friendsblacklist (uid, nickname, accountno, signature, samllversion, "
                                  "photoname, companycode) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(text(data.jid));
-    query.addBindValue(text(card.nickname));
-    query.addBindValue(text(card.accountno));
-    query.addBindValue(text(card.signature));
+    query.addBindValue(boundText(data.jid));
+    query.addBindValue(boundText(card.nickname));
+    query.addBindValue(boundText(card.accountno));
+    query.addBindValue(boundText(card.signature));
     query.addBindValue(card.samllversion);
-    query.addBindValue(text(card.photoName));
-    query.addBindValue(text(card.companycode));
+    query.addBindValue(boundText(card.photoName));
+    query.addBindValue(boundText(card.companycode));
     if (!query.exec())
         LOG_ERROR << "DBBlackList::saveBatchBlackList(),ERROR:保存最后一次时间失败.strUids=" << data.jid << "，数据库错误:"
                   << query.lastError().text();
@@ -104,13 +104,13 @@ void DBBlackList::updateBlackList(const FriendData &data, QSqlQuery &query)
     const VcardInfo &card = data.vcard;
     query.prepare(QStringLiteral("UPDATE friendsblacklist SET nickname = ?, accountno = ?, signature = ?, "
                                  "samllversion = ?, photoName = ?, companycode = ? WHERE uid = ?"));
-    query.addBindValue(text(card.nickname));
-    query.addBindValue(text(card.accountno));
-    query.addBindValue(text(card.signature));
+    query.addBindValue(boundText(card.nickname));
+    query.addBindValue(boundText(card.accountno));
+    query.addBindValue(boundText(card.signature));
     query.addBindValue(card.samllversion);
-    query.addBindValue(text(card.photoName));
-    query.addBindValue(text(card.companycode));
-    query.addBindValue(text(data.jid));
+    query.addBindValue(boundText(card.photoName));
+    query.addBindValue(boundText(card.companycode));
+    query.addBindValue(boundText(data.jid));
     if (!query.exec())
         logFailure("DBBlackList::updateBlackList()", query.lastError(), data.jid);
     query.clear();
@@ -129,7 +129,7 @@ bool DBBlackList::deleteBlackListById(const QStringList &strlistUids)
         query.prepare(QStringLiteral("DELETE FROM friendsblacklist WHERE uid = ?"));
         // A failed delete does not stop the ones after it.
         for (const QString &uid : strlistUids) {
-            query.addBindValue(text(uid));
+            query.addBindValue(boundText(uid));
             if (!query.exec()) {
                 logFailure(where, query.lastError(), uid);
                 ok = false;

@@ -13,7 +13,7 @@ namespace {
 const char kCloudTable[] = "cloudimgversion";
 const char kPromotionTable[] = "promotionimgversion";
 
-QString text(const QString &value)
+QString boundText(const QString &value)
 {
     return value.isNull() ? QStringLiteral("") : value;
 }
@@ -22,7 +22,7 @@ QString readVersion(const char *table)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT version FROM ") + QLatin1String(table) + QStringLiteral(" WHERE myjid = ?"));
-    query.addBindValue(text(CommonFun::getMyUserId()));
+    query.addBindValue(boundText(CommonFun::getMyUserId()));
     QString version;
     if (query.exec() && query.next())
         version = query.value(0).toString();
@@ -46,13 +46,13 @@ void writeVersion(const char *table, const QString &version, const char *failure
         query.finish();
         if (known) {
             query.prepare(QStringLiteral("UPDATE ") + QLatin1String(table) + QStringLiteral(" SET version = ? WHERE myjid = ?"));
-            query.addBindValue(text(version));
+            query.addBindValue(boundText(version));
             query.addBindValue(userId);
         } else {
             query.prepare(QStringLiteral("INSERT INTO ") + QLatin1String(table)
                           + QStringLiteral(" (myjid, version) VALUES (?, ?)"));
             query.addBindValue(userId);
-            query.addBindValue(text(version));
+            query.addBindValue(boundText(version));
         }
         if (query.exec())
             return;

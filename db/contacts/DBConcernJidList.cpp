@@ -9,7 +9,7 @@
 
 namespace {
 
-QString text(const QString &value)
+QString boundText(const QString &value)
 {
     return value.isNull() ? QStringLiteral("") : value;
 }
@@ -18,7 +18,7 @@ QString readColumn(const QString &statement, const QString &uid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(statement);
-    query.addBindValue(text(uid));
+    query.addBindValue(boundText(uid));
     if (query.exec() && query.next())
         return query.value(0).toString();
     return QString();
@@ -40,14 +40,14 @@ void writeRow(QSqlDatabase db, const QString &uid, const QString &lastTime, cons
         query.finish();
         if (known) {
             query.prepare(QStringLiteral("UPDATE myconcernjidlist SET version = ?, concernjids = ? WHERE uid = ?"));
-            query.addBindValue(text(lastTime));
-            query.addBindValue(text(jids));
+            query.addBindValue(boundText(lastTime));
+            query.addBindValue(boundText(jids));
             query.addBindValue(uid);
         } else {
             query.prepare(QStringLiteral("INSERT INTO myconcernjidlist (uid, version, concernjids) VALUES (?, ?, ?)"));
             query.addBindValue(uid);
-            query.addBindValue(text(lastTime));
-            query.addBindValue(text(jids));
+            query.addBindValue(boundText(lastTime));
+            query.addBindValue(boundText(jids));
         }
         if (query.exec())
             return;

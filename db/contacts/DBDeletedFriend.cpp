@@ -9,7 +9,7 @@
 
 namespace {
 
-QString text(const QString &value)
+QString boundText(const QString &value)
 {
     return value.isNull() ? QStringLiteral("") : value;
 }
@@ -54,7 +54,7 @@ bool DBDeletedFriend::saveDeletedFriend(const QString &jid)
 {
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("INSERT INTO deletedfriendnew (jid) VALUES (?)"));
-    query.addBindValue(text(jid));
+    query.addBindValue(boundText(jid));
     return run(query, "DBDeletedFriend::saveDeletedFriend()", jid);
 }
 
@@ -63,7 +63,7 @@ bool DBDeletedFriend::deleteFromTable(const QString &myjid, const QString &frdji
     Q_UNUSED(myjid);
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("DELETE FROM deletedfriendnew WHERE jid = ?"));
-    query.addBindValue(text(frdjid));
+    query.addBindValue(boundText(frdjid));
     return run(query, "DBDeletedFriend::deleteFromTable()", frdjid);
 }
 

@@ -30,7 +30,7 @@ const char kMemberInsert[] =
     "INSERT INTO mucmembers (roomJid, memberJid, mucsignature,mucsignaturePY) VALUES (?, ?, ?, ?)";
 
 // Texts are stored as the empty text, never as NULL.
-QString text(const QString &value)
+QString boundText(const QString &value)
 {
     return value.isNull() ? QStringLiteral("") : value;
 }
@@ -269,8 +269,8 @@ struct SignatureWriter
 
     bool save(const QString &roomJid, const QString &memberJid, const QString &signature, const QString &signaturePY)
     {
-        check.addBindValue(text(roomJid));
-        check.addBindValue(text(memberJid));
+        check.addBindValue(boundText(roomJid));
+        check.addBindValue(boundText(memberJid));
         // A look-up that fails writes nothing: an insert could double the row.
         if (!run(check, where, "memberJid", memberJid))
             return false;
@@ -278,15 +278,15 @@ struct SignatureWriter
         check.finish();
         QSqlQuery &query = known ? update : insert;
         if (known) {
-            query.addBindValue(text(signature));
-            query.addBindValue(text(signaturePY));
-            query.addBindValue(text(roomJid));
-            query.addBindValue(text(memberJid));
+            query.addBindValue(boundText(signature));
+            query.addBindValue(boundText(signaturePY));
+            query.addBindValue(boundText(roomJid));
+            query.addBindValue(boundText(memberJid));
         } else {
-            query.addBindValue(text(roomJid));
-            query.addBindValue(text(memberJid));
-            query.addBindValue(text(signature));
-            query.addBindValue(text(signaturePY));
+            query.addBindValue(boundText(roomJid));
+            query.addBindValue(boundText(memberJid));
+            query.addBindValue(boundText(signature));
+            query.addBindValue(boundText(signaturePY));
         }
         return run(query, where, "memberJid", memberJid);
     }
@@ -304,7 +304,7 @@ bool updateRoom(const char *where, const QString &statement, const QVariantList 
     query.prepare(statement);
     for (const QVariant &value : values)
         query.addBindValue(value);
-    query.addBindValue(text(roomJid));
+    query.addBindValue(boundText(roomJid));
     return run(query, where, "roomJid", roomJid);
 }
 
@@ -323,7 +323,7 @@ bool DBMuc::updateMuc(const QString &jid, MucData mucData)
 
     QSqlQuery check(db);
     check.prepare(QStringLiteral("SELECT roomJid FROM mucrecord WHERE roomJid = ?"));
-    check.addBindValue(text(mucData.roomJid));
+    check.addBindValue(boundText(mucData.roomJid));
     // A look-up that fails writes nothing: the table has no key, so an insert
     // could leave the room twice.
     if (!run(check, where, "roomJid", mucData.roomJid))
@@ -339,32 +339,32 @@ bool DBMuc::updateMuc(const QString &jid, MucData mucData)
             "isOpenJoinValidate = ?, isOpenWaterMark = ?, isInnerMuc = ?, companyCode = ?, namePY = ?, maxUsers = ?, "
             "isChatDisable = ?, subOwners = ?, isLargeRoom = 0, roomnumber = ?, isnumsearchable = ?, "
             "isOwnerAtAll = ?, largeRoomType = ?, roomRemarks = ?, roomRemarksPY = ? WHERE roomJid = ?"));
-        query.addBindValue(text(mucData.roomName));
-        query.addBindValue(text(manager));
-        query.addBindValue(text(mucData.memberCount));
-        query.addBindValue(text(mucData.createTime));
+        query.addBindValue(boundText(mucData.roomName));
+        query.addBindValue(boundText(manager));
+        query.addBindValue(boundText(mucData.memberCount));
+        query.addBindValue(boundText(mucData.createTime));
         query.addBindValue(classify);
-        query.addBindValue(text(mucData.noticesubject));
-        query.addBindValue(text(mucData.noticecontent));
+        query.addBindValue(boundText(mucData.noticesubject));
+        query.addBindValue(boundText(mucData.noticecontent));
         query.addBindValue(exist);
         query.addBindValue(exist);
-        query.addBindValue(text(mucData.headImage));
+        query.addBindValue(boundText(mucData.headImage));
         query.addBindValue(flag(mucData.isOpenBarCode));
         query.addBindValue(flag(mucData.isOpenJoinValidate));
         query.addBindValue(flag(mucData.isOpenWaterMark));
         query.addBindValue(flag(mucData.isInnerMuc));
-        query.addBindValue(text(mucData.companyCode));
-        query.addBindValue(text(mucData.namePY));
+        query.addBindValue(boundText(mucData.companyCode));
+        query.addBindValue(boundText(mucData.namePY));
         query.addBindValue(mucData.maxUsers);
         query.addBindValue(flag(mucData.isChatDisable));
-        query.addBindValue(text(subOwners));
-        query.addBindValue(text(mucData.roomnumber));
+        query.addBindValue(boundText(subOwners));
+        query.addBindValue(boundText(mucData.roomnumber));
         query.addBindValue(flag(mucData.isnumsearchable));
         query.addBindValue(flag(mucData.isOwnerAtAll));
         query.addBindValue(mucData.largeRoomType);
-        query.addBindValue(text(mucData.roomRemarks));
-        query.addBindValue(text(mucData.roomRemarksPY));
-        query.addBindValue(text(mucData.roomJid));
+        query.addBindValue(boundText(mucData.roomRemarks));
+        query.addBindValue(boundText(mucData.roomRemarksPY));
+        query.addBindValue(boundText(mucData.roomJid));
     } else {
         query.prepare(QStringLiteral(
             "INSERT INTO mucrecord(jid, roomJid, roomName, ownerJid, managerJid, memberCount, createTime, version, "
@@ -376,38 +376,38 @@ bool DBMuc::updateMuc(const QString &jid, MucData mucData)
             ":localExist, :isExist, :headImage,:isOpenBarCode,:isOpenJoinValidate,:isOpenWaterMark,:isInnerMuc,"
             ":companyCode,:namePY,:maxUsers,:isChatDisable,:subOwners,:isLargeRoom,:roomnumber,:isnumsearchable, "
             ":isOwnerAtAll, :largeRoomType, :roomRemarks, :roomRemarksPY)"));
-        query.bindValue(QStringLiteral(":jid"), text(jid));
-        query.bindValue(QStringLiteral(":roomJid"), text(mucData.roomJid));
-        query.bindValue(QStringLiteral(":roomName"), text(mucData.roomName));
-        query.bindValue(QStringLiteral(":ownerJid"), text(mucData.ownerJid));
-        query.bindValue(QStringLiteral(":managerJid"), text(manager));
-        query.bindValue(QStringLiteral(":memberCount"), text(mucData.memberCount));
-        query.bindValue(QStringLiteral(":createTime"), text(mucData.createTime));
-        query.bindValue(QStringLiteral(":version"), text(mucData.version));
+        query.bindValue(QStringLiteral(":jid"), boundText(jid));
+        query.bindValue(QStringLiteral(":roomJid"), boundText(mucData.roomJid));
+        query.bindValue(QStringLiteral(":roomName"), boundText(mucData.roomName));
+        query.bindValue(QStringLiteral(":ownerJid"), boundText(mucData.ownerJid));
+        query.bindValue(QStringLiteral(":managerJid"), boundText(manager));
+        query.bindValue(QStringLiteral(":memberCount"), boundText(mucData.memberCount));
+        query.bindValue(QStringLiteral(":createTime"), boundText(mucData.createTime));
+        query.bindValue(QStringLiteral(":version"), boundText(mucData.version));
         query.bindValue(QStringLiteral(":topsigntype"), 0);
         query.bindValue(QStringLiteral(":topsigndate"), QStringLiteral(""));
         query.bindValue(QStringLiteral(":classify"), classify);
-        query.bindValue(QStringLiteral(":noticesubject"), text(mucData.noticesubject));
-        query.bindValue(QStringLiteral(":noticecontent"), text(mucData.noticecontent));
+        query.bindValue(QStringLiteral(":noticesubject"), boundText(mucData.noticesubject));
+        query.bindValue(QStringLiteral(":noticecontent"), boundText(mucData.noticecontent));
         query.bindValue(QStringLiteral(":localExist"), exist);
         query.bindValue(QStringLiteral(":isExist"), exist);
-        query.bindValue(QStringLiteral(":headImage"), text(mucData.headImage));
+        query.bindValue(QStringLiteral(":headImage"), boundText(mucData.headImage));
         query.bindValue(QStringLiteral(":isOpenBarCode"), flag(mucData.isOpenBarCode));
         query.bindValue(QStringLiteral(":isOpenJoinValidate"), flag(mucData.isOpenJoinValidate));
         query.bindValue(QStringLiteral(":isOpenWaterMark"), flag(mucData.isOpenWaterMark));
         query.bindValue(QStringLiteral(":isInnerMuc"), flag(mucData.isInnerMuc));
-        query.bindValue(QStringLiteral(":companyCode"), text(mucData.companyCode));
-        query.bindValue(QStringLiteral(":namePY"), text(mucData.namePY));
+        query.bindValue(QStringLiteral(":companyCode"), boundText(mucData.companyCode));
+        query.bindValue(QStringLiteral(":namePY"), boundText(mucData.namePY));
         query.bindValue(QStringLiteral(":maxUsers"), mucData.maxUsers);
         query.bindValue(QStringLiteral(":isChatDisable"), flag(mucData.isChatDisable));
-        query.bindValue(QStringLiteral(":subOwners"), text(subOwners));
+        query.bindValue(QStringLiteral(":subOwners"), boundText(subOwners));
         query.bindValue(QStringLiteral(":isLargeRoom"), 0);
-        query.bindValue(QStringLiteral(":roomnumber"), text(mucData.roomnumber));
+        query.bindValue(QStringLiteral(":roomnumber"), boundText(mucData.roomnumber));
         query.bindValue(QStringLiteral(":isnumsearchable"), flag(mucData.isnumsearchable));
         query.bindValue(QStringLiteral(":isOwnerAtAll"), flag(mucData.isOwnerAtAll));
         query.bindValue(QStringLiteral(":largeRoomType"), mucData.largeRoomType);
-        query.bindValue(QStringLiteral(":roomRemarks"), text(mucData.roomRemarks));
-        query.bindValue(QStringLiteral(":roomRemarksPY"), text(mucData.roomRemarksPY));
+        query.bindValue(QStringLiteral(":roomRemarks"), boundText(mucData.roomRemarks));
+        query.bindValue(QStringLiteral(":roomRemarksPY"), boundText(mucData.roomRemarksPY));
     }
     return run(query, where, "roomJid", mucData.roomJid);
 }
@@ -428,7 +428,7 @@ bool DBMuc::updateMucClassify(const QString &strRoomJid, MucData::MucClassify cl
 bool DBMuc::updateMucHeadImage(const QString &strRoomJid, const QString &strHeadPath)
 {
     return updateRoom("DBMuc::updateMucHeadImage()", QStringLiteral("UPDATE mucrecord SET headImage = ? WHERE roomJid = ?"),
-                      {text(strHeadPath)}, strRoomJid);
+                      {boundText(strHeadPath)}, strRoomJid);
 }
 
 bool DBMuc::updateMucIsChatDisable(const QString &strRoomJid, bool bChatDisable)
@@ -441,7 +441,7 @@ bool DBMuc::updateMucIsChatDisable(const QString &strRoomJid, bool bChatDisable)
 void DBMuc::updateMucIsExit(const QString &strRoomJid, const QString &strExist)
 {
     updateRoom("DBMuc::updateMucIsExit()", QStringLiteral("UPDATE mucrecord SET isExist = ? WHERE roomJid = ?"),
-               {text(strExist)}, strRoomJid);
+               {boundText(strExist)}, strRoomJid);
 }
 
 bool DBMuc::updateMucIsOpenBarCode(const QString &strRoomJid, bool bOpen)
@@ -468,20 +468,20 @@ bool DBMuc::updateMucIsOpenWaterMark(const QString &strRoomJid, bool bOpen)
 bool DBMuc::updateMucManager(const QString &strRoomJid, const QString &strManagerJid)
 {
     return updateRoom("DBMuc::updateMucManager()", QStringLiteral("UPDATE mucrecord SET managerJid = ? WHERE roomJid = ?"),
-                      {text(strManagerJid)}, strRoomJid);
+                      {boundText(strManagerJid)}, strRoomJid);
 }
 
 bool DBMuc::updateMucNotice(const QString &strRoomJid, const QString &strSubject, const QString &strContent)
 {
     return updateRoom("DBMuc::updateMucNotice()",
                       QStringLiteral("UPDATE mucrecord SET noticesubject = ?, noticecontent = ? WHERE roomJid = ?"),
-                      {text(strSubject), text(strContent)}, strRoomJid);
+                      {boundText(strSubject), boundText(strContent)}, strRoomJid);
 }
 
 void DBMuc::updateMucVersion(const QString &strRoomJid, const QString &strVersion)
 {
     updateRoom("DBMuc::updateMucVersion()", QStringLiteral("UPDATE mucrecord SET version = ? WHERE roomJid = ?"),
-               {text(strVersion)}, strRoomJid);
+               {boundText(strVersion)}, strRoomJid);
 }
 
 bool DBMuc::updateRoomNumberEnableSearch(const QString &strRoomId, bool bSearchEnable)
@@ -501,13 +501,13 @@ bool DBMuc::updateRoomRemarks(const QString &strRoomJid, const QString &strRoomR
 {
     return updateRoom("DBMuc::updateRoomRemarks()",
                       QStringLiteral("UPDATE mucrecord SET roomRemarks = ? , roomRemarksPY = ? WHERE roomJid = ?"),
-                      {text(strRoomRemarks), text(strRoomRemarksPY)}, strRoomJid);
+                      {boundText(strRoomRemarks), boundText(strRoomRemarksPY)}, strRoomJid);
 }
 
 bool DBMuc::updateSubOwners(const QString &strRoomJid, const QStringList &subOwnerList)
 {
     return updateRoom("DBMuc::updateSubOwners()", QStringLiteral("UPDATE mucrecord SET subOwners = ? WHERE roomJid = ?"),
-                      {text(subOwnerList.join(QLatin1Char(',')))}, strRoomJid);
+                      {boundText(subOwnerList.join(QLatin1Char(',')))}, strRoomJid);
 }
 
 // --- Room queries --------------------------------------------------------
@@ -530,7 +530,7 @@ QMap<QString, MucData> DBMuc::getExitMucDataByJid(const QString &strJid)
     QMap<QString, MucData> rooms;
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT roomJid,roomName,headImage,namePY FROM mucrecord where jid = ? and isExist='F' "));
-    query.addBindValue(text(strJid));
+    query.addBindValue(boundText(strJid));
     if (!run(query, "DBMuc::getExitMucDataByJid()", "jid", strJid))
         return rooms;
     const RoomColumns columns(query.record());
@@ -547,7 +547,7 @@ QStringList DBMuc::getExitMucJidList(const QString &strJid)
     QStringList jids;
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT roomJid FROM mucrecord where isExist='F' and jid = ?"));
-    query.addBindValue(text(strJid));
+    query.addBindValue(boundText(strJid));
     if (!run(query, "DBMuc::getExitMucJidList()", "jid", strJid))
         return jids;
     while (query.next()) {
@@ -563,7 +563,7 @@ QString DBMuc::getMucVersion(const QString &strRoomJid)
     QString version = QStringLiteral("-1");
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT version FROM mucrecord WHERE roomJid = ?"));
-    query.addBindValue(text(strRoomJid));
+    query.addBindValue(boundText(strRoomJid));
     if (!run(query, "DBMuc::getMucVersion()", "roomJid", strRoomJid))
         return version;
     while (query.next())
@@ -576,7 +576,7 @@ MucData DBMuc::getMucDataByRoomJid(const QString &strRoomJid)
     MucData room;
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT * FROM mucrecord WHERE roomJid = ? and isExist != 'F' "));
-    query.addBindValue(text(strRoomJid));
+    query.addBindValue(boundText(strRoomJid));
     if (!run(query, "DBMuc::getMucDataByRoomJid()", "roomJid", strRoomJid))
         return room;
     const RoomColumns columns(query.record());
@@ -597,7 +597,7 @@ QMap<QString, MucData> DBMuc::getMucDataByRoomJidList(const QStringList &listRoo
         query.prepare(QString::fromLatin1(kRoomSelect) + QStringLiteral("mucrecord where roomJid in (")
                       + placeholders(chunk.size()) + QStringLiteral(")"));
         for (const QString &roomJid : chunk)
-            query.addBindValue(text(roomJid));
+            query.addBindValue(boundText(roomJid));
         if (!run(query, "DBMuc::getMucDataByRoomJidList()", "roomJid", chunk.first()))
             continue;
         for (const MucData &room : readRooms(query, true))
@@ -611,7 +611,7 @@ QStringList DBMuc::getSubOwners(const QString &strRoomJid)
     QString subOwners;
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT subOwners FROM mucrecord WHERE roomJid = ?"));
-    query.addBindValue(text(strRoomJid));
+    query.addBindValue(boundText(strRoomJid));
     if (!run(query, "DBMuc::getSubOwners()", "roomJid", strRoomJid))
         return {};
     while (query.next())
@@ -623,7 +623,7 @@ bool DBMuc::isExitMuc(const QString &strRoomJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT roomJid FROM mucrecord where isExist='F' and roomJid = ?"));
-    query.addBindValue(text(strRoomJid));
+    query.addBindValue(boundText(strRoomJid));
     return run(query, "DBMuc::isExitMuc()", "roomJid", strRoomJid) && query.next();
 }
 
@@ -687,8 +687,8 @@ void DBMuc::deleteMucMember(const QString &roomJid, const QString &memberJid)
 {
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("DELETE FROM mucmembers WHERE roomJid = ? AND memberJid = ?"));
-    query.addBindValue(text(roomJid));
-    query.addBindValue(text(memberJid));
+    query.addBindValue(boundText(roomJid));
+    query.addBindValue(boundText(memberJid));
     run(query, "DBMuc::deleteMucMember()", "memberJid", memberJid);
 }
 
@@ -705,9 +705,9 @@ void DBMuc::batchDeleteMucMember(const QString &roomJid, const QStringList &list
         QSqlQuery query(db);
         query.prepare(QStringLiteral("DELETE FROM mucmembers WHERE roomJid = ? AND memberJid in ( ")
                       + placeholders(chunk.size()) + QStringLiteral(" ) "));
-        query.addBindValue(text(roomJid));
+        query.addBindValue(boundText(roomJid));
         for (const QString &memberJid : chunk)
-            query.addBindValue(text(memberJid));
+            query.addBindValue(boundText(memberJid));
         run(query, where, "roomJid", roomJid);
     }
     endBatch(db, began, where, roomJid);
@@ -717,7 +717,7 @@ void DBMuc::deleteMuc(const QString &roomJid)
 {
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("DELETE FROM mucmembers WHERE roomJid = ?"));
-    query.addBindValue(text(roomJid));
+    query.addBindValue(boundText(roomJid));
     run(query, "DBMuc::deleteMuc()", "roomJid", roomJid);
 }
 
@@ -726,7 +726,7 @@ QMap<QString, MucMemberData> DBMuc::getRoomMemberByJid(const QString &roomJid, b
     QMap<QString, MucMemberData> members;
     QSqlQuery query(connection(bWriteDB));
     query.prepare(QString::fromLatin1(kMemberSelect));
-    query.addBindValue(text(roomJid));
+    query.addBindValue(boundText(roomJid));
     if (!run(query, "DBMuc::getRoomMemberByJid()", "roomJid", roomJid))
         return members;
     while (query.next()) {
@@ -748,7 +748,7 @@ QMap<QString, MucMemberData> DBMuc::searchMucMember(const QString &roomJid, cons
                                    "or b.nickname like ? ESCAPE '\\' or b.namePY like ? ESCAPE '\\' "
                                    "or b.accountno like ? ESCAPE '\\' or a.mucsignature like ? ESCAPE '\\' "
                                    "or a.mucsignaturePY like ? ESCAPE '\\'  or b.systemmobile like ? ESCAPE '\\')"));
-    query.addBindValue(::text(roomJid));
+    query.addBindValue(boundText(roomJid));
     for (int i = 0; i < 8; ++i)
         query.addBindValue(pattern);
     if (!run(query, "DBMuc::searchMucMember()", "roomJid", roomJid))
@@ -764,8 +764,8 @@ QString DBMuc::getMucMemberSignature(const QString &roomJid, const QString &memb
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT mucsignature FROM mucmembers WHERE roomJid = ? and memberJid = ?"));
-    query.addBindValue(text(roomJid));
-    query.addBindValue(text(memberJid));
+    query.addBindValue(boundText(roomJid));
+    query.addBindValue(boundText(memberJid));
     if (run(query, "DBMuc::getMucMemberSignature()", "memberJid", memberJid) && query.next())
         return query.value(0).toString();
     return QString();
@@ -776,7 +776,7 @@ QStringList DBMuc::getMucMemberJids(const QString &roomJid)
     QStringList jids;
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT memberJid FROM mucmembers WHERE roomJid = ?"));
-    query.addBindValue(text(roomJid));
+    query.addBindValue(boundText(roomJid));
     if (!run(query, "DBMuc::getMucMemberJids()", "roomJid", roomJid))
         return jids;
     while (query.next()) {
@@ -796,8 +796,8 @@ int DBMuc::getMucMemberCount(const QString &roomJid, const QString &exceptJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT count(1) as number FROM mucmembers WHERE roomJid = ? and memberJid != ?"));
-    query.addBindValue(text(roomJid));
-    query.addBindValue(text(exceptJid));
+    query.addBindValue(boundText(roomJid));
+    query.addBindValue(boundText(exceptJid));
     if (run(query, "DBMuc::getMucMemberCount()", "roomJid", roomJid) && query.next())
         return query.value(QStringLiteral("number")).toInt();
     return 0;
@@ -807,7 +807,7 @@ bool DBMuc::isExistRoom(const QString &roomJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT roomJid FROM mucmembers WHERE roomJid = ?"));
-    query.addBindValue(text(roomJid));
+    query.addBindValue(boundText(roomJid));
     if (!query.exec()) {
         LOG_ERROR << "DBMuc::isExistRoom,ERROR:失败.roomJid=" << roomJid << "，数据库错误:" << query.lastError().text();
         return false;
@@ -819,8 +819,8 @@ bool DBMuc::isExistRoomMember(const QString &roomJid, const QString &memberJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT memberJid FROM mucmembers WHERE roomJid = ? AND memberJid = ?"));
-    query.addBindValue(text(roomJid));
-    query.addBindValue(text(memberJid));
+    query.addBindValue(boundText(roomJid));
+    query.addBindValue(boundText(memberJid));
     return run(query, "DBMuc::isExistRoomMember()", "memberJid", memberJid) && query.next();
 }
 
@@ -864,7 +864,7 @@ void DBMuc::saveRoomIdVersion(const QString &strMyJid, const QString &strVersion
     QSqlDatabase db = DB::getWriteDB();
     QSqlQuery check(db);
     check.prepare(QStringLiteral("SELECT version FROM mucroomidversion WHERE versiontype = ?"));
-    check.addBindValue(text(strMyJid));
+    check.addBindValue(boundText(strMyJid));
     if (!run(check, where, "versiontype", strMyJid))
         return;
     // The row decides, not its value: a row with an empty version is updated.
@@ -873,12 +873,12 @@ void DBMuc::saveRoomIdVersion(const QString &strMyJid, const QString &strVersion
     QSqlQuery query(db);
     if (known) {
         query.prepare(QStringLiteral("UPDATE mucroomidversion SET version = ? WHERE versiontype = ?"));
-        query.addBindValue(text(strVersion));
-        query.addBindValue(text(strMyJid));
+        query.addBindValue(boundText(strVersion));
+        query.addBindValue(boundText(strMyJid));
     } else {
         query.prepare(QStringLiteral("INSERT INTO mucroomidversion (versiontype, version) VALUES (?, ?)"));
-        query.addBindValue(text(strMyJid));
-        query.addBindValue(text(strVersion));
+        query.addBindValue(boundText(strMyJid));
+        query.addBindValue(boundText(strVersion));
     }
     run(query, where, "versiontype", strMyJid);
 }
@@ -887,7 +887,7 @@ QString DBMuc::getRoomIdVersion(const QString &strMyJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT version FROM mucroomidversion WHERE versiontype = ?"));
-    query.addBindValue(text(strMyJid));
+    query.addBindValue(boundText(strMyJid));
     if (run(query, "DBMuc::getRoomIdVersion()", "versiontype", strMyJid) && query.next())
         return query.value(0).toString();
     return QStringLiteral("0");

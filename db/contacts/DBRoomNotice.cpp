@@ -9,7 +9,7 @@
 
 namespace {
 
-QString text(const QString &value)
+QString boundText(const QString &value)
 {
     return value.isNull() ? QStringLiteral("") : value;
 }
@@ -49,7 +49,7 @@ void DBRoomNotice::updateNotice(const QString &strRoomJid, const NoticeData &not
 
     QSqlQuery check(db);
     check.prepare(QStringLiteral("SELECT roomjid FROM roomnotice WHERE roomjid = ?"));
-    check.addBindValue(text(strRoomJid));
+    check.addBindValue(boundText(strRoomJid));
     if (!run(check, where, strRoomJid))
         return;
     const bool known = check.next();
@@ -59,27 +59,27 @@ void DBRoomNotice::updateNotice(const QString &strRoomJid, const NoticeData &not
     if (known) {
         query.prepare(QStringLiteral("UPDATE roomnotice SET  noticeid = ?, noticetitle = ?, noticecontent = ?, "
                                      "readstatus = ?, userid = ?, updatetime = ?, modifier = ? WHERE roomjid = ?"));
-        query.addBindValue(text(noticedata.noticeid));
-        query.addBindValue(text(noticedata.noticetitle));
-        query.addBindValue(text(noticedata.noticecontent));
+        query.addBindValue(boundText(noticedata.noticeid));
+        query.addBindValue(boundText(noticedata.noticetitle));
+        query.addBindValue(boundText(noticedata.noticecontent));
         query.addBindValue(readText);
-        query.addBindValue(text(noticedata.userid));
+        query.addBindValue(boundText(noticedata.userid));
         query.addBindValue(timeText);
-        query.addBindValue(text(noticedata.modifier));
-        query.addBindValue(text(strRoomJid));
+        query.addBindValue(boundText(noticedata.modifier));
+        query.addBindValue(boundText(strRoomJid));
     } else {
         query.prepare(QStringLiteral(
             "INSERT INTO roomnotice(roomjid , noticeid, noticetitle, noticecontent, readstatus, userid , updatetime, "
             "modifier) VALUES (:roomjid, :noticeid, :noticetitle, :noticecontent, :readstatus, :userid, :updatetime, "
             ":modifier)"));
-        query.bindValue(QStringLiteral(":roomjid"), text(strRoomJid));
-        query.bindValue(QStringLiteral(":noticeid"), text(noticedata.noticeid));
-        query.bindValue(QStringLiteral(":noticetitle"), text(noticedata.noticetitle));
-        query.bindValue(QStringLiteral(":noticecontent"), text(noticedata.noticecontent));
+        query.bindValue(QStringLiteral(":roomjid"), boundText(strRoomJid));
+        query.bindValue(QStringLiteral(":noticeid"), boundText(noticedata.noticeid));
+        query.bindValue(QStringLiteral(":noticetitle"), boundText(noticedata.noticetitle));
+        query.bindValue(QStringLiteral(":noticecontent"), boundText(noticedata.noticecontent));
         query.bindValue(QStringLiteral(":readstatus"), readText);
-        query.bindValue(QStringLiteral(":userid"), text(noticedata.userid));
+        query.bindValue(QStringLiteral(":userid"), boundText(noticedata.userid));
         query.bindValue(QStringLiteral(":updatetime"), timeText);
-        query.bindValue(QStringLiteral(":modifier"), text(noticedata.modifier));
+        query.bindValue(QStringLiteral(":modifier"), boundText(noticedata.modifier));
     }
     run(query, where, strRoomJid);
 }
@@ -89,7 +89,7 @@ NoticeData DBRoomNotice::getRoomNotice(const QString &strRoomJid)
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT noticeid, noticetitle, noticecontent, readstatus, userid, updatetime, modifier "
                                  "FROM roomnotice WHERE roomJid = ?"));
-    query.addBindValue(text(strRoomJid));
+    query.addBindValue(boundText(strRoomJid));
     if (!run(query, "DBRoomNotice::getRoomNotice()", strRoomJid) || !query.next())
         return NoticeData();
     NoticeData notice = noticeFromQuery(query, false);
@@ -116,7 +116,7 @@ QString DBRoomNotice::getRoomNoticeId(const QString &strRoomJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT noticeid FROM roomnotice WHERE roomJid = ?"));
-    query.addBindValue(text(strRoomJid));
+    query.addBindValue(boundText(strRoomJid));
     if (run(query, "DBRoomNotice::getRoomNoticeId()", strRoomJid) && query.next())
         return query.value(QStringLiteral("noticeid")).toString();
     return QString();
@@ -126,7 +126,7 @@ bool DBRoomNotice::getNoticeReadStatus(const QString &strRoomJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT readstatus FROM roomnotice WHERE roomJid = ?"));
-    query.addBindValue(text(strRoomJid));
+    query.addBindValue(boundText(strRoomJid));
     if (run(query, "DBRoomNotice::getNoticeReadStatus()", strRoomJid) && query.next())
         return query.value(QStringLiteral("readstatus")).toInt() != 0;
     return true;
