@@ -23,6 +23,8 @@
 #include "records/LatestContactData.h"
 #include "records/MessageData.h"
 #include "records/MucData.h"
+#include "records/MucMemberSignatureData.h"
+#include "records/NoticeData.h"
 #include "records/PresenceData.h"
 #include "records/ReqResult.h"
 #include "records/SeqRange.h"
@@ -68,6 +70,8 @@ void RecordMetaTypes::registerAll()
         registerFamily<MucData>();
         qRegisterMetaType<MucData::MucClassify>();
         registerFamily<MucMemberData>();
+        registerFamily<MucMemberSignatureData>();
+        registerFamily<NoticeData>();
         registerFamily<CServiceNumData>();
         registerFamily<CSChannelData>();
         registerFamily<CSWorkGroupData>();

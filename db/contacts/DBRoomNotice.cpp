@@ -1,0 +1,133 @@
+#include "db/contacts/DBRoomNotice.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "db/core/DB.h"
+#include "env/LogLine.h"
+
+namespace {
+
+QString boundText(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+bool run(QSqlQuery &query, const char *where, const QString &roomJid)
+{
+    if (query.exec())
+        return true;
+    LOG_ERROR << where << " ERROR:" << query.lastError().text() << " roomjid=" << roomJid;
+    return false;
+}
+
+// The notice columns of the current row, by name; roomjid only when selected.
+NoticeData noticeFromQuery(const QSqlQuery &query, bool withRoomJid)
+{
+    NoticeData notice;
+    if (withRoomJid)
+        notice.roomjid = query.value(QStringLiteral("roomjid")).toString();
+    notice.noticeid = query.value(QStringLiteral("noticeid")).toString();
+    notice.noticetitle = query.value(QStringLiteral("noticetitle")).toString();
+    notice.noticecontent = query.value(QStringLiteral("noticecontent")).toString();
+    notice.readstatus = query.value(QStringLiteral("readstatus")).toInt() != 0;
+    notice.userid = query.value(QStringLiteral("userid")).toString();
+    notice.updatetime = query.value(QStringLiteral("updatetime")).toLongLong();
+    notice.modifier = query.value(QStringLiteral("modifier")).toString();
+    return notice;
+}
+
+} // namespace
+
+void DBRoomNotice::updateNotice(const QString &strRoomJid, const NoticeData &noticedata)
+{
+    const char *where = "DBRoomNotice::updateNotice()";
+    QSqlDatabase db = DB::getWriteDB();
+    const QString readText = noticedata.readstatus ? QStringLiteral("1") : QStringLiteral("0");
+    const QString timeText = QString::number(noticedata.updatetime);
+
+    QSqlQuery check(db);
+    check.prepare(QStringLiteral("SELECT roomjid FROM roomnotice WHERE roomjid = ?"));
+    check.addBindValue(boundText(strRoomJid));
+    if (!run(check, where, strRoomJid))
+        return;
+    const bool known = check.next();
+    check.finish();
+
+    QSqlQuery query(db);
+    if (known) {
+        query.prepare(QStringLiteral("UPDATE roomnotice SET  noticeid = ?, noticetitle = ?, noticecontent = ?, "
+                                     "readstatus = ?, userid = ?, updatetime = ?, modifier = ? WHERE roomjid = ?"));
+        query.addBindValue(boundText(noticedata.noticeid));
+        query.addBindValue(boundText(noticedata.noticetitle));
+        query.addBindValue(boundText(noticedata.noticecontent));
+        query.addBindValue(readText);
+        query.addBindValue(boundText(noticedata.userid));
+        query.addBindValue(timeText);
+        query.addBindValue(boundText(noticedata.modifier));
+        query.addBindValue(boundText(strRoomJid));
+    } else {
+        query.prepare(QStringLiteral(
+            "INSERT INTO roomnotice(roomjid , noticeid, noticetitle, noticecontent, readstatus, userid , updatetime, "
+            "modifier) VALUES (:roomjid, :noticeid, :noticetitle, :noticecontent, :readstatus, :userid, :updatetime, "
+            ":modifier)"));
+        query.bindValue(QStringLiteral(":roomjid"), boundText(strRoomJid));
+        query.bindValue(QStringLiteral(":noticeid"), boundText(noticedata.noticeid));
+        query.bindValue(QStringLiteral(":noticetitle"), boundText(noticedata.noticetitle));
+        query.bindValue(QStringLiteral(":noticecontent"), boundText(noticedata.noticecontent));
+        query.bindValue(QStringLiteral(":readstatus"), readText);
+        query.bindValue(QStringLiteral(":userid"), boundText(noticedata.userid));
+        query.bindValue(QStringLiteral(":updatetime"), timeText);
+        query.bindValue(QStringLiteral(":modifier"), boundText(noticedata.modifier));
+    }
+    run(query, where, strRoomJid);
+}
+
+NoticeData DBRoomNotice::getRoomNotice(const QString &strRoomJid)
+{
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(QStringLiteral("SELECT noticeid, noticetitle, noticecontent, readstatus, userid, updatetime, modifier "
+                                 "FROM roomnotice WHERE roomJid = ?"));
+    query.addBindValue(boundText(strRoomJid));
+    if (!run(query, "DBRoomNotice::getRoomNotice()", strRoomJid) || !query.next())
+        return NoticeData();
+    NoticeData notice = noticeFromQuery(query, false);
+    notice.roomjid = strRoomJid;
+    return notice;
+}
+
+QMap<QString, NoticeData> DBRoomNotice::getAllRoomNotice()
+{
+    QMap<QString, NoticeData> notices;
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(QStringLiteral("SELECT roomjid, noticeid, noticetitle, noticecontent, readstatus, userid, updatetime, "
+                                 "modifier FROM roomnotice"));
+    if (!run(query, "DBRoomNotice::getAllRoomNotice()", QString()))
+        return notices;
+    while (query.next()) {
+        const NoticeData notice = noticeFromQuery(query, true);
+        notices.insert(notice.roomjid, notice);
+    }
+    return notices;
+}
+
+QString DBRoomNotice::getRoomNoticeId(const QString &strRoomJid)
+{
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(QStringLiteral("SELECT noticeid FROM roomnotice WHERE roomJid = ?"));
+    query.addBindValue(boundText(strRoomJid));
+    if (run(query, "DBRoomNotice::getRoomNoticeId()", strRoomJid) && query.next())
+        return query.value(QStringLiteral("noticeid")).toString();
+    return QString();
+}
+
+bool DBRoomNotice::getNoticeReadStatus(const QString &strRoomJid)
+{
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(QStringLiteral("SELECT readstatus FROM roomnotice WHERE roomJid = ?"));
+    query.addBindValue(boundText(strRoomJid));
+    if (run(query, "DBRoomNotice::getNoticeReadStatus()", strRoomJid) && query.next())
+        return query.value(QStringLiteral("readstatus")).toInt() != 0;
+    return true;
+}

@@ -1,0 +1,2 @@
+// The signature record is a plain value; its copying is the compiler's.
+#include "records/MucMemberSignatureData.h"

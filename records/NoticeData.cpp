@@ -1,0 +1,2 @@
+// The notice record is a plain value; its copying is the compiler's.
+#include "records/NoticeData.h"
