@@ -9,6 +9,7 @@
 #include "records/FriendData.h"
 #include "records/GroupData.h"
 #include "records/HostAccountData.h"
+#include "records/LocalFileData.h"
 #include "records/MucData.h"
 #include "records/PresenceData.h"
 #include "records/ThemeData.h"
@@ -62,6 +63,7 @@ void RecordMetaTypes::registerAll()
         registerFamily<DBMenuTreeData>();
         registerFamily<WorkBenchMenu>();
         registerFamily<HostAccountData>();
+        registerFamily<LocalFileData>();
         return true;
     }();
     Q_UNUSED(registered);
