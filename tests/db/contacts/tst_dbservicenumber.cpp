@@ -87,6 +87,7 @@ private slots:
     void flagsAndVersion_followTheValueRules();
     void serviceVersion_rowRules();
     void delSericeNum_deletesListedCodes_onlyFromServicenumber();
+    void delSericeNum_failingCode_isLogged_andTheOthersGo();
     void getServiceNumList_buildsRecords_andSkipsEmptyCodes();
     void getServiceNumMapByCodes_data();
     void getServiceNumMapByCodes();
@@ -297,6 +298,22 @@ void TestDBServiceNumber::delSericeNum_deletesListedCodes_onlyFromServicenumber(
     // No transaction is left open on the worker's connection.
     QVERIFY(DB::getWriteDB().transaction());
     QVERIFY(DB::getWriteDB().rollback());
+}
+
+void TestDBServiceNumber::delSericeNum_failingCode_isLogged_andTheOthersGo()
+{
+    ContactTablesFixture db;
+    QVERIFY(db.opened);
+    LogCapture capture(&db.folder.context());
+    for (const QString &code : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        QVERIFY(DBServiceNumber::saveSericeNum(service(code)));
+    QVERIFY(db.exec({QStringLiteral("CREATE TRIGGER keep_b BEFORE DELETE ON servicenumber WHEN old.servicecode = 'B' "
+                                    "BEGIN SELECT RAISE(ABORT, 'kept'); END")}));
+    DBServiceNumber::delSericeNum({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    QCOMPARE(db.rows(QStringLiteral("SELECT servicecode FROM servicenumber")), QStringList{QStringLiteral("B")});
+    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBServiceNumber::delSericeNum() ERROR:")));
+    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("servicecode=B")));
+    QVERIFY(!capture.contains(LogLine::Error, QStringLiteral("servicecode=A")));
 }
 
 void TestDBServiceNumber::getServiceNumList_buildsRecords_andSkipsEmptyCodes()
