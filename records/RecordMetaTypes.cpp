@@ -21,6 +21,7 @@
 #include "records/HttpResponseData.h"
 #include "records/LabelData.h"
 #include "records/LatestContactData.h"
+#include "records/LocalFileData.h"
 #include "records/MessageData.h"
 #include "records/MucData.h"
 #include "records/MucMemberSignatureData.h"
@@ -111,6 +112,7 @@ void RecordMetaTypes::registerAll()
         registerFamily<HttpResponseData>();
         registerFamily<LabelData>();
         registerFamily<UserResourceData>();
+        registerFamily<LocalFileData>();
         return true;
     }();
     Q_UNUSED(registered);

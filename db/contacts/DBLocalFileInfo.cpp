@@ -1,0 +1,378 @@
+#include "db/contacts/DBLocalFileInfo.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include "db/core/DB.h"
+#include "env/LogLine.h"
+
+namespace {
+
+// Table and column names below are fixed texts of this file, never data.
+
+QString storedText(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// The state column of a status index; empty for an unknown index.
+QString statusColumn(int index)
+{
+    switch (index) {
+    case DBLocalFileInfo::DownloadStatus:
+        return QStringLiteral("downloadstatus");
+    case DBLocalFileInfo::SaveToCloud:
+        return QStringLiteral("savetocloud");
+    case DBLocalFileInfo::Transmit:
+        return QStringLiteral("transmit");
+    default:
+        return QString();
+    }
+}
+
+bool execLogged(QSqlQuery &query, const char *function, const QString &keyName, const QString &key)
+{
+    const bool ok = query.exec();
+    if (!ok)
+        LOG_ERROR << function << " ERROR:" << query.lastError().text() << " " << keyName << "=" << key;
+    return ok;
+}
+
+// 1 when the table has a row of the key, 0 when not, -1 when the check failed.
+int rowExists(QSqlDatabase &db, const char *function, const QString &table, const QString &keyColumn, const QString &key)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT COUNT(1) FROM ") + table + QStringLiteral(" WHERE ") + keyColumn
+                  + QStringLiteral(" = ?"));
+    query.addBindValue(storedText(key));
+    if (!execLogged(query, function, keyColumn, key) || !query.next())
+        return -1;
+    return query.value(0).toLongLong() != 0 ? 1 : 0;
+}
+
+// Update or insert of a row with one key column, decided by the row.
+bool saveKeyedRow(const char *function, const QString &table, const QString &keyColumn, const QString &key,
+                  const QStringList &columns, const QVariantList &values)
+{
+    QSqlDatabase db = DB::getWriteDB();
+    const int exists = rowExists(db, function, table, keyColumn, key);
+    if (exists < 0)
+        return false;
+    QSqlQuery query(db);
+    if (exists) {
+        QStringList assignments;
+        for (const QString &column : columns)
+            assignments.append(column + QStringLiteral(" = ?"));
+        query.prepare(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
+                      + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"));
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        query.addBindValue(storedText(key));
+    } else {
+        QStringList marks;
+        for (int i = 0; i <= columns.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        query.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + keyColumn + QStringLiteral(", ")
+                      + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", "))
+                      + QStringLiteral(")"));
+        query.addBindValue(storedText(key));
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+    }
+    return execLogged(query, function, keyColumn, key);
+}
+
+bool deleteKeyedRow(const char *function, const QString &table, const QString &keyColumn, const QString &key)
+{
+    QSqlQuery query(DB::getWriteDB());
+    query.prepare(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"));
+    query.addBindValue(storedText(key));
+    return execLogged(query, function, keyColumn, key);
+}
+
+// The first row's values of the columns for the key; false when there is none.
+bool readKeyedRow(const char *function, const QString &table, const QString &keyColumn, const QString &key,
+                  const QStringList &columns, QStringList &values)
+{
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + table
+                  + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"));
+    query.addBindValue(storedText(key));
+    if (!execLogged(query, function, keyColumn, key) || !query.next())
+        return false;
+    values.clear();
+    for (int i = 0; i < columns.size(); ++i)
+        values.append(query.value(i).toString());
+    return true;
+}
+
+QString readKeyedText(const char *function, const QString &table, const QString &keyColumn, const QString &key,
+                      const QString &column)
+{
+    QStringList values;
+    if (!readKeyedRow(function, table, keyColumn, key, {column}, values))
+        return QStringLiteral("");
+    return storedText(values.first());
+}
+
+bool countKeyedRows(const char *function, const QString &table, const QString &keyColumn, const QString &key)
+{
+    QSqlDatabase db = DB::getReadDB();
+    return rowExists(db, function, table, keyColumn, key) == 1;
+}
+
+LocalFileData localFileFromQuery(const QSqlQuery &query, bool sendType)
+{
+    LocalFileData data;
+    data.filePath = query.value(0).toString();
+    data.fromJid = query.value(1).toString();
+    data.fileTime = query.value(2).toString();
+    data.fileId = query.value(3).toString();
+    data.fileSize = query.value(4).toString();
+    data.type = query.value(5).toInt();
+    data.sendType = sendType;
+    data.key = data.filePath + data.fileTime;
+    return data;
+}
+
+} // namespace
+
+DBLocalFileInfo::DBLocalFileInfo(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool DBLocalFileInfo::saveLocalFileInfo(const LocalFileData &localFileData)
+{
+    QSqlQuery query(DB::getWriteDB());
+    query.prepare(QStringLiteral("INSERT INTO localfileinfonew (filepath, fromJid, filetime, fileId, fileSize, type, sendType) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(storedText(localFileData.filePath));
+    query.addBindValue(storedText(localFileData.fromJid));
+    query.addBindValue(storedText(localFileData.fileTime));
+    query.addBindValue(storedText(localFileData.fileId));
+    query.addBindValue(storedText(localFileData.fileSize));
+    query.addBindValue(localFileData.type);
+    query.addBindValue(localFileData.sendType ? 1 : 0);
+    return execLogged(query, "DBLocalFileInfo::saveLocalFileInfo()", QStringLiteral("fileId"), localFileData.fileId);
+}
+
+bool DBLocalFileInfo::deleteLocalFileInfo(QString strLocalFilePath, QString strFileTime)
+{
+    QSqlQuery query(DB::getWriteDB());
+    query.prepare(QStringLiteral("DELETE FROM localfileinfonew WHERE filepath = ? AND filetime = ?"));
+    query.addBindValue(storedText(strLocalFilePath));
+    query.addBindValue(storedText(strFileTime));
+    return execLogged(query, "DBLocalFileInfo::deleteLocalFileInfo()", QStringLiteral("filetime"), strFileTime);
+}
+
+QList<LocalFileData> DBLocalFileInfo::getLocalFileInfoList(bool sendType)
+{
+    QList<LocalFileData> list;
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(QStringLiteral("SELECT filepath, fromJid, filetime, fileId, fileSize, type FROM localfileinfonew "
+                                 "WHERE sendType = ?"));
+    query.addBindValue(sendType ? 1 : 0);
+    if (!execLogged(query, "DBLocalFileInfo::getLocalFileInfoList()", QStringLiteral("sendType"),
+                    QString::number(sendType ? 1 : 0)))
+        return list;
+    while (query.next())
+        list.append(localFileFromQuery(query, sendType));
+    return list;
+}
+
+void DBLocalFileInfo::saveResumeFileInfo(QString strFileID, QString strFilePath)
+{
+    saveKeyedRow("DBLocalFileInfo::saveResumeFileInfo()", QStringLiteral("resumefile"), QStringLiteral("fileID"), strFileID,
+                 {QStringLiteral("filePath")}, {storedText(strFilePath)});
+}
+
+QString DBLocalFileInfo::getResumeFilePath(QString strFileID)
+{
+    return readKeyedText("DBLocalFileInfo::getResumeFilePath()", QStringLiteral("resumefile"), QStringLiteral("fileID"),
+                         strFileID, QStringLiteral("filePath"));
+}
+
+void DBLocalFileInfo::deleteResumeFileInfo(QString strFileID)
+{
+    deleteKeyedRow("DBLocalFileInfo::deleteResumeFileInfo()", QStringLiteral("resumefile"), QStringLiteral("fileID"),
+                   strFileID);
+}
+
+bool DBLocalFileInfo::saveCloudFileLocalPath(QString strCloudFileID, QString strLocalPath)
+{
+    return saveKeyedRow("DBLocalFileInfo::saveCloudFileLocalPath()", QStringLiteral("cloudfilelocalinfo"),
+                        QStringLiteral("cloudfileid"), strCloudFileID, {QStringLiteral("localpath")},
+                        {storedText(strLocalPath)});
+}
+
+bool DBLocalFileInfo::saveShareFileLocalPath(QString strShareFileID, QString strLocalPath)
+{
+    return saveKeyedRow("DBLocalFileInfo::saveShareFileLocalPath()", QStringLiteral("sharefilelocalinfo"),
+                        QStringLiteral("sharefileid"), strShareFileID, {QStringLiteral("localpath")},
+                        {storedText(strLocalPath)});
+}
+
+bool DBLocalFileInfo::DeleteCloudFileLocalPath(QString strCloudFileID)
+{
+    return deleteKeyedRow("DBLocalFileInfo::DeleteCloudFileLocalPath()", QStringLiteral("cloudfilelocalinfo"),
+                          QStringLiteral("cloudfileid"), strCloudFileID);
+}
+
+bool DBLocalFileInfo::DeleteShareFileLocalPath(QString strShareFileID)
+{
+    return deleteKeyedRow("DBLocalFileInfo::DeleteShareFileLocalPath()", QStringLiteral("sharefilelocalinfo"),
+                          QStringLiteral("sharefileid"), strShareFileID);
+}
+
+QString DBLocalFileInfo::GetCloudFileLocalPath(QString strCloudFileID)
+{
+    return readKeyedText("DBLocalFileInfo::GetCloudFileLocalPath()", QStringLiteral("cloudfilelocalinfo"),
+                         QStringLiteral("cloudfileid"), strCloudFileID, QStringLiteral("localpath"));
+}
+
+QString DBLocalFileInfo::GetShareFileLocalPath(QString strShareFileID)
+{
+    return readKeyedText("DBLocalFileInfo::GetShareFileLocalPath()", QStringLiteral("sharefilelocalinfo"),
+                         QStringLiteral("sharefileid"), strShareFileID, QStringLiteral("localpath"));
+}
+
+bool DBLocalFileInfo::SaveFileDisplayStatusInfo(QString strMsgID, QString strStatus)
+{
+    return saveKeyedRow("DBLocalFileInfo::SaveFileDisplayStatusInfo()", QStringLiteral("filedisplayinfo"),
+                        QStringLiteral("msgid"), strMsgID, {QStringLiteral("displaystatus")}, {storedText(strStatus)});
+}
+
+bool DBLocalFileInfo::UpdateFileDisplayStatusInfo(QString strMsgID, QString strStatus)
+{
+    QSqlQuery query(DB::getWriteDB());
+    query.prepare(QStringLiteral("UPDATE filedisplayinfo SET displaystatus = ? WHERE msgid = ?"));
+    query.addBindValue(storedText(strStatus));
+    query.addBindValue(storedText(strMsgID));
+    return execLogged(query, "DBLocalFileInfo::UpdateFileDisplayStatusInfo()", QStringLiteral("msgid"), strMsgID);
+}
+
+QString DBLocalFileInfo::GetFileDisplayStatusInfo(QString strMsgID)
+{
+    return readKeyedText("DBLocalFileInfo::GetFileDisplayStatusInfo()", QStringLiteral("filedisplayinfo"),
+                         QStringLiteral("msgid"), strMsgID, QStringLiteral("displaystatus"));
+}
+
+bool DBLocalFileInfo::IsExistFileDisplayStatusInfo(QString strMsgID)
+{
+    return countKeyedRows("DBLocalFileInfo::IsExistFileDisplayStatusInfo()", QStringLiteral("filedisplayinfo"),
+                          QStringLiteral("msgid"), strMsgID);
+}
+
+bool DBLocalFileInfo::SaveFileStatus(QString strFileID, int iStatusIndex, int iStatus)
+{
+    static const char function[] = "DBLocalFileInfo::SaveFileStatus()";
+    QSqlDatabase db = DB::getWriteDB();
+    const int exists = rowExists(db, function, QStringLiteral("filestatuslocalinfo"), QStringLiteral("fileid"), strFileID);
+    if (exists < 0)
+        return false;
+    if (exists)
+        return UpdateFileStatus(strFileID, iStatusIndex, iStatus);
+
+    // A new file: the indexed state, the other two 0 (all three for an unknown index).
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT INTO filestatuslocalinfo (fileid, downloadstatus, savetocloud, transmit) "
+                                 "VALUES (?, ?, ?, ?)"));
+    query.addBindValue(storedText(strFileID));
+    for (int index = DownloadStatus; index <= Transmit; ++index)
+        query.addBindValue(index == iStatusIndex ? QString::number(iStatus) : QStringLiteral("0"));
+    return execLogged(query, function, QStringLiteral("fileid"), strFileID);
+}
+
+bool DBLocalFileInfo::UpdateFileStatus(QString strFileID, int iStatusIndex, int iStatus)
+{
+    const QString column = statusColumn(iStatusIndex);
+    if (column.isEmpty()) {
+        LOG_ERROR << "DBLocalFileInfo::UpdateFileStatus() ERROR: unknown status index " << iStatusIndex
+                  << " fileid=" << strFileID;
+        return false;
+    }
+    QSqlQuery query(DB::getWriteDB());
+    query.prepare(QStringLiteral("UPDATE filestatuslocalinfo SET ") + column + QStringLiteral(" = ? WHERE fileid = ?"));
+    query.addBindValue(QString::number(iStatus));
+    query.addBindValue(storedText(strFileID));
+    return execLogged(query, "DBLocalFileInfo::UpdateFileStatus()", QStringLiteral("fileid"), strFileID);
+}
+
+int DBLocalFileInfo::GetFileStatus(QString strFileID, int iStatusIndex)
+{
+    const QString column = statusColumn(iStatusIndex);
+    if (column.isEmpty())
+        return 0;
+    return readKeyedText("DBLocalFileInfo::GetFileStatus()", QStringLiteral("filestatuslocalinfo"),
+                         QStringLiteral("fileid"), strFileID, column)
+        .toInt();
+}
+
+bool DBLocalFileInfo::IsExistFileStatus(QString strFileID)
+{
+    return countKeyedRows("DBLocalFileInfo::IsExistFileStatus()", QStringLiteral("filestatuslocalinfo"),
+                          QStringLiteral("fileid"), strFileID);
+}
+
+bool DBLocalFileInfo::SaveVideoMessageInfo(QString strMsgID, QString strVideoUrl, QString strPicUrl,
+                                           QString strVideoName, QString strPicName, QString nDuration)
+{
+    return saveKeyedRow("DBLocalFileInfo::SaveVideoMessageInfo()", QStringLiteral("videoinfo"), QStringLiteral("msgId"),
+                        strMsgID,
+                        {QStringLiteral("videoUrl"), QStringLiteral("picUrl"), QStringLiteral("videoName"),
+                         QStringLiteral("videoPicName"), QStringLiteral("videoDuration")},
+                        {storedText(strVideoUrl), storedText(strPicUrl), storedText(strVideoName), storedText(strPicName),
+                         storedText(nDuration)});
+}
+
+bool DBLocalFileInfo::GetVideoDuration(QString strMsgID, QString &duration)
+{
+    QStringList values;
+    if (!readKeyedRow("DBLocalFileInfo::GetVideoDuration()", QStringLiteral("videoinfo"), QStringLiteral("msgId"),
+                      strMsgID, {QStringLiteral("videoDuration")}, values))
+        return false;
+    duration = values.at(0);
+    return true;
+}
+
+bool DBLocalFileInfo::GetVideoUrlInfo(QString strMsgID, QString &videoUrl, QString &picUrl)
+{
+    QStringList values;
+    if (!readKeyedRow("DBLocalFileInfo::GetVideoUrlInfo()", QStringLiteral("videoinfo"), QStringLiteral("msgId"),
+                      strMsgID, {QStringLiteral("videoUrl"), QStringLiteral("picUrl")}, values))
+        return false;
+    videoUrl = values.at(0);
+    picUrl = values.at(1);
+    return true;
+}
+
+bool DBLocalFileInfo::GetVideoNameInfo(QString strMsgID, QString &videoName, QString &picName)
+{
+    QStringList values;
+    if (!readKeyedRow("DBLocalFileInfo::GetVideoNameInfo()", QStringLiteral("videoinfo"), QStringLiteral("msgId"),
+                      strMsgID, {QStringLiteral("videoName"), QStringLiteral("videoPicName")}, values))
+        return false;
+    videoName = values.at(0);
+    picName = values.at(1);
+    return true;
+}
+
+bool DBLocalFileInfo::saveFileRecevieStatus(QString strFileID, QString strStatus)
+{
+    return saveKeyedRow("DBLocalFileInfo::saveFileRecevieStatus()", QStringLiteral("filereceviestatus"),
+                        QStringLiteral("fileid"), strFileID, {QStringLiteral("status")}, {storedText(strStatus)});
+}
+
+bool DBLocalFileInfo::IsExistFileRecevieStatus(QString strFileID, QString strStatus)
+{
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(QStringLiteral("SELECT 1 FROM filereceviestatus WHERE fileid = ? AND status = ?"));
+    query.addBindValue(storedText(strFileID));
+    query.addBindValue(storedText(strStatus));
+    return execLogged(query, "DBLocalFileInfo::IsExistFileRecevieStatus()", QStringLiteral("fileid"), strFileID)
+        && query.next();
+}
