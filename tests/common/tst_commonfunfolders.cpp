@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -252,7 +253,12 @@ private slots:
         QCOMPARE(known, 123456789012ULL);
         QCOMPARE(unknown, 0ULL);
 
-        QVERIFY(CommonFun::getDiskFreeBytes(path("file.txt")) > 0);
+        // A volume the mount table does not show (as in a chroot) reads as 0.
+        const QStorageInfo storage(m_dir->path());
+        if (storage.isValid() && storage.isReady() && storage.bytesFree() > 0)
+            QVERIFY(CommonFun::getDiskFreeBytes(path("file.txt")) > 0);
+        else
+            QCOMPARE(CommonFun::getDiskFreeBytes(path("file.txt")), 0ULL);
         QCOMPARE(CommonFun::getDiskFreeBytes(QStringLiteral("/no/such/volume/file")), 0ULL);
     }
 
