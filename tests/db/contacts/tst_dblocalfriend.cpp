@@ -4,6 +4,7 @@
 // updates and reads, and failures (a refused row, a missing table, no
 // connection).
 
+#include <QThread>
 #include <QtTest>
 
 #include <functional>
@@ -97,6 +98,7 @@ private slots:
     void update_keepsIssysBirthdayAndIscooperate();
     void refusedFriend_isLoggedAndOthersSaved();
     void emptyList_writesNothing();
+    void savedOnAWorkerThread_readOnThisOne();
     void listFilters_data();
     void listFilters();
     void clearFlag_keepsTheOtherFlag();
@@ -290,6 +292,20 @@ void TestDBLocalFriend::emptyList_writesNothing()
 {
     DBLocalFriend::batchSaveFriendInfoList({});
     QCOMPARE(m_db->value(QStringLiteral("SELECT count(*) FROM localfriendNew")), QStringLiteral("0"));
+    QVERIFY(m_db->log().texts().isEmpty());
+}
+
+// The worker's thread writes on its own pooled connection; the reads here see the commit.
+void TestDBLocalFriend::savedOnAWorkerThread_readOnThisOne()
+{
+    QList<FriendData> friends;
+    for (int i = 0; i < 50; ++i)
+        friends << makeFriend(QStringLiteral("w%1").arg(i));
+    std::unique_ptr<QThread> worker(QThread::create([friends] { DBLocalFriend::batchSaveFriendInfoList(friends); }));
+    worker->start();
+    QVERIFY(worker->wait(30000));
+    QCOMPARE(DBLocalFriend::getAllFriendInfo().size(), 50);
+    QCOMPARE(DBLocalFriend::getFriendInfoByJid(QString(), QStringLiteral("w7")).vcard.nickname, QStringLiteral("Nick w7"));
     QVERIFY(m_db->log().texts().isEmpty());
 }
 
