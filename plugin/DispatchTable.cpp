@@ -2,6 +2,7 @@
 
 #include "env/LogLine.h"
 #include "plugin/RelayCases.h"
+#include "plugin/ReplyRelayCases.h"
 
 const DispatchTable &DispatchTable::instance()
 {
@@ -17,6 +18,7 @@ DispatchTable::DispatchTable()
 void DispatchTable::registerAll()
 {
     RelayCases::registerCases(*this);
+    ReplyRelayCases::registerCases(*this);
 }
 
 void DispatchTable::add(int command, Case handler)

@@ -1,17 +1,34 @@
 #include "records/RecordMetaTypes.h"
 
 #include "records/AgentData.h"
+#include "records/BaseEventReplyData.h"
+#include "records/CApplicationData.h"
+#include "records/CApplicationDataNew.h"
 #include "records/CServiceNumData.h"
+#include "records/ConcernPeopleData.h"
 #include "records/ContactSearchData.h"
 #include "records/DBFriendData.h"
 #include "records/DBLoginData.h"
 #include "records/DBMenuTreeData.h"
+#include "records/DBMessageSave.h"
+#include "records/DingMsgData.h"
+#include "records/DuuMsgData.h"
+#include "records/FileTransferData.h"
 #include "records/FriendData.h"
 #include "records/GroupData.h"
 #include "records/HostAccountData.h"
+#include "records/HttpResponseData.h"
+#include "records/LabelData.h"
+#include "records/LatestContactData.h"
+#include "records/MessageData.h"
 #include "records/MucData.h"
 #include "records/PresenceData.h"
+#include "records/ReqResult.h"
+#include "records/SeqRange.h"
+#include "records/ServerMessageData.h"
+#include "records/SessionData.h"
 #include "records/ThemeData.h"
+#include "records/UserResourceData.h"
 
 #include <QList>
 #include <QMap>
@@ -62,6 +79,32 @@ void RecordMetaTypes::registerAll()
         registerFamily<DBMenuTreeData>();
         registerFamily<WorkBenchMenu>();
         registerFamily<HostAccountData>();
+        registerFamily<ReqResult>();
+        registerFamily<BaseEventReplyData>();
+        registerFamily<ServerMessageData>();
+        registerFamily<LatestContactData>();
+        registerFamily<ConcernPeopleData>();
+        registerFamily<DBMessageSave>();
+        registerFamily<MessageData>();
+        registerFamily<SeqRange>();
+        registerFamily<SeqRangeList>();
+        registerFamily<SessionData>();
+        registerFamily<SessionSettingData>();
+        registerFamily<CSessionGroupData>();
+        registerFamily<DuuMsgData>();
+        registerFamily<DuuMsgSenderCount>();
+        registerFamily<DingMsgData>();
+        registerFamily<DingMsgSenderCount>();
+        registerFamily<CApplicationData>();
+        qRegisterMetaType<CApplicationDataMultiMap>("QMultiMap<QString, CApplicationData>");
+        registerFamily<CApplicationDataNew>();
+        qRegisterMetaType<CApplicationDataNewMultiMap>("QMultiMap<QString, CApplicationDataNew>");
+        qRegisterMetaType<QMap<QString, QList<CApplicationDataNew>>>();
+        registerFamily<BrowserHistoryData>();
+        registerFamily<FileTransferData>();
+        registerFamily<HttpResponseData>();
+        registerFamily<LabelData>();
+        registerFamily<UserResourceData>();
         return true;
     }();
     Q_UNUSED(registered);

@@ -196,7 +196,7 @@ QSqlDatabase DBConnectPool::openConnection(const QString &name, int kind)
     if (path.isEmpty() || !QFileInfo::exists(path))
         return QSqlDatabase();
 
-    const QString registered = name + QLatin1Char('_') + QString::number(++g_connectionSerial);
+    const QString registered = uniqueConnectionName(name);
     bool opened = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), registered);
@@ -286,6 +286,11 @@ void DBConnectPool::addConnection(QString name, QSqlDatabase db)
 void DBConnectPool::releaseConnection(QSqlDatabase db)
 {
     Q_UNUSED(db)
+}
+
+QString DBConnectPool::uniqueConnectionName(const QString &base)
+{
+    return base + QLatin1Char('#') + QString::number(++g_connectionSerial);
 }
 
 QStringList DBConnectPool::tableNames()

@@ -67,6 +67,9 @@ public:
     // The table's connection name of a kind for the calling thread: the kind's
     // name followed by the thread's native id in decimal.
     static QString connectionName(int kind);
+    // A name no other connection of the process has had: the base followed by
+    // "#" and a process-wide counter. Openers add it to their prefix and time.
+    static QString uniqueConnectionName(const QString &base);
     // The table's names, in table order (for inspection).
     static QStringList tableNames();
 };

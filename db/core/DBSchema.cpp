@@ -600,8 +600,10 @@ void DB::createWorkgroupTable()
 
 void DB::createDingMsgTables()
 {
+    const char *const kFileTable = "dingsmsgfileoinfo";
+    const char *const kFileColumns = "fileId VARCHAR(100) primary key, filePath VARCHAR(512)";
     if (createIfMissing("dingmsginfo", kDingMsgColumns)) {
-        createStatement("dingsmsgfileoinfo", "fileId VARCHAR(100) primary key, filePath VARCHAR(512)");
+        createStatement(kFileTable, kFileColumns);
         run(QStringLiteral("CREATE INDEX ") + quoted("dingmsginfo_index1") + QStringLiteral(" on ")
             + quoted("dingmsginfo") + QStringLiteral("(sessionId)"));
         run(QStringLiteral("CREATE INDEX ") + quoted("dingmsginfo_index2") + QStringLiteral(" on ")
@@ -612,6 +614,8 @@ void DB::createDingMsgTables()
         if (columnExists(QStringLiteral("dingmsginfo"), QString::fromLatin1(column)))
             fillNull("dingmsginfo", column, 0);
     }
+    // An older file may hold the messages without their file table.
+    createIfMissing(kFileTable, kFileColumns);
 }
 
 void DB::createLocalFileInfoTable()

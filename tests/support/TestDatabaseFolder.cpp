@@ -122,7 +122,12 @@ bool TestDatabaseFolder::openMain(QSqlDatabase &db, int kind, const QString &fil
         return false;
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), uniqueName("TestMainConnection"));
     db.setDatabaseName(*configured);
-    return db.open();
+    if (!db.open())
+        return false;
+    // Tests need no durability; the schema routine runs many statements.
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    return true;
 }
 
 void TestDatabaseFolder::closeMain(QSqlDatabase &db)

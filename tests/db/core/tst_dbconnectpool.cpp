@@ -71,6 +71,7 @@ private slots:
     void finishedQThread_dropsItsConnections();
     void finishedPlainThread_dropsItsConnections();
     void recycledThreadId_neverGetsTheEndedThreadsConnection();
+    void uniqueConnectionName_neverRepeats();
 };
 
 void TestDBConnectPool::sameThreadTwice_givesTheSameConnection()
@@ -394,6 +395,19 @@ void TestDBConnectPool::recycledThreadId_neverGetsTheEndedThreadsConnection()
     QVERIFY(later.open && later.queryRan);
     QVERIFY(later.registered != staleName);
     QVERIFY(!QSqlDatabase::contains(staleName));
+}
+
+void TestDBConnectPool::uniqueConnectionName_neverRepeats()
+{
+    // Two opens within one millisecond would give one time-stamped name twice.
+    const QString base = QStringLiteral("ZelmarIMBasicInfo") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+    QSet<QString> names;
+    for (int i = 0; i < 100; ++i) {
+        const QString name = DBConnectPool::uniqueConnectionName(base);
+        QVERIFY(name.startsWith(base));
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), 100);
 }
 
 FRIENDMGR_TEST_MAIN(TestDBConnectPool)

@@ -1,0 +1,6 @@
+#include "msgcodec/MessageContentData.h"
+
+MessageContentData::MessageContentData() = default;
+MessageContentData::MessageContentData(const MessageContentData &other) = default;
+MessageContentData &MessageContentData::operator=(const MessageContentData &other) = default;
+MessageContentData::~MessageContentData() = default;

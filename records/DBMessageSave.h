@@ -1,0 +1,68 @@
+#pragma once
+// The row record of the per-chat message tables. The message database
+// workers save, update and load it (alone or in lists); the row converters
+// of the message tables map it to a table row and back. The typeText and
+// typeNumber slots carry what the message type puts there.
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+struct DBMessageSave
+{
+    DBMessageSave();
+    DBMessageSave(const DBMessageSave &other);
+    DBMessageSave &operator=(const DBMessageSave &other);
+    ~DBMessageSave();
+
+    QString message_flag;
+    QString jid;
+    QString unique_jid;
+    QString content;
+    QString true_content;
+    QString sender;
+    QString time;
+    QString ztime;
+    QString title_color;
+    QString id;
+    int message_type = 0;
+    QString typeText1;
+    QString typeText2;
+    QString typeText3;
+    QString typeText4;
+    QString typeText5;
+    QString typeText6;
+    QString typeText7;
+    QString typeText8;
+    QString typeText9;
+    QString typeText10;
+    QString typeText11;
+    QString typeText12;
+    QString typeText13;
+    QString messageid;
+    QString receivetime;
+    QString typeText14;
+    QString typeText15;
+    int readed = 0;
+    QString typeText16;
+    QString senderJid;
+    QString typeText17;
+    QString msgStatus;
+    QString burnFlag;
+    QString atlist;
+    QString sequenceId;
+    int typeNumber1 = 0;
+    QString typeText18;
+    int typeNumber2 = 0;
+    QString typeText19;
+    QString typeText20;
+    QString typeText21;
+    QString typeText22;
+    int typeNumber3 = 0;
+    int typeNumber4 = 0;
+    QString picSubDir;
+    bool bIsSecurity = false;
+    QString typeText23;
+};
+
+Q_DECLARE_METATYPE(DBMessageSave)

@@ -1,0 +1,59 @@
+#pragma once
+// The result of one file transfer as the transfer client emits it: the HTTP
+// status and error text, and what the storage service answered to the first
+// request of the transfer or to a save-to-cloud request. Several fields are
+// storage credentials (authorization, date, access key id): they are never
+// logged.
+
+#include <QMetaType>
+#include <QString>
+
+struct HttpResponseData
+{
+    HttpResponseData();
+    HttpResponseData(const HttpResponseData &other);
+    HttpResponseData &operator=(const HttpResponseData &other);
+    ~HttpResponseData();
+
+    // Fills the answer's fields from its JSON text ("data" members, then the
+    // top-level ones) and returns a copy of the record. A text that does not
+    // parse, or members of another type, read as empty, 0 or false.
+    HttpResponseData parseUploadResult(const QString &answer);
+
+    QString strHttpStatus;
+    QString strErrorText;
+    QString strNeedUpload;
+    QString strUploadUrl;
+    QString strUserId;
+    QString strFileId;
+    QString strFolderId;
+    QString strResultText8;
+    int nTransferValue = 0;
+    QString strFileUrl;
+    QString strDataUrl;
+    QString strResultText12;
+    QString strResultText13;
+    int nResultValue14 = 0;
+    QString strTransferId;
+    QString strResultText16;
+    int nCode = 0;
+    bool bXoss = false;
+    QString strUrl;
+    QString strRequestId;
+    QString strQelAccessKeyId;
+    QString strCallbackUri;
+    QString strAuthorization;
+    QString strDate;
+    QString strRange;
+    QString strNeedUpload2;
+    QString strUploadIp;
+    QString strDataRequestId;
+    QString strDataQelAccessKeyId;
+    QString strDataCallbackUri;
+    QString strBucketName;
+    QString strResultText32;
+    QString strResultText33;
+    QString strResultText34;
+};
+
+Q_DECLARE_METATYPE(HttpResponseData)

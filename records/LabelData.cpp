@@ -1,0 +1,4 @@
+#include "records/LabelData.h"
+
+LabelData::LabelData() = default;
+LabelData::~LabelData() = default;

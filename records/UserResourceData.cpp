@@ -1,0 +1,4 @@
+#include "records/UserResourceData.h"
+
+UserResourceData::UserResourceData() = default;
+UserResourceData::~UserResourceData() = default;
