@@ -429,6 +429,22 @@ QStringList DBLatestFriend::getRecentChatJidList(int nType)
     return result;
 }
 
+MessageData DBLatestFriend::getLatestMessage(const QString &strJid)
+{
+    MessageData message;
+    QSqlQuery query(DB::getReadDB());
+    query.setForwardOnly(true);
+    if (!run(query,
+             QStringLiteral("SELECT time, lastcontent FROM latestfriendnew WHERE jid = ? ORDER BY time DESC LIMIT 1"),
+             {storedText(strJid)}, "DBLatestFriend::getLatestMessage()", strJid))
+        return message;
+    if (query.next()) {
+        message.timeText = query.value(0).toString();
+        message.contentText = query.value(1).toString();
+    }
+    return message;
+}
+
 QVector<DBFriendData> DBLatestFriend::getLatestFriendPage(int nLimit, int nOffset)
 {
     QVector<DBFriendData> result;

@@ -12,6 +12,7 @@
 
 #include "records/DBFriendData.h"
 #include "records/FriendData.h"
+#include "records/MessageData.h"
 
 class DBLatestFriend
 {
@@ -43,6 +44,8 @@ public:
     // At most 50 chat partners, newest first, without system accounts and
     // customer-service ids; nType 1 also leaves out rooms.
     static QStringList getRecentChatJidList(int nType);
+    // A message holding the contact's latest time and text; both empty without a row.
+    static MessageData getLatestMessage(const QString &strJid);
     static QVector<DBFriendData> getLatestFriendPage(int nLimit, int nOffset);
     static DBFriendData getLatestFriendByJid(const QString &strJid);
     static QVector<QString> getRecentContactJidPage(int nLimit, int nOffset, const QStringList &listExclude);

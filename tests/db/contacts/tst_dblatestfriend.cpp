@@ -358,6 +358,14 @@ void TestDBLatestFriend::catalogueReads()
     QVERIFY(cat.issystemnotice);
     QCOMPARE(cat.appkey, QStringLiteral("k1"));
     QVERIFY(cat.isTop);
+    const MessageData message = DBLatestFriend::getLatestMessage(QStringLiteral("cat"));
+    QCOMPARE(message.timeText, QStringLiteral("2024-01-03 00:00:00"));
+    QCOMPARE(message.contentText, QStringLiteral("meow"));
+    const MessageData noMessage = DBLatestFriend::getLatestMessage(QStringLiteral("it's"));
+    QVERIFY(noMessage.timeText.isEmpty());
+    QVERIFY(noMessage.contentText.isEmpty());
+    QCOMPARE(noMessage.kind, MessageData().kind);
+
     const DBFriendData none = DBLatestFriend::getLatestFriendByJid(QStringLiteral("it's"));
     QVERIFY(none.jid.isEmpty());
     QVERIFY(!none.isTop);
@@ -467,6 +475,7 @@ void TestDBLatestFriend::missingTable_isLoggedAndReportedEmpty()
     QVERIFY(DBLatestFriend::getRecentChatJidList(0).isEmpty());
     QVERIFY(DBLatestFriend::getLatestFriendPage(10, 0).isEmpty());
     QVERIFY(DBLatestFriend::getLatestFriendByJid(QStringLiteral("a")).jid.isEmpty());
+    QVERIFY(DBLatestFriend::getLatestMessage(QStringLiteral("a")).contentText.isEmpty());
     QVERIFY(DBLatestFriend::getRecentContactJidPage(10, 0, {QStringLiteral("b")}).isEmpty());
     QVERIFY(DBLatestFriend::searchLatestFriendAndRoom(QStringLiteral("a"), {}).isEmpty());
     QVERIFY(m_db->log().contains(LogLine::Error, QStringLiteral("DBLatestFriend::getRecentChatJidList() ERROR:")));
