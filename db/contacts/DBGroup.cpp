@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "db/core/DB.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
@@ -57,10 +58,6 @@ const TwinTable kOutsideVersions = {
     "myjid",
 };
 
-QVariant storedText(const QString &text)
-{
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
-}
 
 bool exec(QSqlQuery &query, const char *statement, const QVariantList &values)
 {
@@ -81,14 +78,14 @@ bool saveKeyed(const TwinTable &table, const QString &key, const QString &value,
 {
     QSqlQuery query(DB::getWriteDB());
     query.setForwardOnly(true);
-    if (!exec(query, table.lookup, {storedText(key)})) {
+    if (!exec(query, table.lookup, {DBValues::text(key)})) {
         logFailure(operation, query, table, key);
         return false;
     }
     const bool stored = query.next();
     query.finish();
-    const bool ok = stored ? exec(query, table.update, {storedText(value), storedText(key)})
-                           : exec(query, table.insert, {storedText(key), storedText(value)});
+    const bool ok = stored ? exec(query, table.update, {DBValues::text(value), DBValues::text(key)})
+                           : exec(query, table.insert, {DBValues::text(key), DBValues::text(value)});
     if (!ok)
         logFailure(operation, query, table, key);
     return ok;
@@ -97,7 +94,7 @@ bool saveKeyed(const TwinTable &table, const QString &key, const QString &value,
 bool renameGroup(const TwinTable &table, const QString &groupId, const QString &groupName, const char *operation)
 {
     QSqlQuery query(DB::getWriteDB());
-    const bool ok = exec(query, table.update, {storedText(groupName), storedText(groupId)});
+    const bool ok = exec(query, table.update, {DBValues::text(groupName), DBValues::text(groupId)});
     if (!ok)
         logFailure(operation, query, table, groupId);
     return ok;
@@ -106,7 +103,7 @@ bool renameGroup(const TwinTable &table, const QString &groupId, const QString &
 bool deleteGroup(const TwinTable &table, const QString &groupId, const char *operation)
 {
     QSqlQuery query(DB::getWriteDB());
-    const bool ok = exec(query, table.remove, {storedText(groupId)});
+    const bool ok = exec(query, table.remove, {DBValues::text(groupId)});
     if (!ok)
         logFailure(operation, query, table, groupId);
     return ok;
@@ -139,7 +136,7 @@ QString readVersion(const TwinTable &table, const QString &myJid, const char *op
     QString version = QStringLiteral("-1");
     QSqlQuery query(DB::getReadDB());
     query.setForwardOnly(true);
-    if (!exec(query, table.read, {storedText(myJid)})) {
+    if (!exec(query, table.read, {DBValues::text(myJid)})) {
         logFailure(operation, query, table, myJid);
         return version;
     }

@@ -11,6 +11,7 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
@@ -27,15 +28,7 @@ const QString kSessionSelect = QStringLiteral(
     "SELECT a.Jid, b.time, b.lastcontent, a.Issystemnotice, a.Appkey, a.IsTop, a.isFold, a.AttachGroupID, "
     "a.IsGroup FROM unclosesession a LEFT JOIN latestfriendnew b ON a.Jid = b.jid ");
 
-QVariant storedText(const QString &text)
-{
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
-}
 
-QVariant storedFlag(bool flag)
-{
-    return QVariant(flag ? 1 : 0);
-}
 
 // A column's text; the empty text (not a null one) for NULL.
 QString textOrEmpty(const QVariant &value)
@@ -65,7 +58,7 @@ QString exclusion(const QString &column, const QStringList &jids)
 void bindList(QSqlQuery &query, const QStringList &values)
 {
     for (const QString &value : values)
-        query.addBindValue(storedText(value));
+        query.addBindValue(DBValues::text(value));
 }
 
 // "%text%" with the LIKE wildcards of the text taken literally (ESCAPE '\').
@@ -278,7 +271,7 @@ void DBLatestFriend::batchSaveLatestFriend(const QList<DBFriendData> &listLatest
         return;
     }
     for (const DBFriendData &latest : listLatestData) {
-        lookup.addBindValue(storedText(latest.jid));
+        lookup.addBindValue(DBValues::text(latest.jid));
         if (!lookup.exec()) {
             LOG_ERROR << "DBLatestFriend::batchSaveLatestFriend,ERROR:" << lookup.lastError().text()
                       << " jid=" << latest.jid;
@@ -288,16 +281,16 @@ void DBLatestFriend::batchSaveLatestFriend(const QList<DBFriendData> &listLatest
         lookup.finish();
         QSqlQuery &write = stored ? update : insert;
         if (stored) {
-            update.addBindValue(storedText(latest.lastcontent));
-            update.addBindValue(storedText(latest.time));
-            update.addBindValue(storedFlag(latest.issystemnotice));
-            update.addBindValue(storedText(latest.jid));
+            update.addBindValue(DBValues::text(latest.lastcontent));
+            update.addBindValue(DBValues::text(latest.time));
+            update.addBindValue(DBValues::flag(latest.issystemnotice));
+            update.addBindValue(DBValues::text(latest.jid));
         } else {
-            insert.addBindValue(storedText(latest.jid));
-            insert.addBindValue(storedText(latest.time));
-            insert.addBindValue(storedText(latest.lastcontent));
-            insert.addBindValue(storedFlag(latest.issystemnotice));
-            insert.addBindValue(storedText(latest.appkey));
+            insert.addBindValue(DBValues::text(latest.jid));
+            insert.addBindValue(DBValues::text(latest.time));
+            insert.addBindValue(DBValues::text(latest.lastcontent));
+            insert.addBindValue(DBValues::flag(latest.issystemnotice));
+            insert.addBindValue(DBValues::text(latest.appkey));
         }
         if (!write.exec())
             LOG_ERROR << "DBLatestFriend::batchSaveLatestFriend,ERROR:" << write.lastError().text()
@@ -312,7 +305,7 @@ void DBLatestFriend::updateLatestMsg(const QString &strContactJid, const QString
 {
     QSqlQuery query(DB::getWriteDB());
     run(query, QStringLiteral("UPDATE latestfriendnew SET lastcontent = ?, time = ?, isLocalSession = 1 WHERE jid = ?"),
-        {storedText(strLastContent), storedText(strLastTime), storedText(strContactJid)},
+        {DBValues::text(strLastContent), DBValues::text(strLastTime), DBValues::text(strContactJid)},
         "DBLatestFriend::updateLatestMsg()", strContactJid);
 }
 
@@ -320,7 +313,7 @@ bool DBLatestFriend::delLatestFriend(const QString &myjid, const QString &frdjid
 {
     Q_UNUSED(myjid)
     QSqlQuery query(DB::getWriteDB());
-    return run(query, QStringLiteral("DELETE FROM latestfriendnew WHERE jid = ?"), {storedText(frdjid)},
+    return run(query, QStringLiteral("DELETE FROM latestfriendnew WHERE jid = ?"), {DBValues::text(frdjid)},
                "DBLatestFriend::delLatestFriend()", frdjid);
 }
 
@@ -436,7 +429,7 @@ MessageData DBLatestFriend::getLatestMessage(const QString &strJid)
     query.setForwardOnly(true);
     if (!run(query,
              QStringLiteral("SELECT time, lastcontent FROM latestfriendnew WHERE jid = ? ORDER BY time DESC LIMIT 1"),
-             {storedText(strJid)}, "DBLatestFriend::getLatestMessage()", strJid))
+             {DBValues::text(strJid)}, "DBLatestFriend::getLatestMessage()", strJid))
         return message;
     if (query.next()) {
         message.timeText = query.value(0).toString();
@@ -475,7 +468,7 @@ DBFriendData DBLatestFriend::getLatestFriendByJid(const QString &strJid)
     if (!run(query,
              QStringLiteral("SELECT jid, time, lastcontent, issystemnotice, appkey, isTop FROM latestfriendnew "
                             "WHERE jid = ?"),
-             {storedText(strJid)}, "DBLatestFriend::getLatestFriendByJid()", strJid))
+             {DBValues::text(strJid)}, "DBLatestFriend::getLatestFriendByJid()", strJid))
         return result;
     if (query.next()) {
         result = latestFromQuery(query);
@@ -562,7 +555,7 @@ void DBLatestFriend::batchSaveUnCloseSession(const QList<DBFriendData> &listSess
         return;
     }
     for (const DBFriendData &session : listSessionData) {
-        lookup.addBindValue(storedText(session.jid));
+        lookup.addBindValue(DBValues::text(session.jid));
         if (!lookup.exec()) {
             LOG_ERROR << "DBLatestFriend::batchSaveUnCloseSession() ERROR:" << lookup.lastError().text()
                       << " jid=" << session.jid;
@@ -571,22 +564,22 @@ void DBLatestFriend::batchSaveUnCloseSession(const QList<DBFriendData> &listSess
         const bool stored = lookup.next();
         lookup.finish();
         // No session group is the empty text, never NULL.
-        const QVariant groupId = storedText(session.attachGroupID);
+        const QVariant groupId = DBValues::text(session.attachGroupID);
         QSqlQuery &write = stored ? update : insert;
         if (stored) {
-            update.addBindValue(storedFlag(session.isTop));
-            update.addBindValue(storedFlag(session.isFold));
+            update.addBindValue(DBValues::flag(session.isTop));
+            update.addBindValue(DBValues::flag(session.isFold));
             update.addBindValue(groupId);
-            update.addBindValue(storedFlag(session.isGroup));
-            update.addBindValue(storedText(session.jid));
+            update.addBindValue(DBValues::flag(session.isGroup));
+            update.addBindValue(DBValues::text(session.jid));
         } else {
-            insert.addBindValue(storedText(session.jid));
-            insert.addBindValue(storedFlag(session.issystemnotice));
-            insert.addBindValue(storedText(session.appkey));
-            insert.addBindValue(storedFlag(session.isTop));
-            insert.addBindValue(storedFlag(session.isFold));
+            insert.addBindValue(DBValues::text(session.jid));
+            insert.addBindValue(DBValues::flag(session.issystemnotice));
+            insert.addBindValue(DBValues::text(session.appkey));
+            insert.addBindValue(DBValues::flag(session.isTop));
+            insert.addBindValue(DBValues::flag(session.isFold));
             insert.addBindValue(groupId);
-            insert.addBindValue(storedFlag(session.isGroup));
+            insert.addBindValue(DBValues::flag(session.isGroup));
         }
         if (!write.exec())
             LOG_ERROR << "DBLatestFriend::batchSaveUnCloseSession() ERROR:" << write.lastError().text()
@@ -600,21 +593,21 @@ bool DBLatestFriend::UpdateServiceNumSessionIsFold(const QString &strJID, bool b
 {
     QSqlQuery query(DB::getWriteDB());
     query.setForwardOnly(true);
-    if (!run(query, QStringLiteral("SELECT 1 FROM unclosesession WHERE Jid = ?"), {storedText(strJID)},
+    if (!run(query, QStringLiteral("SELECT 1 FROM unclosesession WHERE Jid = ?"), {DBValues::text(strJID)},
              "DBLatestFriend::UpdateServiceNumSessionIsFold()", strJID))
         return false;
     if (!query.next())
         return true;
     query.finish();
     return run(query, QStringLiteral("UPDATE unclosesession SET isFold = ? WHERE Jid = ?"),
-               {storedFlag(bIsFold), storedText(strJID)}, "DBLatestFriend::UpdateServiceNumSessionIsFold()", strJID);
+               {DBValues::flag(bIsFold), DBValues::text(strJID)}, "DBLatestFriend::UpdateServiceNumSessionIsFold()", strJID);
 }
 
 bool DBLatestFriend::updateSessionAttachGroup(const QString &strSessionJID, const QString &strGroupID)
 {
     QSqlQuery query(DB::getWriteDB());
     return run(query, QStringLiteral("UPDATE unclosesession SET AttachGroupID = ? WHERE Jid = ?"),
-               {storedText(strGroupID), storedText(strSessionJID)}, "DBLatestFriend::updateSessionAttachGroup()",
+               {DBValues::text(strGroupID), DBValues::text(strSessionJID)}, "DBLatestFriend::updateSessionAttachGroup()",
                strSessionJID);
 }
 
@@ -624,13 +617,13 @@ bool DBLatestFriend::updateSessionTopStatus(const QString &strJID, bool bIsTop, 
     Q_UNUSED(bIsServer)
     QSqlQuery query(DB::getWriteDB());
     return run(query, QStringLiteral("UPDATE unclosesession SET IsTop = ? WHERE Jid = ?"),
-               {storedFlag(bIsTop), storedText(strJID)}, "DBLatestFriend::updateSessionTopStatus()", strJID);
+               {DBValues::flag(bIsTop), DBValues::text(strJID)}, "DBLatestFriend::updateSessionTopStatus()", strJID);
 }
 
 bool DBLatestFriend::deleteLocalSession(const QString &strJID)
 {
     QSqlQuery query(DB::getWriteDB());
-    return run(query, QStringLiteral("DELETE FROM unclosesession WHERE Jid = ?"), {storedText(strJID)},
+    return run(query, QStringLiteral("DELETE FROM unclosesession WHERE Jid = ?"), {DBValues::text(strJID)},
                "DBLatestFriend::deleteLocalSession()", strJID);
 }
 
@@ -651,7 +644,7 @@ bool DBLatestFriend::SaveUnCloseSessionListOrder(const QString &strUserID, const
                   << " UserID=" << strUserID;
         return false;
     }
-    query.addBindValue(storedText(strUserID));
+    query.addBindValue(DBValues::text(strUserID));
     if (!query.exec()) {
         LOG_ERROR << "DBLatestFriend::SaveUnCloseSessionListOrder() ERROR:" << query.lastError().text()
                   << " UserID=" << strUserID;
@@ -664,8 +657,8 @@ bool DBLatestFriend::SaveUnCloseSessionListOrder(const QString &strUserID, const
                            : query.prepare(QStringLiteral("INSERT INTO unclosesessionorder (SessionOrderString, "
                                                           "UserID) VALUES (?, ?)"));
     if (ok) {
-        query.addBindValue(storedText(strSessionListOrder));
-        query.addBindValue(storedText(strUserID));
+        query.addBindValue(DBValues::text(strSessionListOrder));
+        query.addBindValue(DBValues::text(strUserID));
     }
     if (!ok || !query.exec()) {
         LOG_ERROR << "DBLatestFriend::SaveUnCloseSessionListOrder() ERROR:" << query.lastError().text()
@@ -756,7 +749,7 @@ bool DBLatestFriend::batchUpdateUnCloseSession(const QList<DBFriendData> &listSe
         }
         if (pieces.isEmpty())
             continue;
-        values << storedText(session.jid);
+        values << DBValues::text(session.jid);
         result = run(query,
                      QStringLiteral("UPDATE unclosesession SET ") + pieces.join(QStringLiteral(", "))
                          + QStringLiteral(" WHERE Jid = ?"),

@@ -7,16 +7,13 @@
 #include <QVariantList>
 
 #include "db/core/DB.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
 
 // Table and column names below are fixed texts of this file, never data.
 
-QString storedText(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 // The state column of a status index; empty for an unknown index.
 QString statusColumn(int index)
@@ -47,7 +44,7 @@ int rowExists(QSqlDatabase &db, const char *function, const QString &table, cons
     QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT COUNT(1) FROM ") + table + QStringLiteral(" WHERE ") + keyColumn
                   + QStringLiteral(" = ?"));
-    query.addBindValue(storedText(key));
+    query.addBindValue(DBValues::text(key));
     if (!execLogged(query, function, keyColumn, key) || !query.next())
         return -1;
     return query.value(0).toLongLong() != 0 ? 1 : 0;
@@ -70,7 +67,7 @@ bool saveKeyedRow(const char *function, const QString &table, const QString &key
                       + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"));
         for (const QVariant &value : values)
             query.addBindValue(value);
-        query.addBindValue(storedText(key));
+        query.addBindValue(DBValues::text(key));
     } else {
         QStringList marks;
         for (int i = 0; i <= columns.size(); ++i)
@@ -78,7 +75,7 @@ bool saveKeyedRow(const char *function, const QString &table, const QString &key
         query.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + keyColumn + QStringLiteral(", ")
                       + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", "))
                       + QStringLiteral(")"));
-        query.addBindValue(storedText(key));
+        query.addBindValue(DBValues::text(key));
         for (const QVariant &value : values)
             query.addBindValue(value);
     }
@@ -89,7 +86,7 @@ bool deleteKeyedRow(const char *function, const QString &table, const QString &k
 {
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"));
-    query.addBindValue(storedText(key));
+    query.addBindValue(DBValues::text(key));
     return execLogged(query, function, keyColumn, key);
 }
 
@@ -100,7 +97,7 @@ bool readKeyedRow(const char *function, const QString &table, const QString &key
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + table
                   + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"));
-    query.addBindValue(storedText(key));
+    query.addBindValue(DBValues::text(key));
     if (!execLogged(query, function, keyColumn, key) || !query.next())
         return false;
     values.clear();
@@ -115,7 +112,7 @@ QString readKeyedText(const char *function, const QString &table, const QString 
     QStringList values;
     if (!readKeyedRow(function, table, keyColumn, key, {column}, values))
         return QStringLiteral("");
-    return storedText(values.first());
+    return DBValues::text(values.first());
 }
 
 bool countKeyedRows(const char *function, const QString &table, const QString &keyColumn, const QString &key)
@@ -150,11 +147,11 @@ bool DBLocalFileInfo::saveLocalFileInfo(const LocalFileData &localFileData)
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("INSERT INTO localfileinfonew (filepath, fromJid, filetime, fileId, fileSize, type, sendType) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(storedText(localFileData.filePath));
-    query.addBindValue(storedText(localFileData.fromJid));
-    query.addBindValue(storedText(localFileData.fileTime));
-    query.addBindValue(storedText(localFileData.fileId));
-    query.addBindValue(storedText(localFileData.fileSize));
+    query.addBindValue(DBValues::text(localFileData.filePath));
+    query.addBindValue(DBValues::text(localFileData.fromJid));
+    query.addBindValue(DBValues::text(localFileData.fileTime));
+    query.addBindValue(DBValues::text(localFileData.fileId));
+    query.addBindValue(DBValues::text(localFileData.fileSize));
     query.addBindValue(localFileData.type);
     query.addBindValue(localFileData.sendType ? 1 : 0);
     return execLogged(query, "DBLocalFileInfo::saveLocalFileInfo()", QStringLiteral("fileId"), localFileData.fileId);
@@ -164,8 +161,8 @@ bool DBLocalFileInfo::deleteLocalFileInfo(QString strLocalFilePath, QString strF
 {
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("DELETE FROM localfileinfonew WHERE filepath = ? AND filetime = ?"));
-    query.addBindValue(storedText(strLocalFilePath));
-    query.addBindValue(storedText(strFileTime));
+    query.addBindValue(DBValues::text(strLocalFilePath));
+    query.addBindValue(DBValues::text(strFileTime));
     return execLogged(query, "DBLocalFileInfo::deleteLocalFileInfo()", QStringLiteral("filetime"), strFileTime);
 }
 
@@ -187,7 +184,7 @@ QList<LocalFileData> DBLocalFileInfo::getLocalFileInfoList(bool sendType)
 void DBLocalFileInfo::saveResumeFileInfo(QString strFileID, QString strFilePath)
 {
     saveKeyedRow("DBLocalFileInfo::saveResumeFileInfo()", QStringLiteral("resumefile"), QStringLiteral("fileID"), strFileID,
-                 {QStringLiteral("filePath")}, {storedText(strFilePath)});
+                 {QStringLiteral("filePath")}, {DBValues::text(strFilePath)});
 }
 
 QString DBLocalFileInfo::getResumeFilePath(QString strFileID)
@@ -206,14 +203,14 @@ bool DBLocalFileInfo::saveCloudFileLocalPath(QString strCloudFileID, QString str
 {
     return saveKeyedRow("DBLocalFileInfo::saveCloudFileLocalPath()", QStringLiteral("cloudfilelocalinfo"),
                         QStringLiteral("cloudfileid"), strCloudFileID, {QStringLiteral("localpath")},
-                        {storedText(strLocalPath)});
+                        {DBValues::text(strLocalPath)});
 }
 
 bool DBLocalFileInfo::saveShareFileLocalPath(QString strShareFileID, QString strLocalPath)
 {
     return saveKeyedRow("DBLocalFileInfo::saveShareFileLocalPath()", QStringLiteral("sharefilelocalinfo"),
                         QStringLiteral("sharefileid"), strShareFileID, {QStringLiteral("localpath")},
-                        {storedText(strLocalPath)});
+                        {DBValues::text(strLocalPath)});
 }
 
 bool DBLocalFileInfo::DeleteCloudFileLocalPath(QString strCloudFileID)
@@ -243,15 +240,15 @@ QString DBLocalFileInfo::GetShareFileLocalPath(QString strShareFileID)
 bool DBLocalFileInfo::SaveFileDisplayStatusInfo(QString strMsgID, QString strStatus)
 {
     return saveKeyedRow("DBLocalFileInfo::SaveFileDisplayStatusInfo()", QStringLiteral("filedisplayinfo"),
-                        QStringLiteral("msgid"), strMsgID, {QStringLiteral("displaystatus")}, {storedText(strStatus)});
+                        QStringLiteral("msgid"), strMsgID, {QStringLiteral("displaystatus")}, {DBValues::text(strStatus)});
 }
 
 bool DBLocalFileInfo::UpdateFileDisplayStatusInfo(QString strMsgID, QString strStatus)
 {
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("UPDATE filedisplayinfo SET displaystatus = ? WHERE msgid = ?"));
-    query.addBindValue(storedText(strStatus));
-    query.addBindValue(storedText(strMsgID));
+    query.addBindValue(DBValues::text(strStatus));
+    query.addBindValue(DBValues::text(strMsgID));
     return execLogged(query, "DBLocalFileInfo::UpdateFileDisplayStatusInfo()", QStringLiteral("msgid"), strMsgID);
 }
 
@@ -281,7 +278,7 @@ bool DBLocalFileInfo::SaveFileStatus(QString strFileID, int iStatusIndex, int iS
     QSqlQuery query(db);
     query.prepare(QStringLiteral("INSERT INTO filestatuslocalinfo (fileid, downloadstatus, savetocloud, transmit) "
                                  "VALUES (?, ?, ?, ?)"));
-    query.addBindValue(storedText(strFileID));
+    query.addBindValue(DBValues::text(strFileID));
     for (int index = DownloadStatus; index <= Transmit; ++index)
         query.addBindValue(index == iStatusIndex ? QString::number(iStatus) : QStringLiteral("0"));
     return execLogged(query, function, QStringLiteral("fileid"), strFileID);
@@ -298,7 +295,7 @@ bool DBLocalFileInfo::UpdateFileStatus(QString strFileID, int iStatusIndex, int 
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("UPDATE filestatuslocalinfo SET ") + column + QStringLiteral(" = ? WHERE fileid = ?"));
     query.addBindValue(QString::number(iStatus));
-    query.addBindValue(storedText(strFileID));
+    query.addBindValue(DBValues::text(strFileID));
     return execLogged(query, "DBLocalFileInfo::UpdateFileStatus()", QStringLiteral("fileid"), strFileID);
 }
 
@@ -325,8 +322,8 @@ bool DBLocalFileInfo::SaveVideoMessageInfo(QString strMsgID, QString strVideoUrl
                         strMsgID,
                         {QStringLiteral("videoUrl"), QStringLiteral("picUrl"), QStringLiteral("videoName"),
                          QStringLiteral("videoPicName"), QStringLiteral("videoDuration")},
-                        {storedText(strVideoUrl), storedText(strPicUrl), storedText(strVideoName), storedText(strPicName),
-                         storedText(nDuration)});
+                        {DBValues::text(strVideoUrl), DBValues::text(strPicUrl), DBValues::text(strVideoName), DBValues::text(strPicName),
+                         DBValues::text(nDuration)});
 }
 
 bool DBLocalFileInfo::GetVideoDuration(QString strMsgID, QString &duration)
@@ -364,15 +361,15 @@ bool DBLocalFileInfo::GetVideoNameInfo(QString strMsgID, QString &videoName, QSt
 bool DBLocalFileInfo::saveFileRecevieStatus(QString strFileID, QString strStatus)
 {
     return saveKeyedRow("DBLocalFileInfo::saveFileRecevieStatus()", QStringLiteral("filereceviestatus"),
-                        QStringLiteral("fileid"), strFileID, {QStringLiteral("status")}, {storedText(strStatus)});
+                        QStringLiteral("fileid"), strFileID, {QStringLiteral("status")}, {DBValues::text(strStatus)});
 }
 
 bool DBLocalFileInfo::IsExistFileRecevieStatus(QString strFileID, QString strStatus)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT 1 FROM filereceviestatus WHERE fileid = ? AND status = ?"));
-    query.addBindValue(storedText(strFileID));
-    query.addBindValue(storedText(strStatus));
+    query.addBindValue(DBValues::text(strFileID));
+    query.addBindValue(DBValues::text(strStatus));
     return execLogged(query, "DBLocalFileInfo::IsExistFileRecevieStatus()", QStringLiteral("fileid"), strFileID)
         && query.next();
 }

@@ -10,6 +10,7 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
@@ -89,15 +90,7 @@ const QString kUpdateFriend = QStringLiteral(
     "firstNameLatterPY = ?, gloryLevel = ?, userMedalId = ? WHERE jid = ?");
 
 // Texts are stored as texts, never NULL, so that "= ''" finds every empty one.
-QVariant storedText(const QString &text)
-{
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
-}
 
-QVariant storedFlag(bool flag)
-{
-    return QVariant(flag ? 1 : 0);
-}
 
 // The field is 16 bits wide; the column holds what the field can hold.
 int gloryLevelValue(int level)
@@ -113,81 +106,81 @@ QString boolText(bool flag)
 void bindInsert(QSqlQuery &query, const FriendData &friendData)
 {
     const VcardInfo &card = friendData.vcard;
-    query.addBindValue(storedText(friendData.jid));
-    query.addBindValue(storedText(friendData.mysetname));
-    query.addBindValue(storedText(card.nickname));
-    query.addBindValue(storedText(card.accountuid));
-    query.addBindValue(storedText(card.accountno));
-    query.addBindValue(storedText(card.signature));
+    query.addBindValue(DBValues::text(friendData.jid));
+    query.addBindValue(DBValues::text(friendData.mysetname));
+    query.addBindValue(DBValues::text(card.nickname));
+    query.addBindValue(DBValues::text(card.accountuid));
+    query.addBindValue(DBValues::text(card.accountno));
+    query.addBindValue(DBValues::text(card.signature));
     query.addBindValue(card.samllversion);
-    query.addBindValue(storedText(card.sex));
-    query.addBindValue(storedText(card.photoName));
-    query.addBindValue(storedText(friendData.groupid));
-    query.addBindValue(storedText(card.department));
-    query.addBindValue(storedText(card.fulldepartment));
-    query.addBindValue(storedText(card.profession));
-    query.addBindValue(storedText(card.systemmobile));
-    query.addBindValue(storedText(card.otherphone));
-    query.addBindValue(storedText(card.extensionnum));
-    query.addBindValue(storedText(card.mail));
-    query.addBindValue(storedFlag(card.isemployee));
-    query.addBindValue(storedText(card.leaderuid));
-    query.addBindValue(storedText(card.leadername));
-    query.addBindValue(storedText(card.worklocation));
+    query.addBindValue(DBValues::text(card.sex));
+    query.addBindValue(DBValues::text(card.photoName));
+    query.addBindValue(DBValues::text(friendData.groupid));
+    query.addBindValue(DBValues::text(card.department));
+    query.addBindValue(DBValues::text(card.fulldepartment));
+    query.addBindValue(DBValues::text(card.profession));
+    query.addBindValue(DBValues::text(card.systemmobile));
+    query.addBindValue(DBValues::text(card.otherphone));
+    query.addBindValue(DBValues::text(card.extensionnum));
+    query.addBindValue(DBValues::text(card.mail));
+    query.addBindValue(DBValues::flag(card.isemployee));
+    query.addBindValue(DBValues::text(card.leaderuid));
+    query.addBindValue(DBValues::text(card.leadername));
+    query.addBindValue(DBValues::text(card.worklocation));
     query.addBindValue(boolText(card.isAdmin));
-    query.addBindValue(storedText(card.companycode));
+    query.addBindValue(DBValues::text(card.companycode));
     query.addBindValue(card.fullversion);
-    query.addBindValue(storedFlag(friendData.ismyfriend));
-    query.addBindValue(storedFlag(friendData.isoutsidefriend));
-    query.addBindValue(storedText(friendData.extension1));
-    query.addBindValue(storedText(friendData.extension2));
-    query.addBindValue(storedText(card.namePY));
+    query.addBindValue(DBValues::flag(friendData.ismyfriend));
+    query.addBindValue(DBValues::flag(friendData.isoutsidefriend));
+    query.addBindValue(DBValues::text(friendData.extension1));
+    query.addBindValue(DBValues::text(friendData.extension2));
+    query.addBindValue(DBValues::text(card.namePY));
     query.addBindValue(card.authType);
-    query.addBindValue(storedText(card.shopName));
-    query.addBindValue(storedText(card.lableObjectID));
-    query.addBindValue(storedText(card.firstNameLatterPY));
+    query.addBindValue(DBValues::text(card.shopName));
+    query.addBindValue(DBValues::text(card.lableObjectID));
+    query.addBindValue(DBValues::text(card.firstNameLatterPY));
     query.addBindValue(gloryLevelValue(card.gloryLevel));
-    query.addBindValue(storedText(card.userMedalId));
+    query.addBindValue(DBValues::text(card.userMedalId));
 }
 
 void bindUpdate(QSqlQuery &query, const FriendData &friendData)
 {
     const VcardInfo &card = friendData.vcard;
-    query.addBindValue(storedText(friendData.mysetname));
-    query.addBindValue(storedText(card.nickname));
-    query.addBindValue(storedText(card.accountuid));
-    query.addBindValue(storedText(card.accountno));
-    query.addBindValue(storedText(card.signature));
-    query.addBindValue(storedText(card.sex));
-    query.addBindValue(storedText(card.photoName));
-    query.addBindValue(storedText(friendData.groupid));
-    query.addBindValue(storedText(card.department));
-    query.addBindValue(storedText(card.fulldepartment));
-    query.addBindValue(storedText(card.profession));
-    query.addBindValue(storedText(card.systemmobile));
-    query.addBindValue(storedText(card.otherphone));
-    query.addBindValue(storedText(card.extensionnum));
-    query.addBindValue(storedText(card.mail));
-    query.addBindValue(storedFlag(card.isemployee));
-    query.addBindValue(storedText(card.leadername));
-    query.addBindValue(storedText(card.leaderuid));
-    query.addBindValue(storedText(card.worklocation));
+    query.addBindValue(DBValues::text(friendData.mysetname));
+    query.addBindValue(DBValues::text(card.nickname));
+    query.addBindValue(DBValues::text(card.accountuid));
+    query.addBindValue(DBValues::text(card.accountno));
+    query.addBindValue(DBValues::text(card.signature));
+    query.addBindValue(DBValues::text(card.sex));
+    query.addBindValue(DBValues::text(card.photoName));
+    query.addBindValue(DBValues::text(friendData.groupid));
+    query.addBindValue(DBValues::text(card.department));
+    query.addBindValue(DBValues::text(card.fulldepartment));
+    query.addBindValue(DBValues::text(card.profession));
+    query.addBindValue(DBValues::text(card.systemmobile));
+    query.addBindValue(DBValues::text(card.otherphone));
+    query.addBindValue(DBValues::text(card.extensionnum));
+    query.addBindValue(DBValues::text(card.mail));
+    query.addBindValue(DBValues::flag(card.isemployee));
+    query.addBindValue(DBValues::text(card.leadername));
+    query.addBindValue(DBValues::text(card.leaderuid));
+    query.addBindValue(DBValues::text(card.worklocation));
     query.addBindValue(boolText(card.isAdmin));
-    query.addBindValue(storedText(card.companycode));
-    query.addBindValue(storedFlag(friendData.ismyfriend));
+    query.addBindValue(DBValues::text(card.companycode));
+    query.addBindValue(DBValues::flag(friendData.ismyfriend));
     query.addBindValue(card.samllversion);
     query.addBindValue(card.fullversion);
-    query.addBindValue(storedFlag(friendData.isoutsidefriend));
-    query.addBindValue(storedText(friendData.extension1));
-    query.addBindValue(storedText(friendData.extension2));
-    query.addBindValue(storedText(card.namePY));
+    query.addBindValue(DBValues::flag(friendData.isoutsidefriend));
+    query.addBindValue(DBValues::text(friendData.extension1));
+    query.addBindValue(DBValues::text(friendData.extension2));
+    query.addBindValue(DBValues::text(card.namePY));
     query.addBindValue(card.authType);
-    query.addBindValue(storedText(card.shopName));
-    query.addBindValue(storedText(card.lableObjectID));
-    query.addBindValue(storedText(card.firstNameLatterPY));
+    query.addBindValue(DBValues::text(card.shopName));
+    query.addBindValue(DBValues::text(card.lableObjectID));
+    query.addBindValue(DBValues::text(card.firstNameLatterPY));
     query.addBindValue(gloryLevelValue(card.gloryLevel));
-    query.addBindValue(storedText(card.userMedalId));
-    query.addBindValue(storedText(friendData.jid));
+    query.addBindValue(DBValues::text(card.userMedalId));
+    query.addBindValue(DBValues::text(friendData.jid));
 }
 
 // One row of a friend read. The list reads give the service contact the
@@ -331,7 +324,7 @@ void DBLocalFriend::batchSaveFriendInfoList(const QList<FriendData> &listFrddata
     }
 
     for (const FriendData &friendData : listFrddata) {
-        lookup.addBindValue(storedText(friendData.jid));
+        lookup.addBindValue(DBValues::text(friendData.jid));
         if (!lookup.exec()) {
             // Without knowing whether the row is there, writing could only go wrong.
             LOG_ERROR << "DBLocalFriend::batchSaveFriendInfoList() ERROR:" << lookup.lastError().text()
@@ -358,21 +351,21 @@ bool DBLocalFriend::delFriendInfoByJid(const QString &myjid, const QString &frdj
     Q_UNUSED(myjid)
     const QString statement = bInnerFriend ? QStringLiteral("UPDATE localfriendNew SET ismyfriend = 0 WHERE jid = ?")
                                            : QStringLiteral("UPDATE localfriendNew SET isoutsidefriend = 0 WHERE jid = ?");
-    return runUpdate(statement, {storedText(frdjid)}, frdjid, "DBLocalFriend::delFriendInfoByJid()");
+    return runUpdate(statement, {DBValues::text(frdjid)}, frdjid, "DBLocalFriend::delFriendInfoByJid()");
 }
 
 bool DBLocalFriend::updateFriendMysetName(const QString &strJid, const QString &strMysetName,
                                           const QString &strMysetNamePY)
 {
     return runUpdate(QStringLiteral("UPDATE localfriendNew SET mysetname = ?, extension2 = ? WHERE jid = ?"),
-                     {storedText(strMysetName), storedText(strMysetNamePY), storedText(strJid)}, strJid,
+                     {DBValues::text(strMysetName), DBValues::text(strMysetNamePY), DBValues::text(strJid)}, strJid,
                      "DBLocalFriend::updateFriendMysetName()");
 }
 
 bool DBLocalFriend::updateFriendPhotoName(const QString &strJid, const QString &strPhotoName)
 {
     return runUpdate(QStringLiteral("UPDATE localfriendNew SET photoname = ? WHERE jid = ?"),
-                     {storedText(strPhotoName), storedText(strJid)}, strJid,
+                     {DBValues::text(strPhotoName), DBValues::text(strJid)}, strJid,
                      "DBLocalFriend::updateFriendPhotoName()");
 }
 
@@ -394,8 +387,8 @@ void DBLocalFriend::updateFriendFirstNamePY(const QMap<QString, QString> &mapDat
         return;
     }
     for (auto it = mapData.constBegin(); it != mapData.constEnd(); ++it) {
-        query.addBindValue(storedText(it.value()));
-        query.addBindValue(storedText(it.key()));
+        query.addBindValue(DBValues::text(it.value()));
+        query.addBindValue(DBValues::text(it.key()));
         if (!query.exec())
             LOG_ERROR << "DBLocalFriend::updateFriendFirstNamePY() ERROR:" << query.lastError().text()
                       << " jid=" << it.key();
@@ -445,7 +438,7 @@ QList<FriendData> DBLocalFriend::getFriendInfoByJids(const QStringList &jids)
                                 + QStringLiteral(")"));
         if (ok) {
             for (const QString &jid : slice)
-                query.addBindValue(storedText(jid));
+                query.addBindValue(DBValues::text(jid));
             ok = query.exec();
         }
         if (!ok) {

@@ -7,6 +7,7 @@
 
 #include "common/LocalSecretCipher.h"
 #include "db/core/DB.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
@@ -16,10 +17,6 @@ const QString kPassword2 = QStringLiteral("password2");
 const QString kCookie = QStringLiteral("RemCookie");
 
 // Texts are stored as text, never NULL, so that both save paths agree.
-QString storedText(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 // A ciphertext is bound to its column and account: moved elsewhere it does not open.
 QString secretContext(const QString &column, const QString &account)
@@ -141,7 +138,7 @@ bool DBLoginInfo::saveLoginAccount(const DBLoginData &lgData)
     QSqlDatabase db = DB::getWriteDB();
     QSqlQuery check(db);
     check.prepare(QStringLiteral("SELECT trueAccount FROM loginInfo WHERE trueAccount = ?"));
-    check.addBindValue(storedText(account));
+    check.addBindValue(DBValues::text(account));
     if (!check.exec()) {
         LOG_ERROR << "DBLoginInfo::saveLoginAccount() ERROR:" << check.lastError().text() << " trueAccount=" << account;
         return false;
@@ -154,17 +151,17 @@ bool DBLoginInfo::saveLoginAccount(const DBLoginData &lgData)
         query.prepare(QStringLiteral("INSERT INTO loginInfo (trueAccount, password, showType, isSavePassword, isAutoLogin, "
                                      "photoUrl, loginTime, password2, RemCookie, PasswordLength, DeviceNo) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        query.addBindValue(storedText(account));
+        query.addBindValue(DBValues::text(account));
         query.addBindValue(password);
         query.addBindValue(lgData.showType);
         query.addBindValue(lgData.isSavePassword);
         query.addBindValue(lgData.isAutoLogin);
-        query.addBindValue(storedText(lgData.photoUrl));
-        query.addBindValue(storedText(lgData.loginTime));
+        query.addBindValue(DBValues::text(lgData.photoUrl));
+        query.addBindValue(DBValues::text(lgData.loginTime));
         query.addBindValue(password2);
         query.addBindValue(cookie);
         query.addBindValue(QString::number(lgData.PasswordLength));
-        query.addBindValue(storedText(lgData.DeviceNo));
+        query.addBindValue(DBValues::text(lgData.DeviceNo));
     } else {
         query.prepare(QStringLiteral("UPDATE loginInfo SET password = ?, showType = ?, isSavePassword = ?, isAutoLogin = ?, "
                                      "loginTime = ?, password2 = ?, RemCookie = ?, PasswordLength = ?, DeviceNo = ? "
@@ -173,12 +170,12 @@ bool DBLoginInfo::saveLoginAccount(const DBLoginData &lgData)
         query.addBindValue(lgData.showType);
         query.addBindValue(lgData.isSavePassword);
         query.addBindValue(lgData.isAutoLogin);
-        query.addBindValue(storedText(lgData.loginTime));
+        query.addBindValue(DBValues::text(lgData.loginTime));
         query.addBindValue(password2);
         query.addBindValue(cookie);
         query.addBindValue(QString::number(lgData.PasswordLength));
-        query.addBindValue(storedText(lgData.DeviceNo));
-        query.addBindValue(storedText(account));
+        query.addBindValue(DBValues::text(lgData.DeviceNo));
+        query.addBindValue(DBValues::text(account));
     }
     const bool ok = query.exec();
     if (!ok)
@@ -190,7 +187,7 @@ bool DBLoginInfo::delLoginAccount(const QString &account)
 {
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("DELETE FROM loginInfo WHERE trueAccount = ?"));
-    query.addBindValue(storedText(account));
+    query.addBindValue(DBValues::text(account));
     const bool ok = query.exec();
     if (!ok)
         LOG_ERROR << "DBLoginInfo::delLoginAccount() ERROR:" << query.lastError().text() << " trueAccount=" << account;
@@ -206,7 +203,7 @@ bool DBLoginInfo::deleteLoginPassWord(QString strUserID)
     query.addBindValue(QStringLiteral("0"));
     query.addBindValue(0);
     query.addBindValue(0);
-    query.addBindValue(storedText(strUserID));
+    query.addBindValue(DBValues::text(strUserID));
     const bool ok = query.exec();
     if (!ok)
         LOG_ERROR << "DBLoginInfo::deleteLoginPassWord() ERROR:" << query.lastError().text() << " trueAccount=" << strUserID;
@@ -218,7 +215,7 @@ bool DBLoginInfo::upDateAutoLogin(const QString &strUserID, int nIsAutoLogin)
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("UPDATE loginInfo SET isAutoLogin = ? WHERE trueAccount = ?"));
     query.addBindValue(nIsAutoLogin);
-    query.addBindValue(storedText(strUserID));
+    query.addBindValue(DBValues::text(strUserID));
     const bool ok = query.exec();
     if (!ok)
         LOG_ERROR << "DBLoginInfo::upDateAutoLogin() ERROR:" << query.lastError().text() << " trueAccount=" << strUserID;
@@ -229,8 +226,8 @@ bool DBLoginInfo::upDatePhotoUrl(const QString &strUserID, const QString &strPho
 {
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("UPDATE loginInfo SET photoUrl = ? WHERE trueAccount = ?"));
-    query.addBindValue(storedText(strPhotoUrl));
-    query.addBindValue(storedText(strUserID));
+    query.addBindValue(DBValues::text(strPhotoUrl));
+    query.addBindValue(DBValues::text(strUserID));
     const bool ok = query.exec();
     if (!ok)
         LOG_ERROR << "DBLoginInfo::upDatePhotoUrl() ERROR:" << query.lastError().text() << " trueAccount=" << strUserID;
@@ -248,7 +245,7 @@ bool DBLoginInfo::updateLoginPassWord(QString strUser, QString strPassWord)
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("UPDATE loginInfo SET password = ? WHERE trueAccount = ?"));
     query.addBindValue(password);
-    query.addBindValue(storedText(strUser));
+    query.addBindValue(DBValues::text(strUser));
     const bool ok = query.exec();
     if (!ok)
         LOG_ERROR << "DBLoginInfo::updateLoginPassWord() ERROR:" << query.lastError().text() << " trueAccount=" << strUser;
@@ -261,7 +258,7 @@ DBLoginData DBLoginInfo::getLoginDataByAccount(const QString &account)
     query.prepare(QStringLiteral("SELECT trueAccount, password, showType, isSavePassword, isAutoLogin, photoUrl, loginTime, "
                                  "password2, displayname, signature, empphonenum, RemCookie, PasswordLength, DeviceNo "
                                  "FROM loginInfo WHERE trueAccount = ?"));
-    query.addBindValue(storedText(account));
+    query.addBindValue(DBValues::text(account));
     if (!query.exec()) {
         LOG_ERROR << "DBLoginInfo::getLoginDataByAccount() ERROR:" << query.lastError().text() << " trueAccount=" << account;
         return DBLoginData();
@@ -297,12 +294,12 @@ QString DBLoginInfo::getPhotoUrl(QString account)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT photoUrl FROM loginInfo WHERE trueAccount = ?"));
-    query.addBindValue(storedText(account));
+    query.addBindValue(DBValues::text(account));
     if (!query.exec()) {
         LOG_ERROR << "DBLoginInfo::getPhotoUrl() ERROR:" << query.lastError().text() << " trueAccount=" << account;
         return QString();
     }
     if (!query.next())
         return QString();
-    return storedText(query.value(0).toString());
+    return DBValues::text(query.value(0).toString());
 }

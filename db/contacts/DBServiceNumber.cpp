@@ -7,6 +7,7 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
@@ -18,10 +19,6 @@ const QString kColumns = QStringLiteral("servicecode,name,description,serviceico
 // Bound values per IN list, well below SQLite's limit of variables.
 constexpr int kCodesPerStatement = 500;
 
-QString storedText(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 bool flagFromValue(const QVariant &value)
 {
@@ -103,7 +100,7 @@ void DBServiceNumber::delSericeNum(QStringList listServiceCode)
     QSqlQuery query(db);
     query.prepare(QStringLiteral("DELETE FROM servicenumber WHERE servicecode = ?"));
     for (const QString &code : listServiceCode) {
-        query.addBindValue(storedText(code));
+        query.addBindValue(DBValues::text(code));
         if (!query.exec())
             LOG_ERROR << "DBServiceNumber::delSericeNum() ERROR:" << query.lastError().text() << " servicecode=" << code;
     }
@@ -120,7 +117,7 @@ bool DBServiceNumber::getServiceNumByCode(const QString &strServiceCode, DBServi
     query.prepare(QStringLiteral("SELECT * FROM (SELECT ") + kColumns + QStringLiteral(", 0 AS source FROM servicenumber "
                   "UNION ALL SELECT ") + kColumns + QStringLiteral(", 1 AS source FROM localservicenumber) "
                   "WHERE servicecode = ? ORDER BY source LIMIT 1"));
-    query.addBindValue(storedText(strServiceCode));
+    query.addBindValue(DBValues::text(strServiceCode));
     if (!query.exec()) {
         LOG_ERROR << "DBServiceNumber::getServiceNumByCode() ERROR:" << query.lastError().text()
                   << " servicecode=" << strServiceCode;
@@ -136,14 +133,14 @@ QString DBServiceNumber::getServiceVersion(const QString &strMyJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT version FROM servicenumberversion WHERE myjid = ?"));
-    query.addBindValue(storedText(strMyJid));
+    query.addBindValue(DBValues::text(strMyJid));
     if (!query.exec()) {
         LOG_ERROR << "DBServiceNumber::getServiceVersion() ERROR:" << query.lastError().text() << " myjid=" << strMyJid;
         return QStringLiteral("-1");
     }
     if (!query.next())
         return QStringLiteral("-1");
-    return storedText(query.value(0).toString());
+    return DBValues::text(query.value(0).toString());
 }
 
 bool DBServiceNumber::saveSericeNum(const DBServiceData &serviceData)
@@ -164,7 +161,7 @@ bool DBServiceNumber::saveServiceRow(const char *function, const QString &table,
     QSqlDatabase db = DB::getWriteDB();
     QSqlQuery check(db);
     check.prepare(QStringLiteral("SELECT servicecode FROM ") + table + QStringLiteral(" WHERE servicecode = ?"));
-    check.addBindValue(storedText(code));
+    check.addBindValue(DBValues::text(code));
     if (!check.exec()) {
         LOG_ERROR << function << " ERROR:" << check.lastError().text() << " servicecode=" << code;
         return false;
@@ -177,22 +174,22 @@ bool DBServiceNumber::saveServiceRow(const char *function, const QString &table,
     if (!stored) {
         query.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + kColumns
                       + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        query.addBindValue(storedText(code));
-        query.addBindValue(storedText(serviceData.name));
-        query.addBindValue(storedText(serviceData.description));
-        query.addBindValue(storedText(serviceData.serviceicon));
+        query.addBindValue(DBValues::text(code));
+        query.addBindValue(DBValues::text(serviceData.name));
+        query.addBindValue(DBValues::text(serviceData.description));
+        query.addBindValue(DBValues::text(serviceData.serviceicon));
         query.addBindValue(serviceData.subtype);
         query.addBindValue(subscribedTable ? 1 : (serviceData.issub ? 1 : 0));
         query.addBindValue(interactive);
-        query.addBindValue(storedText(serviceData.menu));
-        query.addBindValue(storedText(serviceData.subject));
-        query.addBindValue(storedText(serviceData.contactWay));
+        query.addBindValue(DBValues::text(serviceData.menu));
+        query.addBindValue(DBValues::text(serviceData.subject));
+        query.addBindValue(DBValues::text(serviceData.contactWay));
         query.addBindValue(serviceData.isFold ? 1 : 0);
-        query.addBindValue(storedText(serviceData.channelId));
-        query.addBindValue(storedText(serviceData.version));
-        query.addBindValue(storedText(serviceData.namePY));
+        query.addBindValue(DBValues::text(serviceData.channelId));
+        query.addBindValue(DBValues::text(serviceData.version));
+        query.addBindValue(DBValues::text(serviceData.namePY));
         query.addBindValue(serviceData.isOpenWaterMark ? 1 : 0);
-        query.addBindValue(storedText(serviceData.companyCode));
+        query.addBindValue(DBValues::text(serviceData.companyCode));
     } else {
         query.prepare(QStringLiteral("UPDATE ") + table
                       + QStringLiteral(" SET name = ?, description = ?, serviceicon = ?, subtype = ?, ")
@@ -200,23 +197,23 @@ bool DBServiceNumber::saveServiceRow(const char *function, const QString &table,
                       + QStringLiteral("isInteractive = ?, menu = ?, subject = ?, contactWay = ?, isFold = ?, "
                                        "channelId = ?, version = ?, namePY = ?, isOpenWaterMark = ?, companyCode = ? "
                                        "WHERE servicecode = ?"));
-        query.addBindValue(storedText(serviceData.name));
-        query.addBindValue(storedText(serviceData.description));
-        query.addBindValue(storedText(serviceData.serviceicon));
+        query.addBindValue(DBValues::text(serviceData.name));
+        query.addBindValue(DBValues::text(serviceData.description));
+        query.addBindValue(DBValues::text(serviceData.serviceicon));
         query.addBindValue(serviceData.subtype);
         if (!subscribedTable)
             query.addBindValue(serviceData.issub ? 1 : 0);
         query.addBindValue(interactive);
-        query.addBindValue(storedText(serviceData.menu));
-        query.addBindValue(storedText(serviceData.subject));
-        query.addBindValue(storedText(serviceData.contactWay));
+        query.addBindValue(DBValues::text(serviceData.menu));
+        query.addBindValue(DBValues::text(serviceData.subject));
+        query.addBindValue(DBValues::text(serviceData.contactWay));
         query.addBindValue(serviceData.isFold ? 1 : 0);
-        query.addBindValue(storedText(serviceData.channelId));
-        query.addBindValue(storedText(serviceData.version));
-        query.addBindValue(storedText(serviceData.namePY));
+        query.addBindValue(DBValues::text(serviceData.channelId));
+        query.addBindValue(DBValues::text(serviceData.version));
+        query.addBindValue(DBValues::text(serviceData.namePY));
         query.addBindValue(serviceData.isOpenWaterMark ? 1 : 0);
-        query.addBindValue(storedText(serviceData.companyCode));
-        query.addBindValue(storedText(code));
+        query.addBindValue(DBValues::text(serviceData.companyCode));
+        query.addBindValue(DBValues::text(code));
     }
     const bool ok = query.exec();
     if (!ok)
@@ -231,7 +228,7 @@ void DBServiceNumber::saveServiceVersion(const QString &strMyJid, const QString 
     QSqlDatabase db = DB::getWriteDB();
     QSqlQuery check(db);
     check.prepare(QStringLiteral("SELECT COUNT(1) FROM servicenumberversion WHERE myjid = ?"));
-    check.addBindValue(storedText(strMyJid));
+    check.addBindValue(DBValues::text(strMyJid));
     if (!check.exec() || !check.next()) {
         LOG_ERROR << "DBServiceNumber::saveServiceVersion() ERROR:" << check.lastError().text() << " myjid=" << strMyJid;
         return;
@@ -242,12 +239,12 @@ void DBServiceNumber::saveServiceVersion(const QString &strMyJid, const QString 
     QSqlQuery query(db);
     if (!stored) {
         query.prepare(QStringLiteral("INSERT INTO servicenumberversion (myjid, version) VALUES (?, ?)"));
-        query.addBindValue(storedText(strMyJid));
-        query.addBindValue(storedText(strVersion));
+        query.addBindValue(DBValues::text(strMyJid));
+        query.addBindValue(DBValues::text(strVersion));
     } else {
         query.prepare(QStringLiteral("UPDATE servicenumberversion SET version = ? WHERE myjid = ?"));
-        query.addBindValue(storedText(strVersion));
-        query.addBindValue(storedText(strMyJid));
+        query.addBindValue(DBValues::text(strVersion));
+        query.addBindValue(DBValues::text(strMyJid));
     }
     if (!query.exec())
         LOG_ERROR << "DBServiceNumber::saveServiceVersion() ERROR:" << query.lastError().text() << " myjid=" << strMyJid;
@@ -280,7 +277,7 @@ QMap<QString, CServiceNumData> DBServiceNumber::getServiceNumMapByCodes(const QS
         query.prepare(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM servicenumber WHERE servicecode IN (")
                       + placeholders(codes.size()) + QStringLiteral(")"));
         for (const QString &code : codes)
-            query.addBindValue(storedText(code));
+            query.addBindValue(DBValues::text(code));
         if (!query.exec()) {
             LOG_ERROR << "DBServiceNumber::getServiceNumMapByCodes() ERROR:" << query.lastError().text()
                       << " servicecode=" << codes;

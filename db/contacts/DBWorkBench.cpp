@@ -6,14 +6,11 @@
 #include <QVariant>
 
 #include "db/core/DB.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
 
-QString storedText(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 bool beginIfSupported(QSqlDatabase &db)
 {
@@ -57,13 +54,13 @@ bool insertNode(QSqlDatabase &db, const DBMenuTreeData &data, const QString &fun
     QSqlQuery query(db);
     query.prepare(QStringLiteral("INSERT INTO workbenchmenutree (id, name, parentid, url, isleaf, orderindex, functionId) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(storedText(data.strMenuId));
-    query.addBindValue(storedText(data.strMenuName));
-    query.addBindValue(storedText(data.strParentId));
-    query.addBindValue(storedText(data.strMenuUrl));
+    query.addBindValue(DBValues::text(data.strMenuId));
+    query.addBindValue(DBValues::text(data.strMenuName));
+    query.addBindValue(DBValues::text(data.strParentId));
+    query.addBindValue(DBValues::text(data.strMenuUrl));
     query.addBindValue(data.bLeafFlag ? 1 : 0);
     query.addBindValue(data.nOrderIndex);
-    query.addBindValue(storedText(functionId));
+    query.addBindValue(DBValues::text(functionId));
     const bool ok = query.exec();
     if (!ok)
         LOG_ERROR << function << " ERROR:" << query.lastError().text() << " id=" << data.strMenuId
@@ -76,7 +73,7 @@ bool writeVersion(QSqlDatabase &db, const QString &functionId, const QString &ve
 {
     QSqlQuery check(db);
     check.prepare(QStringLiteral("SELECT COUNT(1) FROM workbenchfunctionversion WHERE functionid = ?"));
-    check.addBindValue(storedText(functionId));
+    check.addBindValue(DBValues::text(functionId));
     if (!check.exec() || !check.next()) {
         LOG_ERROR << function << " ERROR:" << check.lastError().text() << " functionId=" << functionId;
         return false;
@@ -87,12 +84,12 @@ bool writeVersion(QSqlDatabase &db, const QString &functionId, const QString &ve
     QSqlQuery query(db);
     if (!stored) {
         query.prepare(QStringLiteral("INSERT INTO workbenchfunctionversion (functionid, version) VALUES (?, ?)"));
-        query.addBindValue(storedText(functionId));
-        query.addBindValue(storedText(version));
+        query.addBindValue(DBValues::text(functionId));
+        query.addBindValue(DBValues::text(version));
     } else {
         query.prepare(QStringLiteral("UPDATE workbenchfunctionversion SET version = ? WHERE functionid = ?"));
-        query.addBindValue(storedText(version));
-        query.addBindValue(storedText(functionId));
+        query.addBindValue(DBValues::text(version));
+        query.addBindValue(DBValues::text(functionId));
     }
     const bool ok = query.exec();
     if (!ok)
@@ -141,7 +138,7 @@ QMap<QString, DBMenuTreeData> DBWorkBench::getWorkBenchMenuTreeByParentId(QStrin
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT id, name, parentid, url, isleaf, orderindex FROM workbenchmenutree "
                                  "WHERE parentid = ? AND functionId = ?"));
-    query.addBindValue(storedText(strParentId));
+    query.addBindValue(DBValues::text(strParentId));
     query.addBindValue(strFunctionId);
     if (!query.exec()) {
         LOG_ERROR << "DBWorkBench::getWorkBenchMenuTreeByParentId() ERROR:" << query.lastError().text()
@@ -172,8 +169,8 @@ bool DBWorkBench::saveWorkBenchMenuTree(DBMenuTreeData data, QString strFunction
 
     QSqlQuery check(db);
     check.prepare(QStringLiteral("SELECT COUNT(1) FROM workbenchmenutree WHERE id = ? AND functionId = ?"));
-    check.addBindValue(storedText(data.strMenuId));
-    check.addBindValue(storedText(strFunctionId));
+    check.addBindValue(DBValues::text(data.strMenuId));
+    check.addBindValue(DBValues::text(strFunctionId));
     if (!check.exec() || !check.next()) {
         LOG_ERROR << function << " ERROR:" << check.lastError().text() << " id=" << data.strMenuId
                   << " functionId=" << strFunctionId;
@@ -189,13 +186,13 @@ bool DBWorkBench::saveWorkBenchMenuTree(DBMenuTreeData data, QString strFunction
         QSqlQuery query(db);
         query.prepare(QStringLiteral("UPDATE workbenchmenutree SET name = ?, parentid = ?, url = ?, isleaf = ?, "
                                      "orderindex = ? WHERE id = ? AND functionId = ?"));
-        query.addBindValue(storedText(data.strMenuName));
-        query.addBindValue(storedText(data.strParentId));
-        query.addBindValue(storedText(data.strMenuUrl));
+        query.addBindValue(DBValues::text(data.strMenuName));
+        query.addBindValue(DBValues::text(data.strParentId));
+        query.addBindValue(DBValues::text(data.strMenuUrl));
         query.addBindValue(data.bLeafFlag ? 1 : 0);
         query.addBindValue(data.nOrderIndex);
-        query.addBindValue(storedText(data.strMenuId));
-        query.addBindValue(storedText(strFunctionId));
+        query.addBindValue(DBValues::text(data.strMenuId));
+        query.addBindValue(DBValues::text(strFunctionId));
         ok = query.exec();
         if (!ok)
             LOG_ERROR << function << " ERROR:" << query.lastError().text() << " id=" << data.strMenuId
@@ -217,7 +214,7 @@ bool DBWorkBench::saveWorkBenchMenuTreeAndVersion(QList<DBMenuTreeData> listDBda
 
     QSqlQuery remove(db);
     remove.prepare(QStringLiteral("DELETE FROM workbenchmenutree WHERE functionId = ?"));
-    remove.addBindValue(storedText(strFunctionId));
+    remove.addBindValue(DBValues::text(strFunctionId));
     bool ok = remove.exec();
     if (!ok)
         LOG_ERROR << function << " ERROR:" << remove.lastError().text() << " functionId=" << strFunctionId;
