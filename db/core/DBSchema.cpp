@@ -2,6 +2,8 @@
 // list, the columns that older files lack, the NULL fills, the indexes, the
 // seed rows and the move of the legacy file table.
 
+#include "db/contacts/DBCloudImg.h"
+#include "db/contacts/DBConcernJidList.h"
 #include "db/core/DB.h"
 
 #include <QSqlError>
@@ -197,12 +199,6 @@ const QString kSessionSeedKey = QStringLiteral("all_session");
 const QString kDingSeedKey = QStringLiteral("all_dingsession");
 const QString kDbErrorText = QStringLiteral("，数据库错误:");
 
-// A non-null empty text where the text is null, so that '' is stored, not NULL.
-QString textValue(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 QString quoted(const char *name)
 {
     return CommonFun::quoteIdentifier(QString::fromLatin1(name));
@@ -322,27 +318,6 @@ void seedDingLastTime()
                   << error;
 }
 
-void seedImageVersion(const char *table, const char *failureText)
-{
-    const QString version = QStringLiteral("");
-    QString error;
-    if (!insertSeed(DB::getWriteDB(),
-                    QStringLiteral("INSERT INTO ") + quoted(table) + QStringLiteral(" (myjid, version) VALUES (?, ?)"),
-                    {textValue(CommonFun::getMyUserId()), version}, &error))
-        LOG_ERROR << failureText << version << kDbErrorText << error;
-}
-
-void seedConcernList()
-{
-    const QString version = QStringLiteral("0");
-    QString error;
-    if (!insertSeed(DB::getReadDB(),
-                    QStringLiteral("INSERT INTO myconcernjidlist (uid, version, concernjids) VALUES (?, ?, ?)"),
-                    {textValue(CommonFun::getMyUserId()), version, QStringLiteral("")}, &error))
-        LOG_ERROR << "DBConcernJidList::saveTimeAndJids(),ERROR:保存最后一次时间失败.strLastTime=" << version
-                  << kDbErrorText << error;
-}
-
 void seedTable(const QString &name)
 {
     if (name == QLatin1String("last_time"))
@@ -350,12 +325,11 @@ void seedTable(const QString &name)
     else if (name == QLatin1String("dingmsglasttime"))
         seedDingLastTime();
     else if (name == QLatin1String("cloudimgversion"))
-        seedImageVersion("cloudimgversion", "DBCloudImg::saveCloudImgVersion(),ERROR:保存strVersion失败.strVersion=");
+        DBCloudImg::saveCloudImgVersion(QString());
     else if (name == QLatin1String("promotionimgversion"))
-        seedImageVersion("promotionimgversion",
-                         "DBCloudImg::savePromotionImgVersion(),ERROR:保存strVersion失败.strVersion=");
+        DBCloudImg::savePromotionImgVersion(QString());
     else if (name == QLatin1String("myconcernjidlist"))
-        seedConcernList();
+        DBConcernJidList::saveTimeAndJids(CommonFun::getMyUserId(), QStringLiteral("0"), QString());
 }
 
 // Copies the rows of the legacy file table into localfileinfonew and drops it,

@@ -641,13 +641,17 @@ void TestDBSchema::newFile_holdsOnlyTheSeedRows()
     QVERIFY(folder.openBasicInfo());
     runSchema();
 
-    const QString me = signedOn ? TestHostContext::userId() : QString();
-    const QMap<QString, QStringList> seeded = {
-        {QStringLiteral("cloudimgversion"), {me + QStringLiteral("|")}},
-        {QStringLiteral("promotionimgversion"), {me + QStringLiteral("|")}},
-        {QStringLiteral("myconcernjidlist"), {me + QStringLiteral("|0|")}},
+    // The account's rows are seeded through their table classes, which write
+    // nothing for an empty user id.
+    const QString me = TestHostContext::userId();
+    QMap<QString, QStringList> seeded = {
         {QStringLiteral("dingmsglasttime"), {QStringLiteral("all_dingsession|") + dingTime}},
     };
+    if (signedOn) {
+        seeded.insert(QStringLiteral("cloudimgversion"), {me + QStringLiteral("|")});
+        seeded.insert(QStringLiteral("promotionimgversion"), {me + QStringLiteral("|")});
+        seeded.insert(QStringLiteral("myconcernjidlist"), {me + QStringLiteral("|0|")});
+    }
     SideConnection side(folder.path(DBConnectPool::BasicInfoKind));
     for (const QString &table : fileTables(side))
         QCOMPARE(side.rows(QStringLiteral("SELECT * FROM \"%1\"").arg(table)), seeded.value(table));
