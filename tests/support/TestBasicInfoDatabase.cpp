@@ -1,5 +1,6 @@
 #include "tests/support/TestBasicInfoDatabase.h"
 
+#include <QAtomicInt>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -11,6 +12,7 @@ namespace {
 
 // The files the schema routine made for the first database of the process;
 // later ones start from copies, which spares each test some sixty commits.
+// Removed when the process ends.
 struct SchemaTemplate
 {
     QTemporaryDir dir;
@@ -22,8 +24,8 @@ struct SchemaTemplate
 
 SchemaTemplate &schemaTemplate()
 {
-    static SchemaTemplate *const files = new SchemaTemplate;
-    return *files;
+    static SchemaTemplate files;
+    return files;
 }
 
 bool copyFile(const QString &from, const QString &to)
@@ -32,12 +34,23 @@ bool copyFile(const QString &from, const QString &to)
     return QFile::copy(from, to);
 }
 
+// "NEW.column = 'value'", quoted for SQL.
+QString columnIs(const QString &row, const QString &column, const QString &value)
+{
+    return row + CommonFun::quoteIdentifier(column) + QStringLiteral(" = ") + CommonFun::sqlQuote(value);
+}
+
 } // namespace
 
-TestBasicInfoDatabase::TestBasicInfoDatabase()
+TestBasicInfoDatabase::TestBasicInfoDatabase(Option option)
     : m_folder(new TestDatabaseFolder)
 {
     m_log.reset(new LogCapture(&m_folder->context()));
+    if (option == WithUserFolder) {
+        UserConfig &config = m_folder->config();
+        config.userFolder = m_folder->folder() + QStringLiteral("/user");
+        config.newConfigIniPath = config.userFolder + QStringLiteral("/newConfig.ini");
+    }
     SchemaTemplate &files = schemaTemplate();
     const QString basicInfoPath = m_folder->path(DBConnectPool::BasicInfoKind);
     const QString sessionPath = m_folder->path(DBConnectPool::SessionKind);
@@ -57,15 +70,22 @@ TestBasicInfoDatabase::TestBasicInfoDatabase()
                          && copyFile(sessionPath, files.session());
         }
     }
-    m_side.reset(new SideConnection(m_folder->path(0)));
+    m_side.reset(new SideConnection(basicInfoPath));
+    m_ready = m_ready && m_side->db().isOpen();
     m_log->clear();
 }
 
 TestBasicInfoDatabase::~TestBasicInfoDatabase()
 {
     m_side.reset();
+    DB::clearTableSchemas();
     m_log.reset();
     m_folder.reset();
+}
+
+QString TestBasicInfoDatabase::path() const
+{
+    return m_folder->path(DBConnectPool::BasicInfoKind);
 }
 
 bool TestBasicInfoDatabase::exec(const QStringList &statements)
@@ -84,18 +104,35 @@ QString TestBasicInfoDatabase::value(const QString &statement)
     return found.isEmpty() ? QStringLiteral("<none>") : found.first();
 }
 
-bool TestBasicInfoDatabase::failWritesOf(const QString &table, const QString &keyColumn, const QString &key)
+bool TestBasicInfoDatabase::failOn(const QString &kind, const QString &table, const QString &condition)
 {
-    const QString quotedTable = CommonFun::quoteIdentifier(table);
-    const QString quotedColumn = CommonFun::quoteIdentifier(keyColumn);
-    const QString quotedKey = CommonFun::sqlQuote(key);
-    const QString name = QStringLiteral("fail_") + table + QStringLiteral("_") + QString::number(qHash(key));
-    return exec({QStringLiteral("CREATE TRIGGER ") + CommonFun::quoteIdentifier(name + QStringLiteral("_insert"))
-                     + QStringLiteral(" BEFORE INSERT ON ") + quotedTable
-                     + QStringLiteral(" WHEN NEW.") + quotedColumn + QStringLiteral(" = ") + quotedKey
-                     + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'write refused'); END"),
-                 QStringLiteral("CREATE TRIGGER ") + CommonFun::quoteIdentifier(name + QStringLiteral("_update"))
-                     + QStringLiteral(" BEFORE UPDATE ON ") + quotedTable
-                     + QStringLiteral(" WHEN OLD.") + quotedColumn + QStringLiteral(" = ") + quotedKey
-                     + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'write refused'); END")});
+    static QAtomicInt serial;
+    const QString name = QStringLiteral("fail_") + QString::number(serial.fetchAndAddOrdered(1) + 1);
+    const QString when = condition.isEmpty() ? QString() : QStringLiteral(" WHEN ") + condition;
+    return exec(QStringLiteral("CREATE TRIGGER ") + name + QStringLiteral(" BEFORE ") + kind + QStringLiteral(" ON ")
+                + CommonFun::quoteIdentifier(table) + when
+                + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'injected failure'); END"));
+}
+
+bool TestBasicInfoDatabase::failInsertsOf(const QString &table, const QString &column, const QString &value)
+{
+    return failOn(QStringLiteral("INSERT"), table, columnIs(QStringLiteral("NEW."), column, value));
+}
+
+bool TestBasicInfoDatabase::failDeletesOf(const QString &table, const QString &column, const QString &value)
+{
+    return failOn(QStringLiteral("DELETE"), table, columnIs(QStringLiteral("OLD."), column, value));
+}
+
+bool TestBasicInfoDatabase::failWritesOf(const QString &table, const QString &column, const QString &value)
+{
+    return failInsertsOf(table, column, value)
+           && failOn(QStringLiteral("UPDATE"), table, columnIs(QStringLiteral("OLD."), column, value));
+}
+
+void TestBasicInfoDatabase::closeDatabase()
+{
+    DBConnectPool::closeAllConnections();
+    m_folder->closeBasicInfo();
+    m_folder->removePool();
 }

@@ -5,9 +5,9 @@
 #include <QtTest>
 
 #include "db/contacts/DBApplication.h"
+#include "db/core/DB.h"
 #include "env/LogLine.h"
-#include "tests/db/contacts/BasicInfoFile.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestBasicInfoDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -83,7 +83,6 @@ private slots:
     void saveBrowserHistory_replacesByUrl_andTheReadKeepsTheNewestTen();
     void saveBrowserHistory_failingEntry_isLoggedAndTheOthersAreSaved();
     void closedDatabase_everyOperationIsLoggedAndEmpty();
-    void cleanup() { DB::clearTableSchemas(); }
 };
 
 void TestDBApplication::saveApplicationInfo_insertsThenUpdatesAllButTheCode_data()
@@ -98,8 +97,8 @@ void TestDBApplication::saveApplicationInfo_insertsThenUpdatesAllButTheCode()
 {
     QFETCH(bool, firstInner);
     QFETCH(bool, secondInner);
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
 
     DBApplicationDataNew data = application(QStringLiteral("app'1"), QStringLiteral("O'Neil %_ \"x\""), firstInner);
     QVERIFY(saveInfo(data));
@@ -121,8 +120,8 @@ void TestDBApplication::saveApplicationInfo_insertsThenUpdatesAllButTheCode()
 
 void TestDBApplication::saveApplicationInfo_emptyCode_secondSaveUpdatesTheRow()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(saveInfo(application(QString(), QStringLiteral("first"))));
     QVERIFY(saveInfo(application(QString(), QStringLiteral("second"))));
     QCOMPARE(file.rows(QStringLiteral("SELECT appcode, typeof(appcode), name FROM applicationinfonew")),
@@ -131,19 +130,18 @@ void TestDBApplication::saveApplicationInfo_emptyCode_secondSaveUpdatesTheRow()
 
 void TestDBApplication::saveApplicationInfo_missingTable_isLoggedAndFalse()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
-    LogCapture capture(&file.folder.context());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({QStringLiteral("DROP TABLE applicationinfonew")}));
     QVERIFY(!saveInfo(application(QStringLiteral("a1"), QStringLiteral("A"))));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBApplication::saveApplicationInfo(),ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral(".appcode=a1") + kSeparator));
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("DBApplication::saveApplicationInfo(),ERROR:")));
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral(".appcode=a1") + kSeparator));
 }
 
 void TestDBApplication::saveApplicationTaskList_skipsEmptyEntriesAndUpdatesKnownCodes()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO applicationtasklistnew VALUES ('known', 'old menu')")}));
 
     QMap<QString, QString> tasks;
@@ -163,11 +161,11 @@ void TestDBApplication::saveApplicationTaskList_skipsEmptyEntriesAndUpdatesKnown
 
 void TestDBApplication::saveApplicationTaskList_failingEntry_isLoggedAndTheOthersAreSaved()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.failOn(QStringLiteral("INSERT"), QStringLiteral("applicationtasklistnew"),
                         QStringLiteral("NEW.appCode = 'bad'")));
-    LogCapture capture(&file.folder.context());
+    file.log().clear();
 
     QMap<QString, QString> tasks;
     tasks.insert(QStringLiteral("a"), QStringLiteral("A"));
@@ -177,8 +175,8 @@ void TestDBApplication::saveApplicationTaskList_failingEntry_isLoggedAndTheOther
 
     QCOMPARE(file.rows(QStringLiteral("SELECT appCode FROM applicationtasklistnew ORDER BY appCode")),
              (QStringList{QStringLiteral("a"), QStringLiteral("c")}));
-    QCOMPARE(capture.count(LogLine::Error, QStringLiteral("DBApplication::saveApplicationTaskList(),ERROR:")), 1);
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("appCode=bad") + kSeparator + QStringLiteral("injected failure")));
+    QCOMPARE(file.log().count(LogLine::Error, QStringLiteral("DBApplication::saveApplicationTaskList(),ERROR:")), 1);
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("appCode=bad") + kSeparator + QStringLiteral("injected failure")));
 }
 
 void TestDBApplication::isApplicationTaskExist_matchesTheWholeCode_data()
@@ -196,8 +194,8 @@ void TestDBApplication::isApplicationTaskExist_matchesTheWholeCode()
 {
     QFETCH(QString, code);
     QFETCH(bool, exists);
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO applicationtasklistnew VALUES ('a''1', 'menu')"),
                        QStringLiteral("INSERT INTO applicationtasklistnew VALUES ('', 'empty code')")}));
     QCOMPARE(DBApplication::isApplicationTaskExist(code), exists);
@@ -205,8 +203,8 @@ void TestDBApplication::isApplicationTaskExist_matchesTheWholeCode()
 
 void TestDBApplication::delApplicationTaskList_skipsEmptyCodesAndGoesPastAFailure()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO applicationtasklistnew VALUES ('a', 'A')"),
                        QStringLiteral("INSERT INTO applicationtasklistnew VALUES ('stuck', 'S')"),
                        QStringLiteral("INSERT INTO applicationtasklistnew VALUES ('c', 'C')"),
@@ -214,20 +212,20 @@ void TestDBApplication::delApplicationTaskList_skipsEmptyCodesAndGoesPastAFailur
                        QStringLiteral("INSERT INTO applicationtasklistnew VALUES ('kept', 'K')")}));
     QVERIFY(file.failOn(QStringLiteral("DELETE"), QStringLiteral("applicationtasklistnew"),
                         QStringLiteral("OLD.appCode = 'stuck'")));
-    LogCapture capture(&file.folder.context());
+    file.log().clear();
 
     DBApplication::delApplicationTaskList({QStringLiteral("a"), QString(), QStringLiteral("stuck"), QStringLiteral("c")});
 
     QCOMPARE(file.rows(QStringLiteral("SELECT appCode FROM applicationtasklistnew ORDER BY appCode")),
              (QStringList{QString(), QStringLiteral("kept"), QStringLiteral("stuck")}));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBApplication::delApplicationTaskList(),ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("appCode=stuck")));
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("DBApplication::delApplicationTaskList(),ERROR:")));
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("appCode=stuck")));
 }
 
 void TestDBApplication::getApplicationList_decodesTheColumnsInTheTablesOrder()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({
         QStringLiteral("INSERT INTO appnumbercommon VALUES ('z1', 'Zed', 'zd', 'zmenu', 'zsub', 'zway', 'zurl', "
                        "'z.png', 1, 1, 1, 'p1', 1, 3, 's1', 7, 1, 0)"),
@@ -270,8 +268,8 @@ void TestDBApplication::updateApplication_andMarkApplicationDeleted()
     QFETCH(QString, operation);
     QFETCH(QString, code);
     QFETCH(QStringList, rows);
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO appnumbercommon (appcode, istip, isdelete) VALUES ('a', 1, 0)"),
                        QStringLiteral("INSERT INTO appnumbercommon (appcode, istip, isdelete) VALUES ('b', 0, 0)")}));
 
@@ -283,8 +281,8 @@ void TestDBApplication::updateApplication_andMarkApplicationDeleted()
 
 void TestDBApplication::appNumberInfoVersion_readsAndSaves()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const QString me = QStringLiteral("10001@im.example.test");
     QCOMPARE(DBApplication::getAppNumberInfoVersion(me), QStringLiteral("-1"));
 
@@ -308,8 +306,8 @@ void TestDBApplication::appNumberInfoVersion_readsAndSaves()
 
 void TestDBApplication::saveBrowserHistory_replacesByUrl_andTheReadKeepsTheNewestTen()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QList<BrowserHistoryData> entries;
     for (int i = 1; i <= 12; ++i) {
         entries << history(QStringLiteral("https://site.test/%1").arg(i), QStringLiteral("page %1").arg(i),
@@ -334,26 +332,25 @@ void TestDBApplication::saveBrowserHistory_replacesByUrl_andTheReadKeepsTheNewes
 
 void TestDBApplication::saveBrowserHistory_failingEntry_isLoggedAndTheOthersAreSaved()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.failOn(QStringLiteral("INSERT"), QStringLiteral("mydeskbrowerhistory"),
                         QStringLiteral("NEW.browerUrl = 'bad'")));
-    LogCapture capture(&file.folder.context());
+    file.log().clear();
     DBApplication::saveBrowserHistory({history(QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("1")),
                                        history(QStringLiteral("bad"), QStringLiteral("B"), QStringLiteral("2")),
                                        history(QStringLiteral("c"), QString(), QStringLiteral("3"))});
     QCOMPARE(file.rows(QStringLiteral("SELECT browerUrl, browerTitle, typeof(browerTitle) FROM mydeskbrowerhistory "
                                       "ORDER BY browerUrl")),
              (QStringList{QStringLiteral("a|A|text"), QStringLiteral("c||text")}));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBApplication::saveBrowserHistory(),ERROR:insert failed.browerUrl=bad")));
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("DBApplication::saveBrowserHistory(),ERROR:insert failed.browerUrl=bad")));
 }
 
 void TestDBApplication::closedDatabase_everyOperationIsLoggedAndEmpty()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
-    LogCapture capture(&file.folder.context());
-    file.close();
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
+    file.closeDatabase();
 
     QVERIFY(!saveInfo(application(QStringLiteral("a"), QStringLiteral("A"))));
     DBApplication::saveApplicationTaskList({{QStringLiteral("a"), QStringLiteral("A")}});
@@ -368,10 +365,10 @@ void TestDBApplication::closedDatabase_everyOperationIsLoggedAndEmpty()
     QVERIFY(DBApplication::getBrowserHistoryList().isEmpty());
     DBApplication::saveBrowserHistory({history(QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("1"))});
 
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBApplication::saveApplicationTaskList(),ERROR:the database is not open")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBApplication::saveBrowserHistory(),ERROR:the database is not open")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBApplication::getApplicationList(),ERROR:query failed")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBApplication::saveAppNumberInfoVersion(),ERROR:existence check failed.myjid=me")));
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("DBApplication::saveApplicationTaskList(),ERROR:the database is not open")));
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("DBApplication::saveBrowserHistory(),ERROR:the database is not open")));
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("DBApplication::getApplicationList(),ERROR:query failed")));
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("DBApplication::saveAppNumberInfoVersion(),ERROR:existence check failed.myjid=me")));
 }
 
 FRIENDMGR_TEST_MAIN(TestDBApplication)

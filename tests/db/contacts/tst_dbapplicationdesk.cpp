@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "db/contacts/DBApplication.h"
+#include "db/core/DB.h"
 #include "env/LogLine.h"
-#include "tests/db/contacts/BasicInfoFile.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestBasicInfoDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -190,13 +190,12 @@ private slots:
     void updateApplicationTip();
     void deleteAllPopularAppList_keepsTheVersion();
     void closedDatabase_batchesAreLoggedAndReadersEmpty();
-    void cleanup() { DB::clearTableSchemas(); }
 };
 
 void TestDBApplicationDesk::allCenter_savesReplacesAndRemoves()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBApplicationDataNew a = app(QStringLiteral("a"), 1);
     a.strParentId = QStringLiteral("p'1");
     a.bInnerBrower = true;
@@ -225,8 +224,8 @@ void TestDBApplicationDesk::allCenter_savesReplacesAndRemoves()
 
 void TestDBApplicationDesk::popular_flaggedOutRecordsAreDeletedAndReadBackKept()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBApplicationDataNew a = app(QStringLiteral("a"));
     a.nPopularIndex = 3;
     a.strVersion = QStringLiteral("1.2");
@@ -272,8 +271,8 @@ void TestDBApplicationDesk::popular_flaggedOutRecordsAreDeletedAndReadBackKept()
 
 void TestDBApplicationDesk::intelligent_flaggedOutRecordIsDeletedForItsRoleOnly()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBApplicationDataNew a = app(QStringLiteral("a"));
     a.bForceRecommend = true;
     a.nIntellectIndex = 7;
@@ -302,8 +301,8 @@ void TestDBApplicationDesk::intelligent_flaggedOutRecordIsDeletedForItsRoleOnly(
 
 void TestDBApplicationDesk::recommend_keepsItsOwnCopyAndLeavesTheApplicationRows()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBApplicationDataNew a = app(QStringLiteral("a"), 1);
     a.bInnerBrower = true;
     DBApplication::batchSaveRecommendAppList(kRole, {a, app(QStringLiteral("b"), 2)}, {}, QStringLiteral("r1"));
@@ -332,8 +331,8 @@ void TestDBApplicationDesk::recommend_keepsItsOwnCopyAndLeavesTheApplicationRows
 
 void TestDBApplicationDesk::roleCenter_savesReplacesAndRemoves()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBApplicationDataNew a = app(QStringLiteral("a"), 1);
     a.strVersion = QStringLiteral("v1");
     a.bRemind = true;
@@ -366,8 +365,8 @@ void TestDBApplicationDesk::batches_replaceTheVersion()
 {
     QFETCH(int, desk);
     const Desk d = Desk(desk);
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const QString none = d == Desk::Intelligent ? QString() : QStringLiteral("-1");
     QCOMPARE(readVersion(d, kRole), none);
     seedVersion(d, kRole, QStringLiteral("9"));
@@ -389,8 +388,8 @@ void TestDBApplicationDesk::batches_emptyVersionKeepsTheStoredOne()
 {
     QFETCH(int, desk);
     const Desk d = Desk(desk);
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     seedVersion(d, kRole, QStringLiteral("5"));
     saveBatch(d, kRole, {app(QStringLiteral("a")), app(QStringLiteral("b"))}, {}, QString());
     QCOMPARE(readCodes(d, kRole), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
@@ -399,8 +398,8 @@ void TestDBApplicationDesk::batches_emptyVersionKeepsTheStoredOne()
 
 void TestDBApplicationDesk::intelligent_oneEmptyVersionKeepsBoth()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBApplication::batchSaveIntelligentAppList(kRole, {}, QStringLiteral("s1"), QStringLiteral("u1"));
     DBApplication::batchSaveIntelligentAppList(kRole, {app(QStringLiteral("a"))}, QStringLiteral("s2"), QString());
     DBApplication::batchSaveIntelligentAppList(kRole, {}, QString(), QStringLiteral("u3"));
@@ -420,8 +419,8 @@ void TestDBApplicationDesk::roleKeyedBatches_emptyRoleChangeNothing()
 {
     QFETCH(int, desk);
     const Desk d = Desk(desk);
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     saveBatch(d, QString(), {app(QStringLiteral("a"))}, {app(QStringLiteral("b"))}, QStringLiteral("1"));
     for (const QString &table : {deskTable(d), QStringLiteral("applicationinfonew"),
                                  QStringLiteral("mydeskintelligentversion"), QStringLiteral("mydeskroleversion")}) {
@@ -434,13 +433,13 @@ void TestDBApplicationDesk::batches_failingRecordRollsEverythingBack()
 {
     QFETCH(int, desk);
     const Desk d = Desk(desk);
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     // Before: the list holds "old" at version 1.
     saveBatch(d, kRole, {app(QStringLiteral("old"))}, {}, QStringLiteral("1"));
     QCOMPARE(readCodes(d, kRole), QStringList{QStringLiteral("old")});
     QVERIFY(file.failOn(QStringLiteral("INSERT"), deskTable(d), QStringLiteral("NEW.appcode = 'bad'")));
-    LogCapture capture(&file.folder.context());
+    file.log().clear();
 
     DBApplicationDataNew changedOld = app(QStringLiteral("old"), 42);
     changedOld.strName = QStringLiteral("changed");
@@ -453,7 +452,7 @@ void TestDBApplicationDesk::batches_failingRecordRollsEverythingBack()
         QCOMPARE(file.rows(QStringLiteral("SELECT appcode, name FROM applicationinfonew")),
                  QStringList{QStringLiteral("old|name old")});
     }
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("insert failed.appcode=bad，数据库错误:injected failure")));
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("insert failed.appcode=bad，数据库错误:injected failure")));
 }
 
 void TestDBApplicationDesk::batches_failingRemovalRollsEverythingBack_data()
@@ -469,36 +468,36 @@ void TestDBApplicationDesk::batches_failingRemovalRollsEverythingBack()
     QFETCH(int, desk);
     const Desk d = Desk(desk);
     QVERIFY(hasRemovalList(d));
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     saveBatch(d, kRole, {app(QStringLiteral("a")), app(QStringLiteral("stuck"))}, {}, QStringLiteral("1"));
     QVERIFY(file.failOn(QStringLiteral("DELETE"), deskTable(d), QStringLiteral("OLD.appcode = 'stuck'")));
-    LogCapture capture(&file.folder.context());
+    file.log().clear();
 
     saveBatch(d, kRole, {app(QStringLiteral("new"))}, {app(QStringLiteral("a")), app(QStringLiteral("stuck"))},
               QStringLiteral("2"));
     QCOMPARE(readCodes(d, kRole), (QStringList{QStringLiteral("a"), QStringLiteral("stuck")}));
     QCOMPARE(readVersion(d, kRole), QStringLiteral("1"));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("removal failed.appcode=stuck")));
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("removal failed.appcode=stuck")));
 }
 
 void TestDBApplicationDesk::batches_missingVersionTableRollsBack()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({QStringLiteral("DROP TABLE mydeskcenterversion")}));
-    LogCapture capture(&file.folder.context());
+    file.log().clear();
     DBApplication::batchSaveAllCenterAppList({app(QStringLiteral("a"))}, {}, QStringLiteral("3"));
     QCOMPARE(file.rows(QStringLiteral("SELECT count(*) FROM mydeskcenter")), QStringList{QStringLiteral("0")});
-    QVERIFY(capture.contains(LogLine::Error,
+    QVERIFY(file.log().contains(LogLine::Error,
                              QStringLiteral("DBApplication::saveAllCenterVersion(),ERROR:existence check failed.version=3")));
     QCOMPARE(DBApplication::getAllCenterVersion(), QStringLiteral("-1"));
 }
 
 void TestDBApplicationDesk::versionReaders_unknownAndEmptyAreMinusOne()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const QString minusOne = QStringLiteral("-1");
     QCOMPARE(DBApplication::getAllCenterVersion(), minusOne);
     QCOMPARE(DBApplication::getPopularVersion(), minusOne);
@@ -523,8 +522,8 @@ void TestDBApplicationDesk::versionReaders_unknownAndEmptyAreMinusOne()
 
 void TestDBApplicationDesk::intelligentVersion_givesBothOrNothing()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBApplication::getIntelligentVersion(kRole).isEmpty());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO mydeskintelligentversion VALUES ('role''1', '', 'u7')")}));
     QCOMPARE(DBApplication::getIntelligentVersion(kRole), (QStringList{QStringLiteral("-1"), QStringLiteral("u7")}));
@@ -537,8 +536,8 @@ void TestDBApplicationDesk::intelligentVersion_givesBothOrNothing()
 
 void TestDBApplicationDesk::recommendAndRoleCenterVersions_shareOneRow()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBApplication::batchSaveRecommendAppList(kRole, {}, {}, QStringLiteral("r1"));
     DBApplication::batchSaveRoleCenterAppList(kRole, {}, {}, QStringLiteral("c1"));
     QCOMPARE(file.rows(QStringLiteral("SELECT roleid, recommendversion, centerversion, popularversion "
@@ -558,8 +557,8 @@ void TestDBApplicationDesk::recommendAndRoleCenterVersions_shareOneRow()
 
 void TestDBApplicationDesk::joinedLists_leaveOutDeskRowsWithoutApplication()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO applicationinfonew (appcode, name) VALUES ('a', 'A')"),
                        QStringLiteral("INSERT INTO mydeskcenter VALUES ('a', 1, '')"),
                        QStringLiteral("INSERT INTO mydeskcenter VALUES ('orphan', 2, '')"),
@@ -577,8 +576,8 @@ void TestDBApplicationDesk::joinedLists_leaveOutDeskRowsWithoutApplication()
 
 void TestDBApplicationDesk::flags_readAsSetOnlyForOne()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO applicationinfonew VALUES ('a', 'A', '', '', '', 'x', 2)"),
                        QStringLiteral("INSERT INTO mydeskpopular VALUES ('a', 'n', 'v', 2, 2, '1', NULL, NULL)"),
                        QStringLiteral("INSERT INTO mydeskrolerelation (roleid, appcode, remind, istip) "
@@ -612,8 +611,8 @@ void TestDBApplicationDesk::flags_readAsSetOnlyForOne()
 
 void TestDBApplicationDesk::updateApplicationTip()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBApplication::batchSaveRoleCenterAppList(kRole, {app(QStringLiteral("a"))}, {}, QString());
 
     QVERIFY(DBApplication::updateApplicationTip(kRole, QStringLiteral("a"), true));
@@ -631,8 +630,8 @@ void TestDBApplicationDesk::updateApplicationTip()
 
 void TestDBApplicationDesk::deleteAllPopularAppList_keepsTheVersion()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBApplication::batchSavePopularAppList({app(QStringLiteral("a")), app(QStringLiteral("b"))}, QStringLiteral("7"));
     QVERIFY(DBApplication::deleteAllPopularAppList());
     QVERIFY(DBApplication::getPopularAppList().isEmpty());
@@ -642,10 +641,9 @@ void TestDBApplicationDesk::deleteAllPopularAppList_keepsTheVersion()
 
 void TestDBApplicationDesk::closedDatabase_batchesAreLoggedAndReadersEmpty()
 {
-    BasicInfoFile file;
-    QVERIFY(file.opened);
-    LogCapture capture(&file.folder.context());
-    file.close();
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
+    file.closeDatabase();
 
     for (int desk = int(Desk::Center); desk <= int(Desk::RoleCenter); ++desk) {
         saveBatch(Desk(desk), kRole, {app(QStringLiteral("a"))}, {app(QStringLiteral("b"))}, QStringLiteral("1"));
@@ -654,8 +652,8 @@ void TestDBApplicationDesk::closedDatabase_batchesAreLoggedAndReadersEmpty()
     }
     QVERIFY(!DBApplication::updateApplicationTip(kRole, QStringLiteral("a"), true));
     QVERIFY(!DBApplication::deleteAllPopularAppList());
-    QCOMPARE(capture.count(LogLine::Error, QStringLiteral("ERROR:the database is not open")), 5);
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBApplication::batchSaveRecommendAppList(),ERROR:the database is not open.roleId=role'1")));
+    QCOMPARE(file.log().count(LogLine::Error, QStringLiteral("ERROR:the database is not open")), 5);
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("DBApplication::batchSaveRecommendAppList(),ERROR:the database is not open.roleId=role'1")));
 }
 
 FRIENDMGR_TEST_MAIN(TestDBApplicationDesk)

@@ -4,7 +4,8 @@
 #include <QtTest>
 
 #include "db/contacts/DBBlackList.h"
-#include "tests/db/contacts/BasicInfoTestFile.h"
+#include "env/LogLine.h"
+#include "tests/support/TestBasicInfoDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -25,7 +26,7 @@ FriendData contact(const QString &jid, const QString &nickname, int version = 1,
     return data;
 }
 
-QStringList storedRows(BasicInfoTestFile &file)
+QStringList storedRows(TestBasicInfoDatabase &file)
 {
     return file.rows(QStringLiteral("SELECT uid, nickname, accountno, signature, samllversion, typeof(samllversion), "
                                     "photoname, companycode, lid FROM friendsblacklist ORDER BY uid"));
@@ -60,8 +61,8 @@ private slots:
 
 void TestDBBlackList::saveBatch_insertsAndSkipsEmptyJids()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("b@x"), QStringLiteral("Bob"), 3, QStringLiteral("b.png")),
                                      contact(QString(), QStringLiteral("Nobody")),
                                      contact(QStringLiteral("a@x"), QStringLiteral("Ann"))});
@@ -73,8 +74,8 @@ void TestDBBlackList::saveBatch_insertsAndSkipsEmptyJids()
 
 void TestDBBlackList::saveBatch_sameContactTwice_insertsThenUpdates()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("First")),
                                      contact(QStringLiteral("a@x"), QStringLiteral("Second"), 9)});
     QCOMPARE(storedRows(file), QStringList{QStringLiteral("a@x|Second|no-Second|It's me, Second|9|integer||C1|<null>")});
@@ -83,8 +84,8 @@ void TestDBBlackList::saveBatch_sameContactTwice_insertsThenUpdates()
 
 void TestDBBlackList::saveBatch_knownContact_rewritesAndKeepsLid()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("Old"), 1, QStringLiteral("old.png"))});
     QVERIFY(file.exec(QStringLiteral("UPDATE friendsblacklist SET lid = 'L1'")));
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("O'New"), 4, QStringLiteral("new.png"))});
@@ -93,9 +94,9 @@ void TestDBBlackList::saveBatch_knownContact_rewritesAndKeepsLid()
 
 void TestDBBlackList::saveBatch_failingEntry_loggedOthersSaved()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
-    QVERIFY(file.failInsertsWhere(QStringLiteral("friendsblacklist"), QStringLiteral("uid"), QStringLiteral("bad@x")));
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
+    QVERIFY(file.failInsertsOf(QStringLiteral("friendsblacklist"), QStringLiteral("uid"), QStringLiteral("bad@x")));
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("Ann")),
                                      contact(QStringLiteral("bad@x"), QStringLiteral("Bad")),
                                      contact(QStringLiteral("c@x"), QStringLiteral("Cid"))});
@@ -107,8 +108,8 @@ void TestDBBlackList::saveBatch_failingEntry_loggedOthersSaved()
 
 void TestDBBlackList::readBack_fieldsAndHeadImage()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("Ann"), 5, QStringLiteral("a.png")),
                                      contact(QStringLiteral("b@x"), QStringLiteral("Bob"), 2, QString()),
                                      contact(QStringLiteral("c@x"), QStringLiteral("Cid"), 2, kDefaultHead)});
@@ -148,8 +149,8 @@ void TestDBBlackList::getBlackList_pages()
     QFETCH(int, limit);
     QFETCH(int, offset);
     QFETCH(QStringList, uids);
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("u1"), QStringLiteral("1")), contact(QStringLiteral("u2"), QStringLiteral("2")),
                                      contact(QStringLiteral("u3"), QStringLiteral("3")), contact(QStringLiteral("u4"), QStringLiteral("4"))});
     QCOMPARE(uidsOf(DBBlackList::getBlackList(limit, offset)), uids);
@@ -157,8 +158,8 @@ void TestDBBlackList::getBlackList_pages()
 
 void TestDBBlackList::deleteBlackListById()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("A")), contact(QStringLiteral("b'@x"), QStringLiteral("B")),
                                      contact(QStringLiteral("c@x"), QStringLiteral("C"))});
     QVERIFY(DBBlackList::deleteBlackListById({}));
@@ -169,11 +170,11 @@ void TestDBBlackList::deleteBlackListById()
 
 void TestDBBlackList::deleteBlackListById_failureReported()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("A")), contact(QStringLiteral("b@x"), QStringLiteral("B")),
                                      contact(QStringLiteral("c@x"), QStringLiteral("C"))});
-    QVERIFY(file.failDeletesWhere(QStringLiteral("friendsblacklist"), QStringLiteral("uid"), QStringLiteral("a@x")));
+    QVERIFY(file.failDeletesOf(QStringLiteral("friendsblacklist"), QStringLiteral("uid"), QStringLiteral("a@x")));
     // The failure comes first; the deletes after it still run.
     QVERIFY(!DBBlackList::deleteBlackListById({QStringLiteral("a@x"), QStringLiteral("b@x"), QStringLiteral("c@x")}));
     QCOMPARE(DBBlackList::getBlackListUids(), QSet<QString>{QStringLiteral("a@x")});
@@ -182,8 +183,8 @@ void TestDBBlackList::deleteBlackListById_failureReported()
 
 void TestDBBlackList::closedDatabase()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("A"))});
     file.closeDatabase();
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("b@x"), QStringLiteral("B"))});

@@ -8,7 +8,8 @@
 
 #include "db/contacts/DBCloudImg.h"
 #include "db/contacts/DBConcernJidList.h"
-#include "tests/db/contacts/BasicInfoTestFile.h"
+#include "env/LogLine.h"
+#include "tests/support/TestBasicInfoDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -43,8 +44,8 @@ private slots:
 
 void TestDBCloudImg::freshTables_readTheirDefaults()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const QString me = TestHostContext::userId();
     QCOMPARE(file.rows(QStringLiteral("SELECT myjid, version FROM cloudimgversion")), QStringList{me + QStringLiteral("|")});
     QCOMPARE(file.rows(QStringLiteral("SELECT uid, version, concernjids FROM myconcernjidlist")),
@@ -75,8 +76,8 @@ void TestDBCloudImg::imageVersions()
     QFETCH(VersionWrite, write);
     QFETCH(VersionRead, read);
     QFETCH(VersionRead, otherRead);
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
 
     write(QStringLiteral("12"));
     QCOMPARE(read(), QStringLiteral("12"));
@@ -100,8 +101,8 @@ void TestDBCloudImg::imageVersions_otherAccount_keepsBoth()
 {
     QFETCH(VersionWrite, write);
     QFETCH(VersionRead, read);
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     write(QStringLiteral("5"));
 
     // The tables were seeded for the first account only.
@@ -117,8 +118,8 @@ void TestDBCloudImg::imageVersions_otherAccount_keepsBoth()
 
 void TestDBCloudImg::imageVersions_noUser_writesNothing()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const QStringList before = file.rows(QStringLiteral("SELECT * FROM cloudimgversion"));
     file.folder().host().signOut();
     DBCloudImg::updateCloudImgVersion(QStringLiteral("3"));
@@ -152,8 +153,8 @@ void TestDBCloudImg::imageVersions_failureLogged()
     QFETCH(VersionWrite, write);
     QFETCH(QString, table);
     QFETCH(QString, text);
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec(QStringLiteral("DROP TABLE ") + table));
     write(QStringLiteral("7"));
     QCOMPARE(file.log().count(LogLine::Error, text), 1);
@@ -161,8 +162,8 @@ void TestDBCloudImg::imageVersions_failureLogged()
 
 void TestDBCloudImg::concern_updateInsertsOrRewrites()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const QString me = TestHostContext::userId();
     DBConcernJidList::updateTimeAndJids(me, QStringLiteral("1700000000"), QStringLiteral("a@x,b@x"));
     QCOMPARE(DBConcernJidList::getLastTime(me), QStringLiteral("1700000000"));
@@ -185,8 +186,8 @@ void TestDBCloudImg::concern_updateInsertsOrRewrites()
 
 void TestDBCloudImg::concern_saveTwice_keepsTheSecond()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBConcernJidList::saveTimeAndJids(QStringLiteral("u1"), QStringLiteral("1"), QStringLiteral("a@x"));
     DBConcernJidList::saveTimeAndJids(QStringLiteral("u1"), QStringLiteral("2"), QStringLiteral("b@x"));
     QCOMPARE(file.rows(QStringLiteral("SELECT version, concernjids FROM myconcernjidlist WHERE uid = 'u1'")),
@@ -196,8 +197,8 @@ void TestDBCloudImg::concern_saveTwice_keepsTheSecond()
 
 void TestDBCloudImg::concern_emptyUserId_writesNothing()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBConcernJidList::updateTimeAndJids(QString(), QStringLiteral("1"), QStringLiteral("a@x"));
     DBConcernJidList::saveTimeAndJids(QString(), QStringLiteral("1"), QStringLiteral("a@x"));
     QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM myconcernjidlist")), QStringLiteral("1"));
@@ -206,8 +207,8 @@ void TestDBCloudImg::concern_emptyUserId_writesNothing()
 
 void TestDBCloudImg::concern_failureLogged()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec(QStringLiteral("DROP TABLE myconcernjidlist")));
     DBConcernJidList::saveTimeAndJids(QStringLiteral("u1"), QStringLiteral("3"), QString());
     DBConcernJidList::updateTimeAndJids(QStringLiteral("u1"), QStringLiteral("4"), QString());

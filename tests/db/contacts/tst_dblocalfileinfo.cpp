@@ -6,8 +6,7 @@
 
 #include "db/contacts/DBLocalFileInfo.h"
 #include "env/LogLine.h"
-#include "tests/db/contacts/ContactTablesFixture.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestBasicInfoDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -68,8 +67,8 @@ private slots:
 
 void TestDBLocalFileInfo::localFileList_savesEveryTime_readsOneHalf_deletesByPathAndTime()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBLocalFileInfo::getLocalFileInfoList(false).isEmpty());
     const LocalFileData received = entry(QStringLiteral("/home/u/a.txt"), QStringLiteral("2026-01-01 10:00:00"), false);
     QVERIFY(DBLocalFileInfo::saveLocalFileInfo(received));
@@ -104,8 +103,8 @@ void TestDBLocalFileInfo::localFileList_savesEveryTime_readsOneHalf_deletesByPat
 
 void TestDBLocalFileInfo::resumePath_replacesOnlyThatFile()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBLocalFileInfo::getResumeFilePath(QStringLiteral("f1")).isEmpty());
     DBLocalFileInfo::saveResumeFileInfo(QStringLiteral("f1"), QStringLiteral("/tmp/part-1"));
     DBLocalFileInfo::saveResumeFileInfo(QStringLiteral("f2"), QStringLiteral("/tmp/part-2"));
@@ -131,8 +130,8 @@ void TestDBLocalFileInfo::localPath_secondSaveReplaces()
 {
     QFETCH(bool, cloud);
     QFETCH(QString, table);
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     const PathTable paths = pathTable(cloud);
     const PathTable other = pathTable(!cloud);
     QCOMPARE(paths.get(QStringLiteral("c1")), QString(""));
@@ -153,8 +152,8 @@ void TestDBLocalFileInfo::localPath_secondSaveReplaces()
 
 void TestDBLocalFileInfo::displayStatus_saveTwiceKeepsOneRow()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(!DBLocalFileInfo::IsExistFileDisplayStatusInfo(QStringLiteral("m1")));
     QVERIFY(DBLocalFileInfo::GetFileDisplayStatusInfo(QStringLiteral("m1")).isEmpty());
     QVERIFY(DBLocalFileInfo::SaveFileDisplayStatusInfo(QStringLiteral("m1"), QStringLiteral("shown")));
@@ -168,8 +167,8 @@ void TestDBLocalFileInfo::displayStatus_saveTwiceKeepsOneRow()
 
 void TestDBLocalFileInfo::updateDisplayStatus_withoutRow_changesNothing()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBLocalFileInfo::UpdateFileDisplayStatusInfo(QStringLiteral("m1"), QStringLiteral("shown")));
     QVERIFY(DBLocalFileInfo::UpdateFileStatus(QStringLiteral("f1"), 0, 4));
     QVERIFY(!DBLocalFileInfo::IsExistFileDisplayStatusInfo(QStringLiteral("m1")));
@@ -178,8 +177,8 @@ void TestDBLocalFileInfo::updateDisplayStatus_withoutRow_changesNothing()
 
 void TestDBLocalFileInfo::fileStatus_statesStayApart()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(!DBLocalFileInfo::IsExistFileStatus(QStringLiteral("f1")));
     QCOMPARE(DBLocalFileInfo::GetFileStatus(QStringLiteral("f1"), 0), 0);
 
@@ -212,8 +211,8 @@ void TestDBLocalFileInfo::fileStatus_unknownIndex_data()
 void TestDBLocalFileInfo::fileStatus_unknownIndex()
 {
     QFETCH(int, index);
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     // A new file gets a row of three zeros.
     QVERIFY(DBLocalFileInfo::SaveFileStatus(QStringLiteral("new"), index, 9));
     QCOMPARE(db.value(QStringLiteral("SELECT downloadstatus, savetocloud, transmit FROM filestatuslocalinfo "
@@ -231,8 +230,8 @@ void TestDBLocalFileInfo::fileStatus_unknownIndex()
 
 void TestDBLocalFileInfo::fileStatus_textThatIsNotANumber_readsZero()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(db.exec({QStringLiteral("INSERT INTO filestatuslocalinfo VALUES ('f1', 'done', NULL, ' 3')")}));
     QCOMPARE(DBLocalFileInfo::GetFileStatus(QStringLiteral("f1"), 0), 0);
     QCOMPARE(DBLocalFileInfo::GetFileStatus(QStringLiteral("f1"), 1), 0);
@@ -241,8 +240,8 @@ void TestDBLocalFileInfo::fileStatus_textThatIsNotANumber_readsZero()
 
 void TestDBLocalFileInfo::receiveStatus_secondSaveReplaces_andMatchesExactly()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(!DBLocalFileInfo::IsExistFileRecevieStatus(QStringLiteral("f1"), QStringLiteral("4")));
     QVERIFY(DBLocalFileInfo::saveFileRecevieStatus(QStringLiteral("f1"), QStringLiteral("6")));
     QVERIFY(DBLocalFileInfo::saveFileRecevieStatus(QStringLiteral("f2"), QStringLiteral("6")));
@@ -257,8 +256,8 @@ void TestDBLocalFileInfo::receiveStatus_secondSaveReplaces_andMatchesExactly()
 
 void TestDBLocalFileInfo::videoInfo_secondSaveReplaces()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBLocalFileInfo::SaveVideoMessageInfo(QStringLiteral("v1"), QStringLiteral("http://v/1.mp4"),
                                                   QStringLiteral("http://v/1.jpg"), QStringLiteral("1.mp4"),
                                                   QStringLiteral("1.jpg"), QStringLiteral("12")));
@@ -286,8 +285,8 @@ void TestDBLocalFileInfo::videoInfo_secondSaveReplaces()
 
 void TestDBLocalFileInfo::videoInfo_missingRow_leavesOutArgumentsAlone()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QString duration = QStringLiteral("keep");
     QString first = QStringLiteral("keep1");
     QString second = QStringLiteral("keep2");
@@ -301,8 +300,8 @@ void TestDBLocalFileInfo::videoInfo_missingRow_leavesOutArgumentsAlone()
 
 void TestDBLocalFileInfo::quotedIds_areStoredFoundAndDeleted()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     const QString id = QStringLiteral("it's \"x\" ' OR '1'='1");
     QVERIFY(DBLocalFileInfo::saveCloudFileLocalPath(id, QStringLiteral("/o'path")));
     QVERIFY(DBLocalFileInfo::saveCloudFileLocalPath(QStringLiteral("plain"), QStringLiteral("/plain")));
@@ -328,9 +327,8 @@ void TestDBLocalFileInfo::quotedIds_areStoredFoundAndDeleted()
 
 void TestDBLocalFileInfo::missingTables_failLogged()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
-    LogCapture capture(&db.folder.context());
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(db.exec({QStringLiteral("DROP TABLE cloudfilelocalinfo"), QStringLiteral("DROP TABLE filestatuslocalinfo"),
                      QStringLiteral("DROP TABLE videoinfo"), QStringLiteral("DROP TABLE localfileinfonew"),
                      QStringLiteral("DROP TABLE filereceviestatus")}));
@@ -351,11 +349,11 @@ void TestDBLocalFileInfo::missingTables_failLogged()
     QVERIFY(!DBLocalFileInfo::saveFileRecevieStatus(QStringLiteral("f1"), QStringLiteral("4")));
     QVERIFY(!DBLocalFileInfo::IsExistFileRecevieStatus(QStringLiteral("f1"), QStringLiteral("4")));
 
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBLocalFileInfo::saveCloudFileLocalPath() ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("cloudfileid=c1")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBLocalFileInfo::SaveFileStatus() ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBLocalFileInfo::SaveVideoMessageInfo() ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBLocalFileInfo::saveLocalFileInfo() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBLocalFileInfo::saveCloudFileLocalPath() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("cloudfileid=c1")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBLocalFileInfo::SaveFileStatus() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBLocalFileInfo::SaveVideoMessageInfo() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBLocalFileInfo::saveLocalFileInfo() ERROR:")));
 }
 
 FRIENDMGR_TEST_MAIN(TestDBLocalFileInfo)

@@ -564,8 +564,7 @@ void TestDBLocalFriend::missingTable_isLoggedAndReportedEmpty()
 void TestDBLocalFriend::noConnection_reportsFailure()
 {
     DBLocalFriend::batchSaveFriendInfoList({makeFriend(QStringLiteral("u1"))});
-    m_db->folder().closeBasicInfo();
-    m_db->folder().removePool();
+    m_db->closeDatabase();
 
     DBLocalFriend::batchSaveFriendInfoList({makeFriend(QStringLiteral("u2")), makeFriend(QStringLiteral("u3"))});
     QVERIFY(!DBLocalFriend::updateFriendPhotoName(QStringLiteral("u1"), QStringLiteral("p")));

@@ -5,13 +5,13 @@
 // place, and no secret in the log.
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include "common/LocalSecretCipher.h"
 #include "db/contacts/DBLoginInfo.h"
 #include "env/LogLine.h"
-#include "tests/db/contacts/ContactTablesFixture.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestBasicInfoDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -33,9 +33,9 @@ DBLoginData account(const QString &id)
     return data;
 }
 
-QString rawColumn(ContactTablesFixture &db, const QString &column, const QString &id)
+QString rawColumn(TestBasicInfoDatabase &db, const QString &column, const QString &id)
 {
-    QSqlQuery query(db.side->db());
+    QSqlQuery query(db.side().db());
     query.prepare(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM loginInfo WHERE trueAccount = ?"));
     query.addBindValue(id);
     if (!query.exec() || !query.next())
@@ -43,9 +43,9 @@ QString rawColumn(ContactTablesFixture &db, const QString &column, const QString
     return query.isNull(0) ? QStringLiteral("<null>") : query.value(0).toString();
 }
 
-bool setRawColumn(ContactTablesFixture &db, const QString &column, const QString &id, const QString &value)
+bool setRawColumn(TestBasicInfoDatabase &db, const QString &column, const QString &id, const QString &value)
 {
-    QSqlQuery query(db.side->db());
+    QSqlQuery query(db.side().db());
     query.prepare(QStringLiteral("UPDATE loginInfo SET ") + column + QStringLiteral(" = ? WHERE trueAccount = ?"));
     query.addBindValue(value);
     query.addBindValue(id);
@@ -82,8 +82,8 @@ private slots:
 
 void TestDBLoginInfo::firstSave_insertsEveryColumnItWrites()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     const DBLoginData saved = account(QStringLiteral("u1"));
     QVERIFY(DBLoginInfo::saveLoginAccount(saved));
 
@@ -107,8 +107,8 @@ void TestDBLoginInfo::firstSave_insertsEveryColumnItWrites()
 
 void TestDBLoginInfo::defaultRecord_storesEmptyTextsAndLengthZero()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     DBLoginData data;
     data.trueAccount = QStringLiteral("plain");
     QVERIFY(DBLoginInfo::saveLoginAccount(data));
@@ -119,8 +119,8 @@ void TestDBLoginInfo::defaultRecord_storesEmptyTextsAndLengthZero()
 
 void TestDBLoginInfo::secondSave_updatesAllButThePhoto()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     QVERIFY(DBLoginInfo::upDatePhotoUrl(QStringLiteral("u1"), QStringLiteral("own-photo.png")));
     QVERIFY(db.exec({QStringLiteral("UPDATE loginInfo SET displayname = 'Name', signature = 'Sig', "
@@ -159,8 +159,8 @@ void TestDBLoginInfo::secondSave_updatesAllButThePhoto()
 
 void TestDBLoginInfo::deleteLoginPassWord_clearsCookieAndChoices_keepsPasswords()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u2"))));
     QVERIFY(DBLoginInfo::deleteLoginPassWord(QStringLiteral("u1")));
@@ -179,8 +179,8 @@ void TestDBLoginInfo::deleteLoginPassWord_clearsCookieAndChoices_keepsPasswords(
 
 void TestDBLoginInfo::updateLoginPassWord_changesOnlyThatAccount()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u2"))));
     const QString before = rawColumn(db, QStringLiteral("password"), QStringLiteral("u2"));
@@ -209,8 +209,8 @@ void TestDBLoginInfo::upDateAutoLogin_storesAnyInt_data()
 void TestDBLoginInfo::upDateAutoLogin_storesAnyInt()
 {
     QFETCH(int, value);
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     QVERIFY(DBLoginInfo::upDateAutoLogin(QStringLiteral("u1"), value));
     QCOMPARE(DBLoginInfo::getLoginDataByAccount(QStringLiteral("u1")).isAutoLogin, value);
@@ -218,8 +218,8 @@ void TestDBLoginInfo::upDateAutoLogin_storesAnyInt()
 
 void TestDBLoginInfo::missingAccount_givesTheDefaults()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     const DBLoginData read = DBLoginInfo::getLoginDataByAccount(QStringLiteral("u9"));
     QVERIFY(read.trueAccount.isEmpty());
@@ -238,8 +238,8 @@ void TestDBLoginInfo::missingAccount_givesTheDefaults()
 
 void TestDBLoginInfo::passwordLengthNotANumber_readsZero()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     QVERIFY(setRawColumn(db, QStringLiteral("PasswordLength"), QStringLiteral("u1"), QStringLiteral("six")));
     QCOMPARE(DBLoginInfo::getLoginDataByAccount(QStringLiteral("u1")).PasswordLength, 0);
@@ -247,8 +247,8 @@ void TestDBLoginInfo::passwordLengthNotANumber_readsZero()
 
 void TestDBLoginInfo::getAllLoginData_latestFirst_withListColumnsOnly()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBLoginInfo::getAllLoginData().isEmpty());
 
     const QStringList times = {QStringLiteral("2026-01-02 08:00:00"), QStringLiteral("2026-03-04 08:00:00"),
@@ -288,8 +288,8 @@ void TestDBLoginInfo::quotedTexts_areStoredFoundUpdatedAndDeleted_data()
 void TestDBLoginInfo::quotedTexts_areStoredFoundUpdatedAndDeleted()
 {
     QFETCH(QString, id);
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("other"))));
     DBLoginData data = account(id);
     data.password = id + QStringLiteral("'pw");
@@ -317,8 +317,8 @@ void TestDBLoginInfo::quotedTexts_areStoredFoundUpdatedAndDeleted()
 
 void TestDBLoginInfo::secrets_areNeverStoredInClear()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     DBLoginData one = account(QStringLiteral("u1"));
     DBLoginData two = account(QStringLiteral("u2"));
     two.password = one.password;
@@ -337,7 +337,7 @@ void TestDBLoginInfo::secrets_areNeverStoredInClear()
             != rawColumn(db, QStringLiteral("password"), QStringLiteral("u2")));
 
     // Nothing of the file holds a secret in clear.
-    QFile file(db.folder.path(DBConnectPool::BasicInfoKind));
+    QFile file(db.path());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     for (const QString &secret : clear)
@@ -345,7 +345,7 @@ void TestDBLoginInfo::secrets_areNeverStoredInClear()
 
     // The key lives beside the user's settings file, readable by its owner only.
     const QString keyPath = LocalSecretCipher::keyFilePath();
-    QCOMPARE(QFileInfo(keyPath).absolutePath(), QFileInfo(db.folder.config().newConfigIniPath).absolutePath());
+    QCOMPARE(QFileInfo(keyPath).absolutePath(), QFileInfo(db.folder().config().newConfigIniPath).absolutePath());
     QCOMPARE(QFile::permissions(keyPath) & ~(QFile::ReadUser | QFile::WriteUser),
              QFile::ReadOwner | QFile::WriteOwner);
 }
@@ -365,8 +365,8 @@ void TestDBLoginInfo::unreadableSecrets_readAsEmpty()
 {
     QFETCH(QString, column);
     QFETCH(int, damage);
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u2"))));
 
@@ -402,12 +402,12 @@ void TestDBLoginInfo::unreadableSecrets_readAsEmpty()
 
 void TestDBLoginInfo::otherUsersKey_cannotReadTheSecrets()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
 
-    const QString ownSettings = db.folder.config().newConfigIniPath;
-    db.folder.config().newConfigIniPath = db.folder.folder() + QStringLiteral("/someone-else/newConfig.ini");
+    const QString ownSettings = db.folder().config().newConfigIniPath;
+    db.folder().config().newConfigIniPath = db.folder().folder() + QStringLiteral("/someone-else/newConfig.ini");
     const DBLoginData foreign = DBLoginInfo::getLoginDataByAccount(QStringLiteral("u1"));
     QVERIFY(foreign.password.isEmpty());
     QVERIFY(foreign.password2.isEmpty());
@@ -415,14 +415,14 @@ void TestDBLoginInfo::otherUsersKey_cannotReadTheSecrets()
     QCOMPARE(foreign.loginTime, QStringLiteral("2026-03-01 10:00:00"));
 
     // The own key, read again from its file, opens them.
-    db.folder.config().newConfigIniPath = ownSettings;
+    db.folder().config().newConfigIniPath = ownSettings;
     QCOMPARE(DBLoginInfo::getLoginDataByAccount(QStringLiteral("u1")).password, QStringLiteral("s3cret-u1"));
 }
 
 void TestDBLoginInfo::oldClearText_readsOnce_andIsEncryptedInPlace()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(db.exec({QStringLiteral("INSERT INTO loginInfo (trueAccount, password, password2, RemCookie, loginTime) "
                                     "VALUES ('old', 'clear-pw', '', 'SSO=clear', '2020-01-01 00:00:00')")}));
 
@@ -450,15 +450,14 @@ void TestDBLoginInfo::oldClearText_readsOnce_andIsEncryptedInPlace()
 
 void TestDBLoginInfo::noUserFolder_refusesSecrets_butSavesAnAccountWithout()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
-    LogCapture capture(&db.folder.context());
-    db.folder.config().newConfigIniPath.clear();
-    db.folder.config().userFolder.clear();
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
+    db.folder().config().newConfigIniPath.clear();
+    db.folder().config().userFolder.clear();
 
     QVERIFY(!DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     QCOMPARE(db.value(QStringLiteral("SELECT COUNT(*) FROM loginInfo")), QStringLiteral("0"));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBLoginInfo::saveLoginAccount() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBLoginInfo::saveLoginAccount() ERROR:")));
 
     DBLoginData bare;
     bare.trueAccount = QStringLiteral("u1");
@@ -466,14 +465,13 @@ void TestDBLoginInfo::noUserFolder_refusesSecrets_butSavesAnAccountWithout()
     QVERIFY(DBLoginInfo::saveLoginAccount(bare));
     QVERIFY(!DBLoginInfo::updateLoginPassWord(QStringLiteral("u1"), QStringLiteral("pw")));
     QCOMPARE(rawColumn(db, QStringLiteral("password"), QStringLiteral("u1")), QString(""));
-    QVERIFY(!capture.texts().join(QLatin1Char('\n')).contains(QStringLiteral("s3cret")));
+    QVERIFY(!db.log().texts().join(QLatin1Char('\n')).contains(QStringLiteral("s3cret")));
 }
 
 void TestDBLoginInfo::missingTable_failsLogged_withoutSecretsInTheLog()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
-    LogCapture capture(&db.folder.context());
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     const DBLoginData data = account(QStringLiteral("u1"));
     QVERIFY(DBLoginInfo::saveLoginAccount(data));
     QVERIFY(db.exec({QStringLiteral("DROP TABLE loginInfo")}));
@@ -488,10 +486,10 @@ void TestDBLoginInfo::missingTable_failsLogged_withoutSecretsInTheLog()
     QVERIFY(DBLoginInfo::getAllLoginData().isEmpty());
     QVERIFY(DBLoginInfo::getPhotoUrl(QStringLiteral("u1")).isNull());
 
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBLoginInfo::saveLoginAccount() ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBLoginInfo::updateLoginPassWord() ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("trueAccount=u1")));
-    const QString all = capture.texts().join(QLatin1Char('\n'));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBLoginInfo::saveLoginAccount() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBLoginInfo::updateLoginPassWord() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("trueAccount=u1")));
+    const QString all = db.log().texts().join(QLatin1Char('\n'));
     for (const QString &secret : {data.password, data.password2, data.RemCookie})
         QVERIFY2(!all.contains(secret), qPrintable(secret));
 }

@@ -6,7 +6,8 @@
 
 #include "common/CChCharacterToPP.h"
 #include "db/contacts/DBMuc.h"
-#include "tests/db/contacts/BasicInfoTestFile.h"
+#include "env/LogLine.h"
+#include "tests/support/TestBasicInfoDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -32,7 +33,7 @@ MucMemberSignatureData signature(const QString &text)
     return data;
 }
 
-QStringList memberRows(BasicInfoTestFile &file, const QString &roomJid = kRoom)
+QStringList memberRows(TestBasicInfoDatabase &file, const QString &roomJid = kRoom)
 {
     return file.rows(QStringLiteral("SELECT memberJid, mucsignature, mucsignaturePY FROM mucmembers "
                                     "WHERE roomJid = '%1' ORDER BY memberJid").arg(roomJid));
@@ -90,8 +91,8 @@ private slots:
 
 void TestDBMucMembers::saveMucMember_twice_keepsOneRowAndRewritesSignature()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("a@x"), QStringLiteral("张三")),
                                  member(QStringLiteral("b@x"), QStringLiteral("李四")),
                                  member(QStringLiteral("c@x"), QString())});
@@ -111,9 +112,9 @@ void TestDBMucMembers::saveMucMember_twice_keepsOneRowAndRewritesSignature()
 
 void TestDBMucMembers::saveMucMember_failingMember_othersSaved()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
-    QVERIFY(file.failInsertsWhere(QStringLiteral("mucmembers"), QStringLiteral("memberJid"), QStringLiteral("bad@x")));
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
+    QVERIFY(file.failInsertsOf(QStringLiteral("mucmembers"), QStringLiteral("memberJid"), QStringLiteral("bad@x")));
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("a@x"), QStringLiteral("a")),
                                  member(QStringLiteral("bad@x"), QStringLiteral("b")),
                                  member(QStringLiteral("c@x"), QStringLiteral("c"))});
@@ -124,8 +125,8 @@ void TestDBMucMembers::saveMucMember_failingMember_othersSaved()
 
 void TestDBMucMembers::updateMuSignature_insertsOrUpdates()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBMuc::updateMuSignature(kRoom, QStringLiteral("a@x"), QStringLiteral("老张"), CChCharacterToPP::getPinyin(QStringLiteral("老张")));
     QCOMPARE(memberRows(file), QStringList{QStringLiteral("a@x|老张|laozhang")});
     DBMuc::updateMuSignature(kRoom, QStringLiteral("a@x"), QStringLiteral("小张"), QStringLiteral("xiaozhang"));
@@ -134,8 +135,8 @@ void TestDBMucMembers::updateMuSignature_insertsOrUpdates()
 
 void TestDBMucMembers::updateMuSignatureList_insertsAndUpdates()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("a@x"), QStringLiteral("甲")), member(QStringLiteral("d@x"), QStringLiteral("丁"))});
     QMap<QString, MucMemberSignatureData> signatures;
     signatures.insert(QStringLiteral("a@x"), signature(QStringLiteral("乙")));
@@ -149,8 +150,8 @@ void TestDBMucMembers::updateMuSignatureList_insertsAndUpdates()
 
 void TestDBMucMembers::signatureWithQuote_roundTrips()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const QString text = QStringLiteral("O'Neil'); DELETE FROM mucmembers; --");
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("o'neil@x"), text)});
     QCOMPARE(DBMuc::getMucMemberSignature(kRoom, QStringLiteral("o'neil@x")), text);
@@ -161,8 +162,8 @@ void TestDBMucMembers::signatureWithQuote_roundTrips()
 
 void TestDBMucMembers::deletes()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBMuc::updateMuc(kAccount, currentRoom(kRoom, QStringLiteral("Room"))));
     QList<MucMemberData> members;
     for (int i = 0; i < 1100; ++i)
@@ -194,8 +195,8 @@ void TestDBMucMembers::deletes()
 
 void TestDBMucMembers::getRoomMemberByJid_joinsFriendRows()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({friendRow(QStringLiteral("a@x"), QStringLiteral("Alice"),
                                  QStringLiteral("'Ally', 'ally', 'A001', 'a.png', 3, 1, '1', 'C1', 0, 'alice', 'a', '138'")),
                        friendRow(QStringLiteral("b@x"), QStringLiteral("Bob"),
@@ -234,8 +235,8 @@ void TestDBMucMembers::getRoomMemberByJid_joinsFriendRows()
 
 void TestDBMucMembers::getRoomMemberByJid_memberWithoutFriendRow()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("stranger@x"), QStringLiteral("访客"))});
     const MucMemberData m = DBMuc::getRoomMemberByJid(kRoom, false).value(QStringLiteral("stranger@x"));
     QCOMPARE(m.jid, QStringLiteral("stranger@x"));
@@ -271,8 +272,8 @@ void TestDBMucMembers::searchMucMember()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, found);
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({friendRow(QStringLiteral("a@x"), QStringLiteral("Alice"),
                                  QStringLiteral("'Ally', 'allyp', 'A001', '', 1, 1, '1', '', 0, 'alicepy', '', '1380'")),
                        friendRow(QStringLiteral("b@x"), QStringLiteral("Bob"),
@@ -293,8 +294,8 @@ void TestDBMucMembers::searchMucMember()
 
 void TestDBMucMembers::simpleMemberReads()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QCOMPARE(DBMuc::getMucMemberSignature(kRoom, QStringLiteral("a@x")), QString());
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("b@x"), QStringLiteral("乙")), member(QStringLiteral("a@x"), QStringLiteral("甲"))});
     QVERIFY(file.exec(QStringLiteral("INSERT INTO mucmembers (roomJid, memberJid) VALUES ('%1', '')").arg(kRoom)));
@@ -315,8 +316,8 @@ void TestDBMucMembers::simpleMemberReads()
 
 void TestDBMucMembers::isExistRoom_needsMemberRows_andLogsFailure()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBMuc::updateMuc(kAccount, currentRoom(kRoom, QStringLiteral("Room"))));
     QVERIFY(!DBMuc::isExistRoom(kRoom));
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("a@x"), QString())});
@@ -331,8 +332,8 @@ void TestDBMucMembers::isExistRoom_needsMemberRows_andLogsFailure()
 
 void TestDBMucMembers::getAllMyLocalMucJids_keptRoomsOnce()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO mucrecord (roomJid, localExist, isExist) VALUES ('b@c.im', 'T', 'T')"),
                        QStringLiteral("INSERT INTO mucrecord (roomJid, localExist, isExist) VALUES ('a@c.im', 'T', 'F')"),
                        QStringLiteral("INSERT INTO mucrecord (roomJid, localExist, isExist) VALUES ('b@c.im', 'T', 'T')"),
@@ -345,8 +346,8 @@ void TestDBMucMembers::getAllMyLocalMucJids_keptRoomsOnce()
 
 void TestDBMucMembers::searchLocalMucDataByMember_employeesOfCurrentRooms()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({friendRow(QStringLiteral("e1@x"), QStringLiteral("王小明"),
                                  QStringLiteral("'', '', '', '', 1, 1, '1', '', 0, 'wangxiaoming', 'wxm', ''")),
                        friendRow(QStringLiteral("e2@x"), QStringLiteral("王大明"),
@@ -387,8 +388,8 @@ void TestDBMucMembers::searchLocalMucDataByMember_employeesOfCurrentRooms()
 
 void TestDBMucMembers::searchLocalMucDataByMember_freshRecordPerRoom()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec(friendRow(QStringLiteral("e@x"), QStringLiteral("Eve"),
                                 QStringLiteral("'', '', '', '', 1, 1, '1', '', 0, 'eve', 'e', ''"))));
     MucData first = currentRoom(QStringLiteral("a@c.im"), QStringLiteral("A"));
@@ -431,8 +432,8 @@ void TestDBMucMembers::searchLocalMucDataByMember_freshRecordPerRoom()
 
 void TestDBMucMembers::roomIdVersion()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QCOMPARE(DBMuc::getRoomIdVersion(kAccount), QStringLiteral("0"));
     DBMuc::saveRoomIdVersion(kAccount, QStringLiteral("5"));
     QCOMPARE(DBMuc::getRoomIdVersion(kAccount), QStringLiteral("5"));
@@ -451,8 +452,8 @@ void TestDBMucMembers::roomIdVersion()
 
 void TestDBMucMembers::closedDatabase_noCrashEmptyValues()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("a@x"), QStringLiteral("甲"))});
     file.closeDatabase();
 

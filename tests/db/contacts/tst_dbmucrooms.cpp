@@ -6,7 +6,8 @@
 #include <functional>
 
 #include "db/contacts/DBMuc.h"
-#include "tests/db/contacts/BasicInfoTestFile.h"
+#include "env/LogLine.h"
+#include "tests/support/TestBasicInfoDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -56,7 +57,7 @@ MucData plainRoom(const QString &roomJid, const QString &name, const QString &na
     return room;
 }
 
-QString roomRow(BasicInfoTestFile &file, const QString &columns, const QString &roomJid)
+QString roomRow(TestBasicInfoDatabase &file, const QString &columns, const QString &roomJid)
 {
     const QStringList found = file.rows(QStringLiteral("SELECT %1 FROM mucrecord WHERE roomJid = '%2'").arg(columns, roomJid));
     return found.isEmpty() ? QStringLiteral("<none>") : found.join(QLatin1Char('\n'));
@@ -124,8 +125,8 @@ private slots:
 
 void TestDBMucRooms::updateMuc_newRoom_insertsEveryColumn()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBMuc::updateMuc(kAccount, fullRoom(QStringLiteral("r1@c.im"))));
 
     QCOMPARE(roomRow(file,
@@ -153,8 +154,8 @@ void TestDBMucRooms::updateMuc_newRoom_insertsEveryColumn()
 
 void TestDBMucRooms::updateMuc_emptyManager_storesOwner()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     MucData room = fullRoom(QStringLiteral("r1@c.im"));
     room.managerJid.clear();
     QVERIFY(DBMuc::updateMuc(kAccount, room));
@@ -169,8 +170,8 @@ void TestDBMucRooms::updateMuc_emptyManager_storesOwner()
 
 void TestDBMucRooms::updateMuc_knownRoom_rewritesAllButInsertOnlyColumns()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const QString roomJid = QStringLiteral("r1@c.im");
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(roomJid)));
     QVERIFY(file.exec(QStringLiteral("UPDATE mucrecord SET topsigntype = 5, topsigndate = 'd', isAutoRelease = 1")));
@@ -196,8 +197,8 @@ void TestDBMucRooms::updateMuc_knownRoom_rewritesAllButInsertOnlyColumns()
 
 void TestDBMucRooms::updateMuc_exitedRoom_isCurrentAgain()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const QString roomJid = QStringLiteral("r1@c.im");
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(roomJid)));
     DBMuc::updateMucIsExit(roomJid, QStringLiteral("F"));
@@ -211,8 +212,8 @@ void TestDBMucRooms::updateMuc_exitedRoom_isCurrentAgain()
 
 void TestDBMucRooms::updateMuc_updatesEveryRowOfTheRoom()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO mucrecord (jid, roomJid, roomName) VALUES ('a', 'r1@c.im', 'one')"),
                        QStringLiteral("INSERT INTO mucrecord (jid, roomJid, roomName) VALUES ('b', 'r1@c.im', 'two')")}));
     QVERIFY(DBMuc::updateMuc(kAccount, plainRoom(QStringLiteral("r1@c.im"), QStringLiteral("new"), QString())));
@@ -226,8 +227,8 @@ void TestDBMucRooms::updateMuc_updatesEveryRowOfTheRoom()
 
 void TestDBMucRooms::updateMuc_quoteInValues_roundTrips()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const QString roomJid = QStringLiteral("o'brien@c.im");
     const QString name = QStringLiteral("It's a '); DROP TABLE mucrecord; -- room");
     QVERIFY(DBMuc::updateMuc(kAccount, plainRoom(roomJid, name, QStringLiteral("it's"))));
@@ -256,8 +257,8 @@ void TestDBMucRooms::subOwners_joinedAndSplit()
 {
     QFETCH(QStringList, subOwners);
     QFETCH(QString, stored);
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
 
     MucData room(QStringLiteral("r1@c.im"));
     room.subOwners = subOwners;
@@ -342,8 +343,8 @@ void TestDBMucRooms::singleColumnUpdates()
     QFETCH(RoomUpdate, update);
     QFETCH(QString, columns);
     QFETCH(QString, stored);
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(QStringLiteral("r1@c.im"))));
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(QStringLiteral("r2@c.im"))));
     const QString other = roomRow(file, QStringLiteral("*"), QStringLiteral("r2@c.im"));
@@ -356,8 +357,8 @@ void TestDBMucRooms::singleColumnUpdates()
 
 void TestDBMucRooms::singleColumnUpdate_unknownRoom_changesNothingAndSucceeds()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(QStringLiteral("r1@c.im"))));
     const QStringList before = file.rows(QStringLiteral("SELECT * FROM mucrecord"));
     QVERIFY(DBMuc::updateMucIsOpenBarCode(QStringLiteral("nobody@c.im"), true));
@@ -367,8 +368,8 @@ void TestDBMucRooms::singleColumnUpdate_unknownRoom_changesNothingAndSucceeds()
 
 void TestDBMucRooms::classify_storedAsTextAndDecoded()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const QString roomJid = QStringLiteral("r1@c.im");
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(roomJid)));
     QVERIFY(DBMuc::updateMucClassify(roomJid, static_cast<MucData::MucClassify>(3)));
@@ -399,8 +400,8 @@ void TestDBMucRooms::innerRoomFlag_readsAsStored()
 {
     QFETCH(QString, stored);
     QFETCH(bool, expected);
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const QString roomJid = QStringLiteral("r1@c.im");
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(roomJid)));
     QVERIFY(file.exec(QStringLiteral("UPDATE mucrecord SET isInnerMuc = %1").arg(stored)));
@@ -411,8 +412,8 @@ void TestDBMucRooms::innerRoomFlag_readsAsStored()
 
 void TestDBMucRooms::writes_closedDatabase_failAndLog()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec(QStringLiteral("DROP TABLE mucrecord")));
     QVERIFY(!DBMuc::updateMuc(kAccount, MucData(QStringLiteral("r1@c.im"))));
     QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("DBMuc::updateMuc() ERROR:")));
@@ -430,8 +431,8 @@ void TestDBMucRooms::writes_closedDatabase_failAndLog()
 
 void TestDBMucRooms::allMyRooms_currentOnly_sortedWhenAsked()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBMuc::updateMuc(kAccount, plainRoom(QStringLiteral("c@c.im"), QStringLiteral("C"), QStringLiteral("zeta"))));
     QVERIFY(DBMuc::updateMuc(kAccount, plainRoom(QStringLiteral("a@c.im"), QStringLiteral("A"), QStringLiteral("beta"))));
     QVERIFY(DBMuc::updateMuc(kAccount, plainRoom(QStringLiteral("b@c.im"), QStringLiteral("B"), QStringLiteral("alpha"))));
@@ -450,8 +451,8 @@ void TestDBMucRooms::allMyRooms_currentOnly_sortedWhenAsked()
 
 void TestDBMucRooms::allMyRooms_bothConnectionsAgree()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBMuc::updateMuc(kAccount, fullRoom(QStringLiteral("r1@c.im"))));
     const QList<MucData> viaWrite = DBMuc::getAllMyLocalMucData(true, false);
     const QList<MucData> viaRead = DBMuc::getAllMyLocalMucData(false, false);
@@ -461,8 +462,8 @@ void TestDBMucRooms::allMyRooms_bothConnectionsAgree()
 
 void TestDBMucRooms::exitedRoom_visibility()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const QString roomJid = QStringLiteral("gone@c.im");
     QVERIFY(DBMuc::updateMuc(kAccount, plainRoom(roomJid, QStringLiteral("Gone"), QStringLiteral("gone"))));
     DBMuc::updateMucIsExit(roomJid, QStringLiteral("F"));
@@ -484,8 +485,8 @@ void TestDBMucRooms::exitedRoom_visibility()
 
 void TestDBMucRooms::nullExistFlag_foundByNoQuery()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec(QStringLiteral("INSERT INTO mucrecord (jid, roomJid, roomName, localExist) "
                                      "VALUES ('%1', 'n@c.im', 'N', 'T')").arg(kAccount)));
     QVERIFY(DBMuc::getMucDataByRoomJid(QStringLiteral("n@c.im")).roomJid.isEmpty());
@@ -497,8 +498,8 @@ void TestDBMucRooms::nullExistFlag_foundByNoQuery()
 
 void TestDBMucRooms::listReads_decodeEveryRowFresh()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     MucData first = fullRoom(QStringLiteral("a@c.im"));
     first.namePY = QStringLiteral("a");
     QVERIFY(DBMuc::updateMuc(kAccount, first));
@@ -530,8 +531,8 @@ void TestDBMucRooms::listReads_decodeEveryRowFresh()
 
 void TestDBMucRooms::singleRead_givesEveryField()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     MucData room = fullRoom(QStringLiteral("r1@c.im"));
     QVERIFY(DBMuc::updateMuc(kAccount, room));
     QVERIFY(file.exec(QStringLiteral("UPDATE mucrecord SET isAutoRelease = 1")));
@@ -548,8 +549,8 @@ void TestDBMucRooms::singleRead_givesEveryField()
 
 void TestDBMucRooms::chatDisableTwo_decodedPerRead()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(QStringLiteral("r1@c.im"))));
     QVERIFY(file.exec(QStringLiteral("UPDATE mucrecord SET isChatDisable = 2, isOwnerAtAll = 2")));
     const MucData single = DBMuc::getMucDataByRoomJid(QStringLiteral("r1@c.im"));
@@ -561,8 +562,8 @@ void TestDBMucRooms::chatDisableTwo_decodedPerRead()
 
 void TestDBMucRooms::mucVersion_defaultsAndLastRow()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QCOMPARE(DBMuc::getMucVersion(QStringLiteral("r1@c.im")), QStringLiteral("-1"));
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(QStringLiteral("r1@c.im"))));
     QCOMPARE(DBMuc::getMucVersion(QStringLiteral("r1@c.im")), QStringLiteral("-1"));
@@ -574,8 +575,8 @@ void TestDBMucRooms::mucVersion_defaultsAndLastRow()
 
 void TestDBMucRooms::roomsByJidList_emptyDuplicatesAndLongLists()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBMuc::getMucDataByRoomJidList({}).isEmpty());
 
     QStringList jids;
@@ -597,8 +598,8 @@ void TestDBMucRooms::roomsByJidList_emptyDuplicatesAndLongLists()
 
 void TestDBMucRooms::exitedJids_onceEach_forTheAccount()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO mucrecord (jid, roomJid, isExist) VALUES ('%1', 'b@c.im', 'F')").arg(kAccount),
                        QStringLiteral("INSERT INTO mucrecord (jid, roomJid, isExist) VALUES ('%1', 'a@c.im', 'F')").arg(kAccount),
                        QStringLiteral("INSERT INTO mucrecord (jid, roomJid, isExist) VALUES ('%1', 'b@c.im', 'F')").arg(kAccount),
@@ -634,8 +635,8 @@ void TestDBMucRooms::searchLocalMucData()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, found);
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     MucData a = plainRoom(QStringLiteral("a@c.im"), QStringLiteral("Sales team"), QStringLiteral("xiaoshoutuan"));
     MucData b = plainRoom(QStringLiteral("b@c.im"), QStringLiteral("Reports"), QStringLiteral("reports"));
     b.roomRemarks = QStringLiteral("weekly");
@@ -656,8 +657,8 @@ void TestDBMucRooms::searchLocalMucData()
 
 void TestDBMucRooms::reads_closedDatabase_giveEmptyValues()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBMuc::updateMuc(kAccount, fullRoom(QStringLiteral("r1@c.im"))));
     file.closeDatabase();
     QVERIFY(DBMuc::getAllMyLocalMucData(true, true).isEmpty());

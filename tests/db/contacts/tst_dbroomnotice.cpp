@@ -5,7 +5,8 @@
 
 #include "db/contacts/DBDeletedFriend.h"
 #include "db/contacts/DBRoomNotice.h"
-#include "tests/db/contacts/BasicInfoTestFile.h"
+#include "env/LogLine.h"
+#include "tests/support/TestBasicInfoDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -59,8 +60,8 @@ private slots:
 
 void TestDBRoomNotice::updateNotice_newRoom_storesUnderTheArgument()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const qint64 beyond32Bits = Q_INT64_C(1717171717171);
     DBRoomNotice::updateNotice(kRoom, notice(QStringLiteral("n1"), true, beyond32Bits));
 
@@ -76,8 +77,8 @@ void TestDBRoomNotice::updateNotice_newRoom_storesUnderTheArgument()
 
 void TestDBRoomNotice::updateNotice_twice_keepsOneRowWithTheSecond()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBRoomNotice::updateNotice(kRoom, notice(QStringLiteral("n1"), true, 10));
     DBRoomNotice::updateNotice(kRoom, notice(QStringLiteral("n2"), false, 20));
     QCOMPARE(file.rows(QStringLiteral("SELECT * FROM roomnotice")),
@@ -88,8 +89,8 @@ void TestDBRoomNotice::updateNotice_twice_keepsOneRowWithTheSecond()
 
 void TestDBRoomNotice::getAllRoomNotice_mapsEveryRoom()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBRoomNotice::getAllRoomNotice().isEmpty());
     DBRoomNotice::updateNotice(QStringLiteral("b@c.im"), notice(QStringLiteral("nb"), false, 2));
     DBRoomNotice::updateNotice(QStringLiteral("a@c.im"), notice(QStringLiteral("na"), true, 1));
@@ -104,8 +105,8 @@ void TestDBRoomNotice::getAllRoomNotice_mapsEveryRoom()
 
 void TestDBRoomNotice::missingNotice_emptyValues()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     const NoticeData empty = DBRoomNotice::getRoomNotice(kRoom);
     QCOMPARE(fields(empty), fields(NoticeData()));
     QVERIFY(empty.roomjid.isEmpty());
@@ -129,8 +130,8 @@ void TestDBRoomNotice::noticeReadStatus()
 {
     QFETCH(QString, stored);
     QFETCH(bool, read);
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     if (!stored.isEmpty())
         QVERIFY(file.exec(QStringLiteral("INSERT INTO roomnotice (roomjid, readstatus) VALUES ('%1', %2)").arg(kRoom, stored)));
     QCOMPARE(DBRoomNotice::getNoticeReadStatus(kRoom), read);
@@ -140,8 +141,8 @@ void TestDBRoomNotice::noticeReadStatus()
 
 void TestDBRoomNotice::notices_closedDatabase()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     DBRoomNotice::updateNotice(kRoom, notice(QStringLiteral("n1"), false, 1));
     file.closeDatabase();
     DBRoomNotice::updateNotice(kRoom, notice(QStringLiteral("n2"), false, 1));
@@ -154,8 +155,8 @@ void TestDBRoomNotice::notices_closedDatabase()
 
 void TestDBRoomNotice::saveDeletedFriend_onceOnly()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBDeletedFriend::saveDeletedFriend(QStringLiteral("gone'1@x")));
     QVERIFY(!DBDeletedFriend::saveDeletedFriend(QStringLiteral("gone'1@x")));
     QCOMPARE(file.rows(QStringLiteral("SELECT jid FROM deletedfriendnew")), QStringList{QStringLiteral("gone'1@x")});
@@ -165,8 +166,8 @@ void TestDBRoomNotice::saveDeletedFriend_onceOnly()
 
 void TestDBRoomNotice::deleteFromTable_ignoresMyJid()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBDeletedFriend::saveDeletedFriend(QStringLiteral("a@x")));
     QVERIFY(DBDeletedFriend::saveDeletedFriend(QStringLiteral("b@x")));
     QVERIFY(DBDeletedFriend::deleteFromTable(QString(), QStringLiteral("a@x")));
@@ -177,8 +178,8 @@ void TestDBRoomNotice::deleteFromTable_ignoresMyJid()
 
 void TestDBRoomNotice::deletedFriendList_joinsFriendRows()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec(QStringLiteral(
         "INSERT INTO localfriendNew (jid, nickname, accountuid, accountno, issys, photoname, isemployee, companycode, "
         "mysetname, extension2, namePY, firstNameLatterPY) VALUES ('a@x', 'Alice', 'uid-a', 'A001', '1', 'a.png', "
@@ -228,8 +229,8 @@ void TestDBRoomNotice::deletedFriendEmployeeFlag()
 {
     QFETCH(QString, stored);
     QFETCH(bool, employee);
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(file.exec(QStringLiteral("INSERT INTO localfriendNew (jid, isemployee) VALUES ('a@x', %1)").arg(stored)));
     QVERIFY(DBDeletedFriend::saveDeletedFriend(QStringLiteral("a@x")));
     QCOMPARE(DBDeletedFriend::getDeletedFriendList().value(QStringLiteral("a@x")).vcard.isemployee, employee);
@@ -237,8 +238,8 @@ void TestDBRoomNotice::deletedFriendEmployeeFlag()
 
 void TestDBRoomNotice::deletedFriends_closedDatabase()
 {
-    BasicInfoTestFile file;
-    QVERIFY(file.ready());
+    TestBasicInfoDatabase file;
+    QVERIFY(file.isReady());
     QVERIFY(DBDeletedFriend::saveDeletedFriend(QStringLiteral("a@x")));
     file.closeDatabase();
     QVERIFY(!DBDeletedFriend::saveDeletedFriend(QStringLiteral("b@x")));

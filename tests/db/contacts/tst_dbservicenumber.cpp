@@ -3,12 +3,13 @@
 // the list version (a stored empty version no longer sticks), the batch
 // delete, the reads into service-number records and the search.
 
+#include <QSqlQuery>
 #include <QtTest>
 
 #include "db/contacts/DBServiceNumber.h"
+#include "db/core/DB.h"
 #include "env/LogLine.h"
-#include "tests/db/contacts/ContactTablesFixture.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestBasicInfoDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -35,9 +36,9 @@ DBServiceData service(const QString &code)
     return data;
 }
 
-QString rawRow(ContactTablesFixture &db, const QString &table, const QString &code)
+QString rawRow(TestBasicInfoDatabase &db, const QString &table, const QString &code)
 {
-    QSqlQuery query(db.side->db());
+    QSqlQuery query(db.side().db());
     query.prepare(QStringLiteral("SELECT servicecode,name,description,serviceicon,subtype,issub,isInteractive,menu,"
                                  "subject,contactWay,isFold,channelId,version,namePY,isOpenWaterMark,companyCode FROM ")
                   + table + QStringLiteral(" WHERE servicecode = ?"));
@@ -100,8 +101,8 @@ private slots:
 
 void TestDBServiceNumber::saveSericeNum_newRowIsSubscribed_updateKeepsIt()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     DBServiceData data = service(QStringLiteral("S1"));
     data.issub = false;
     QVERIFY(DBServiceNumber::saveSericeNum(data));
@@ -126,8 +127,8 @@ void TestDBServiceNumber::saveSericeNum_newRowIsSubscribed_updateKeepsIt()
 
 void TestDBServiceNumber::saveLocalServiceNumberData_takesTheRecordsFlag()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     DBServiceData data = service(QStringLiteral("L1"));
     data.issub = false;
     QVERIFY(DBServiceNumber::saveLocalServiceNumberData(data));
@@ -157,15 +158,15 @@ void TestDBServiceNumber::interactive_isStoredAsT_andOnlyUpperTReadsTrue()
 {
     QFETCH(QString, stored);
     QFETCH(bool, reads);
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     DBServiceData data = service(QStringLiteral("S1"));
     QVERIFY(DBServiceNumber::saveSericeNum(data));
     QCOMPARE(db.value(QStringLiteral("SELECT isInteractive FROM servicenumber")), QStringLiteral("T"));
     QVERIFY(DBServiceNumber::saveSericeNum(data));
     QCOMPARE(db.value(QStringLiteral("SELECT isInteractive FROM servicenumber")), QStringLiteral("T"));
 
-    QSqlQuery query(db.side->db());
+    QSqlQuery query(db.side().db());
     query.prepare(QStringLiteral("UPDATE servicenumber SET isInteractive = ?"));
     query.addBindValue(stored);
     QVERIFY(query.exec());
@@ -178,8 +179,8 @@ void TestDBServiceNumber::interactive_isStoredAsT_andOnlyUpperTReadsTrue()
 
 void TestDBServiceNumber::getServiceNumByCode_prefersTheSubscribedRow()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     DBServiceData local = service(QStringLiteral("BOTH"));
     local.name = QStringLiteral("local");
     QVERIFY(DBServiceNumber::saveLocalServiceNumberData(local));
@@ -203,8 +204,8 @@ void TestDBServiceNumber::getServiceNumByCode_prefersTheSubscribedRow()
 
 void TestDBServiceNumber::getServiceNumByCode_assignsEveryField()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     DBServiceData plain;
     plain.servicecode = QStringLiteral("P1");
     plain.isInteractive = false;
@@ -242,8 +243,8 @@ void TestDBServiceNumber::flagsAndVersion_followTheValueRules()
     QFETCH(bool, fold);
     QFETCH(bool, watermark);
     QFETCH(QString, version);
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBServiceNumber::saveSericeNum(service(QStringLiteral("S1"))));
     QVERIFY(db.exec({QStringLiteral("UPDATE servicenumber SET ") + statement}));
 
@@ -261,8 +262,8 @@ void TestDBServiceNumber::flagsAndVersion_followTheValueRules()
 
 void TestDBServiceNumber::serviceVersion_rowRules()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QCOMPARE(DBServiceNumber::getServiceVersion(QStringLiteral("me")), QStringLiteral("-1"));
     DBServiceNumber::saveServiceVersion(QStringLiteral("me"), QStringLiteral("5"));
     QCOMPARE(DBServiceNumber::getServiceVersion(QStringLiteral("me")), QStringLiteral("5"));
@@ -283,8 +284,8 @@ void TestDBServiceNumber::serviceVersion_rowRules()
 
 void TestDBServiceNumber::delSericeNum_deletesListedCodes_onlyFromServicenumber()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     for (const QString &code : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
         QVERIFY(DBServiceNumber::saveSericeNum(service(code)));
         QVERIFY(DBServiceNumber::saveLocalServiceNumberData(service(code)));
@@ -302,24 +303,22 @@ void TestDBServiceNumber::delSericeNum_deletesListedCodes_onlyFromServicenumber(
 
 void TestDBServiceNumber::delSericeNum_failingCode_isLogged_andTheOthersGo()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
-    LogCapture capture(&db.folder.context());
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     for (const QString &code : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
         QVERIFY(DBServiceNumber::saveSericeNum(service(code)));
-    QVERIFY(db.exec({QStringLiteral("CREATE TRIGGER keep_b BEFORE DELETE ON servicenumber WHEN old.servicecode = 'B' "
-                                    "BEGIN SELECT RAISE(ABORT, 'kept'); END")}));
+    QVERIFY(db.failDeletesOf(QStringLiteral("servicenumber"), QStringLiteral("servicecode"), QStringLiteral("B")));
     DBServiceNumber::delSericeNum({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     QCOMPARE(db.rows(QStringLiteral("SELECT servicecode FROM servicenumber")), QStringList{QStringLiteral("B")});
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBServiceNumber::delSericeNum() ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("servicecode=B")));
-    QVERIFY(!capture.contains(LogLine::Error, QStringLiteral("servicecode=A")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBServiceNumber::delSericeNum() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("servicecode=B")));
+    QVERIFY(!db.log().contains(LogLine::Error, QStringLiteral("servicecode=A")));
 }
 
 void TestDBServiceNumber::getServiceNumList_buildsRecords_andSkipsEmptyCodes()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBServiceNumber::getServiceNumList().isEmpty());
     QVERIFY(DBServiceNumber::saveSericeNum(service(QStringLiteral("S1"))));
     DBServiceData bare;
@@ -374,8 +373,8 @@ void TestDBServiceNumber::getServiceNumMapByCodes()
 {
     QFETCH(QStringList, codes);
     QFETCH(QStringList, keys);
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     for (const QString &code : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("Q'1"),
                                 QString("")})
         QVERIFY(DBServiceNumber::saveSericeNum(service(code)));
@@ -389,8 +388,8 @@ void TestDBServiceNumber::getServiceNumMapByCodes()
 
 void TestDBServiceNumber::getServiceNumMapByCodes_longList()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QStringList codes;
     for (int i = 0; i < 1200; ++i)
         codes.append(QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')));
@@ -422,8 +421,8 @@ void TestDBServiceNumber::searchServiceNum()
 {
     QFETCH(QString, key);
     QFETCH(QStringList, found);
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     const QList<QPair<QString, QString>> names = {
         {QStringLiteral("A"), QStringLiteral("ALPHA news")}, {QStringLiteral("B"), QStringLiteral("Beta")},
         {QStringLiteral("U"), QStringLiteral("a_b")},        {QStringLiteral("P"), QStringLiteral("100% sure")},
@@ -455,8 +454,8 @@ void TestDBServiceNumber::searchServiceNum()
 
 void TestDBServiceNumber::quotedTexts_areStoredFoundAndDeleted()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     DBServiceData data = service(QStringLiteral("it's"));
     data.name = QStringLiteral("O'Reilly \"quoted\"");
     data.menu = QStringLiteral("[{\"name\":\"it's\"}]");
@@ -474,9 +473,8 @@ void TestDBServiceNumber::quotedTexts_areStoredFoundAndDeleted()
 
 void TestDBServiceNumber::missingTables_failLogged()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
-    LogCapture capture(&db.folder.context());
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(db.exec({QStringLiteral("DROP TABLE servicenumber"), QStringLiteral("DROP TABLE localservicenumber"),
                      QStringLiteral("DROP TABLE servicenumberversion")}));
 
@@ -492,11 +490,11 @@ void TestDBServiceNumber::missingTables_failLogged()
     QVERIFY(DBServiceNumber::getServiceNumMapByCodes({QStringLiteral("S1")}).isEmpty());
     QVERIFY(DBServiceNumber::searchServiceNum(QStringLiteral("x")).isEmpty());
 
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBServiceNumber::saveSericeNum() ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBServiceNumber::saveLocalServiceNumberData() ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBServiceNumber::saveServiceVersion() ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBServiceNumber::delSericeNum() ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("servicecode=S1")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBServiceNumber::saveSericeNum() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBServiceNumber::saveLocalServiceNumberData() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBServiceNumber::saveServiceVersion() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBServiceNumber::delSericeNum() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("servicecode=S1")));
 }
 
 FRIENDMGR_TEST_MAIN(TestDBServiceNumber)

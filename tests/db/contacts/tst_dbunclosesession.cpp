@@ -400,8 +400,7 @@ void TestDBUncloseSession::topSessionJids()
 
 void TestDBUncloseSession::noConnection_reportsFailure()
 {
-    m_db->folder().closeBasicInfo();
-    m_db->folder().removePool();
+    m_db->closeDatabase();
     DBLatestFriend::batchSaveUnCloseSession({session(QStringLiteral("a")), session(QStringLiteral("b"))});
     QVERIFY(!DBLatestFriend::UpdateServiceNumSessionIsFold(QStringLiteral("a"), true));
     QVERIFY(!DBLatestFriend::updateSessionAttachGroup(QStringLiteral("a"), QStringLiteral("g")));

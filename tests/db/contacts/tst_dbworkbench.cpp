@@ -2,12 +2,13 @@
 // reads by parent and by role, and the replace of a whole tree with its
 // version, which either lands whole or leaves the old tree and version.
 
+#include <QSqlQuery>
 #include <QtTest>
 
 #include "db/contacts/DBWorkBench.h"
+#include "db/core/DB.h"
 #include "env/LogLine.h"
-#include "tests/db/contacts/ContactTablesFixture.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestBasicInfoDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -24,9 +25,9 @@ DBMenuTreeData node(const QString &id, const QString &parent, bool leaf = false,
     return data;
 }
 
-QStringList treeRows(ContactTablesFixture &db, const QString &functionId)
+QStringList treeRows(TestBasicInfoDatabase &db, const QString &functionId)
 {
-    QSqlQuery query(db.side->db());
+    QSqlQuery query(db.side().db());
     query.prepare(QStringLiteral("SELECT id, name, parentid, url, isleaf, orderindex FROM workbenchmenutree "
                                  "WHERE functionId = ? ORDER BY id"));
     query.addBindValue(functionId);
@@ -69,8 +70,8 @@ private slots:
 
 void TestDBWorkBench::saveWorkBenchFunctionVersion_insertsThenUpdates()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBWorkBench::getAllWorkBenchFunctionVersion().isEmpty());
     QVERIFY(DBWorkBench::saveWorkBenchFunctionVersion(QStringLiteral("F1"), QStringLiteral("1")));
     QVERIFY(DBWorkBench::saveWorkBenchFunctionVersion(QStringLiteral("F2"), QStringLiteral("5")));
@@ -88,8 +89,8 @@ void TestDBWorkBench::saveWorkBenchFunctionVersion_insertsThenUpdates()
 
 void TestDBWorkBench::saveWorkBenchFunctionVersion_refusesAnEmptyFunctionId()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(!DBWorkBench::saveWorkBenchFunctionVersion(QString(), QStringLiteral("1")));
     QVERIFY(!DBWorkBench::saveWorkBenchFunctionVersion(QString(""), QStringLiteral("1")));
     QCOMPARE(db.value(QStringLiteral("SELECT COUNT(*) FROM workbenchfunctionversion")), QStringLiteral("0"));
@@ -97,8 +98,8 @@ void TestDBWorkBench::saveWorkBenchFunctionVersion_refusesAnEmptyFunctionId()
 
 void TestDBWorkBench::saveWorkBenchMenuTree_insertsPerFunction_andUpdatesInPlace()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTree(node(QStringLiteral("n1"), QStringLiteral("root"), true, 3),
                                                QStringLiteral("F1")));
     // The same node id under another function is a row of its own.
@@ -136,8 +137,8 @@ void TestDBWorkBench::leafFlag_readsBackFromEitherSave()
     QFETCH(bool, leaf);
     QFETCH(bool, byReplace);
     QFETCH(bool, secondSave);
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     const DBMenuTreeData data = node(QStringLiteral("n1"), QStringLiteral("p"), leaf, 4);
     if (byReplace) {
         QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion({data}, QStringLiteral("F"), QStringLiteral("1")));
@@ -175,8 +176,8 @@ void TestDBWorkBench::getWorkBenchMenuTreeByParentId()
     QFETCH(QString, parent);
     QFETCH(QString, function);
     QFETCH(QStringList, ids);
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion(
         {node(QStringLiteral("top"), QString("")), node(QStringLiteral("a"), QStringLiteral("root")),
          node(QStringLiteral("b"), QStringLiteral("root"), true), node(QStringLiteral("a1"), QStringLiteral("a"), true)},
@@ -198,8 +199,8 @@ void TestDBWorkBench::getWorkBenchMenuTreeByParentId()
 
 void TestDBWorkBench::treeRead_isInNodeIdTextOrder()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion(
         {node(QStringLiteral("9"), QStringLiteral("p"), false, 0), node(QStringLiteral("10"), QStringLiteral("p"), false, 1)},
         QStringLiteral("F"), QStringLiteral("1")));
@@ -210,8 +211,8 @@ void TestDBWorkBench::treeRead_isInNodeIdTextOrder()
 
 void TestDBWorkBench::getWorkBenchMenuTreeByRoleId_readsTheRolesTree()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion(
         {node(QStringLiteral("r1"), QString("")), node(QStringLiteral("r2"), QStringLiteral("r1"), true)},
         QStringLiteral("ROLE7"), QStringLiteral("1")));
@@ -224,8 +225,8 @@ void TestDBWorkBench::getWorkBenchMenuTreeByRoleId_readsTheRolesTree()
 
 void TestDBWorkBench::replace_swapsTheWholeTreeAndVersion()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion(
         {node(QStringLiteral("old1"), QStringLiteral("p")), node(QStringLiteral("old2"), QStringLiteral("p"))},
         QStringLiteral("F1"), QStringLiteral("1")));
@@ -246,8 +247,8 @@ void TestDBWorkBench::replace_swapsTheWholeTreeAndVersion()
 
 void TestDBWorkBench::replace_withEmptyList_removesNodes_savesVersion()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion({node(QStringLiteral("a"), QStringLiteral("p"))},
                                                          QStringLiteral("F1"), QStringLiteral("1")));
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion({}, QStringLiteral("F1"), QStringLiteral("2")));
@@ -257,9 +258,8 @@ void TestDBWorkBench::replace_withEmptyList_removesNodes_savesVersion()
 
 void TestDBWorkBench::replace_failingNode_rollsBackWhole()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
-    LogCapture capture(&db.folder.context());
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion(
         {node(QStringLiteral("a"), QStringLiteral("p")), node(QStringLiteral("b"), QStringLiteral("p"))},
         QStringLiteral("F1"), QStringLiteral("1")));
@@ -271,8 +271,8 @@ void TestDBWorkBench::replace_failingNode_rollsBackWhole()
         QStringLiteral("F1"), QStringLiteral("2")));
     QCOMPARE(treeRows(db, QStringLiteral("F1")), before);
     QCOMPARE(DBWorkBench::getAllWorkBenchFunctionVersion().value(QStringLiteral("F1")), QStringLiteral("1"));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBWorkBench::saveWorkBenchMenuTreeAndVersion() ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("id=c functionId=F1")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBWorkBench::saveWorkBenchMenuTreeAndVersion() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("id=c functionId=F1")));
 
     // The connection is usable afterwards: no transaction was left open.
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion({node(QStringLiteral("d"), QStringLiteral("p"))},
@@ -282,12 +282,11 @@ void TestDBWorkBench::replace_failingNode_rollsBackWhole()
 
 void TestDBWorkBench::replace_failingVersion_rollsBackWhole()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion({node(QStringLiteral("a"), QStringLiteral("p"))},
                                                          QStringLiteral("F1"), QStringLiteral("1")));
-    QVERIFY(db.exec({QStringLiteral("CREATE TRIGGER refuse_version BEFORE UPDATE ON workbenchfunctionversion "
-                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")}));
+    QVERIFY(db.failOn(QStringLiteral("UPDATE"), QStringLiteral("workbenchfunctionversion")));
     QVERIFY(!DBWorkBench::saveWorkBenchMenuTreeAndVersion({node(QStringLiteral("b"), QStringLiteral("p"))},
                                                           QStringLiteral("F1"), QStringLiteral("2")));
     QCOMPARE(treeRows(db, QStringLiteral("F1")),
@@ -299,8 +298,8 @@ void TestDBWorkBench::replace_failingVersion_rollsBackWhole()
 
 void TestDBWorkBench::replace_insideAnOpenTransaction_failsWithoutWriting()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QSqlDatabase write = DB::getWriteDB();
     QVERIFY(write.transaction());
     QVERIFY(!DBWorkBench::saveWorkBenchMenuTreeAndVersion({node(QStringLiteral("a"), QStringLiteral("p"))},
@@ -311,8 +310,8 @@ void TestDBWorkBench::replace_insideAnOpenTransaction_failsWithoutWriting()
 
 void TestDBWorkBench::quotedTexts_areStoredAndReadBack()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     DBMenuTreeData data = node(QStringLiteral("it's"), QStringLiteral("pa'rent"), true, 1);
     data.strMenuName = QStringLiteral("O'Neil \"menu\"");
     data.strMenuUrl = QStringLiteral("https://x.test/?q='1' OR 1=1");
@@ -333,9 +332,8 @@ void TestDBWorkBench::quotedTexts_areStoredAndReadBack()
 
 void TestDBWorkBench::missingTables_failLogged()
 {
-    ContactTablesFixture db;
-    QVERIFY(db.opened);
-    LogCapture capture(&db.folder.context());
+    TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
+    QVERIFY(db.isReady());
     QVERIFY(db.exec({QStringLiteral("DROP TABLE workbenchmenutree"), QStringLiteral("DROP TABLE workbenchfunctionversion")}));
     QVERIFY(!DBWorkBench::saveWorkBenchFunctionVersion(QStringLiteral("F1"), QStringLiteral("1")));
     QVERIFY(!DBWorkBench::saveWorkBenchMenuTree(node(QStringLiteral("a"), QStringLiteral("p")), QStringLiteral("F1")));
@@ -344,9 +342,9 @@ void TestDBWorkBench::missingTables_failLogged()
     QVERIFY(DBWorkBench::getAllWorkBenchFunctionVersion().isEmpty());
     QVERIFY(DBWorkBench::getWorkBenchMenuTreeByParentId(QStringLiteral("p"), QStringLiteral("F1")).isEmpty());
     QVERIFY(DBWorkBench::getWorkBenchMenuTreeByRoleId(QStringLiteral("R")).isEmpty());
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBWorkBench::saveWorkBenchFunctionVersion() ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBWorkBench::saveWorkBenchMenuTree() ERROR:")));
-    QVERIFY(capture.contains(LogLine::Error, QStringLiteral("DBWorkBench::getAllWorkBenchFunctionVersion() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBWorkBench::saveWorkBenchFunctionVersion() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBWorkBench::saveWorkBenchMenuTree() ERROR:")));
+    QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBWorkBench::getAllWorkBenchFunctionVersion() ERROR:")));
     // Nothing is left open on the connection after the failures.
     QVERIFY(DB::getWriteDB().transaction());
     QVERIFY(DB::getWriteDB().rollback());
