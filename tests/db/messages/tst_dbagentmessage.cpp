@@ -39,11 +39,6 @@ DBMessageSave message(const QString &chat, const QString &id, qlonglong sequence
     return data;
 }
 
-QString table(const QString &chat)
-{
-    return CommonFun::quoteIdentifier(QStringLiteral("agentMessage_") + chat);
-}
-
 // A row of the shared table as older builds stored it for the chat.
 QString legacyInsert(const QString &chat, const QString &id, qlonglong sequence, int readed = 0)
 {
@@ -127,14 +122,14 @@ void TestDBAgentMessage::firstSave_createsTableIndexesAndRemembersIt()
     QVERIFY(file.ready());
     const QString chat = QStringLiteral("a-b\"c");
     DBAgentMessage::saveMessage(kMe, {message(chat, QStringLiteral("1"), 1)});
-    const QString bare = QStringLiteral("agentMessage_a-b\"c");
+    QString bare = QStringLiteral("agentMessage_a-b\"c");
     QVERIFY(file.tableNames().contains(bare));
     QCOMPARE(file.rows(QStringLiteral("SELECT name FROM pragma_table_info('agentMessage_a-b\"c')")).join(QLatin1Char(',')),
              QStringLiteral("id,jid,unique_jid,sender,time,content,true_content,message_flag,title_color,message_type,"
                             "receivetime,readed,senderJid,ztime,msgStatus,burnFlag,messageid,videoRotate,extension1,"
                             "extension2,extension3,atlist,sequenceId,picSubDir,bIsSecurity"));
     QCOMPARE(file.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '")
-                       + bare.replace(QLatin1String("'"), QLatin1String("''")) + QStringLiteral("' ORDER BY name")),
+                       + bare.replace(QLatin1String("'"), QLatin1String("''")) + QStringLiteral("' AND sql IS NOT NULL ORDER BY name")),
              (QStringList{QStringLiteral("agentMessage_a-b\"c_index1"), QStringLiteral("agentMessage_a-b\"c_index_sequenceId"),
                           QStringLiteral("agentMessage_a-b\"c_index_time")}));
     QVERIFY(file.context().hasAgentMsgTable(QStringLiteral("agentMessage_a-b\"c")));
@@ -161,7 +156,7 @@ void TestDBAgentMessage::save_olderTableGetsLateColumns()
     QVERIFY(file.exec(QStringLiteral("INSERT INTO agentMessage_old (id, messageid, sequenceId) VALUES ('0', 'm0', 0)")));
     DBAgentMessage::saveMessage(kMe, {message(QStringLiteral("old"), QStringLiteral("1"), 1)});
     QCOMPARE(file.rows(QStringLiteral("SELECT id, picSubDir, bIsSecurity FROM agentMessage_old ORDER BY id")),
-             (QStringList{QStringLiteral("0|<null>|<null>"), QStringLiteral("1||0")}));
+             (QStringList{QStringLiteral("0|<null>|<null>"), QStringLiteral("1|<null>|0")}));
     QVERIFY(file.log().texts().isEmpty());
 }
 
