@@ -3,7 +3,10 @@
 // the state changes, and the reads with their fall-back to the shared
 // "agentMessage" table.
 
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 #include "common/CommonFun.h"
 #include "common/MessageRowLookup.h"
@@ -76,6 +79,7 @@ private slots:
     void saveMessage_singleRecord_noTransactionLeftOpen();
     void saveMessage_duplicateId_loggedOthersStored();
     void saveMessage_storesSecurityFlagAndTypeColumns();
+    void saveMessage_onWorkerThread();
     void saveMessage_missingConnection();
     void readMarks();
     void readMarks_missingTable_logged();
@@ -249,6 +253,26 @@ void TestDBAgentMessage::saveMessage_storesSecurityFlagAndTypeColumns()
     QVERIFY(read.bIsSecurity);
     QCOMPARE(DBAgentMessage::getMessageByMessageId(QStringLiteral("c1"), QStringLiteral("mid-2")).typeNumber4, 5);
     QCOMPARE(DBAgentMessage::getMessageByMessageId(QStringLiteral("c1"), QStringLiteral("mid-3")).typeNumber1, 12);
+}
+
+void TestDBAgentMessage::saveMessage_onWorkerThread()
+{
+    AgentDatabaseFile file;
+    QVERIFY(file.ready());
+    QList<DBMessageSave> list;
+    for (int i = 0; i < 20; ++i)
+        list.append(message(i % 2 ? QStringLiteral("c1") : QStringLiteral("c2"), QString::number(i), i));
+    std::unique_ptr<QThread> worker(QThread::create([list] {
+        DBAgentMessage::saveMessage(kMe, list);
+        DBAgentMessage::updateMessagesReaded(kMe, QStringLiteral("c1"), 0, 9);
+    }));
+    worker->start();
+    QVERIFY(worker->wait(30000));
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM agentMessage_c1")), QStringLiteral("10"));
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM agentMessage_c2 WHERE readed = 0")), QStringLiteral("10"));
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM agentMessage_c1 WHERE readed = 1")), QStringLiteral("5"));
+    QCOMPARE(DBAgentMessage::getMessageBySequence(kMe, QStringLiteral("c2"), 4).id, QStringLiteral("4"));
+    QVERIFY(file.log().texts().isEmpty());
 }
 
 void TestDBAgentMessage::saveMessage_missingConnection()
