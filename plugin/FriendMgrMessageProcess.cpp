@@ -29,7 +29,7 @@ FriendMgrMessageProcess *FriendMgrMessageProcess::instance()
         // Records travel through queued connections from here on.
         RecordMetaTypes::registerAll();
         // The utility code finds stored messages through the message tables.
-        MessageRowLookup::install(&DBMessage::getMessageByMessageId, nullptr);
+        MessageRowLookup::installChatMessages(&DBMessage::getMessageByMessageId);
         DBAgentMessage::installMessageLookup();
         m_pInstance = new FriendMgrMessageProcess;
         // The endpoint must live on the GUI thread, whose event loop delivers
