@@ -157,12 +157,14 @@ QStringList SessionTestFiles::rows(File file, const QString &statement)
 
 bool SessionTestFiles::failWritesWhere(File file, const QString &table, const QString &column, const QString &value)
 {
+    static int serial = 0;
+    const QString suffix = table + QLatin1Char('_') + QString::number(++serial);
     const QString condition = QStringLiteral("WHEN %1.%2 = '%3' BEGIN SELECT RAISE(ABORT, 'refused by test'); END");
-    return exec(file, {QStringLiteral("CREATE TRIGGER fail_insert_%1 BEFORE INSERT ON %1 ").arg(table)
+    return exec(file, {QStringLiteral("CREATE TRIGGER fail_insert_%1 BEFORE INSERT ON %2 ").arg(suffix, table)
                            + condition.arg(QStringLiteral("NEW"), column, value),
-                       QStringLiteral("CREATE TRIGGER fail_update_%1 BEFORE UPDATE ON %1 ").arg(table)
+                       QStringLiteral("CREATE TRIGGER fail_update_%1 BEFORE UPDATE ON %2 ").arg(suffix, table)
                            + condition.arg(QStringLiteral("OLD"), column, value),
-                       QStringLiteral("CREATE TRIGGER fail_delete_%1 BEFORE DELETE ON %1 ").arg(table)
+                       QStringLiteral("CREATE TRIGGER fail_delete_%1 BEFORE DELETE ON %2 ").arg(suffix, table)
                            + condition.arg(QStringLiteral("OLD"), column, value)});
 }
 
