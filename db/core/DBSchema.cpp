@@ -4,19 +4,15 @@
 
 #include "db/core/DB.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QThread>
 #include <QVariant>
 
 #include "common/CommonFun.h"
-#include "db/core/DBConnectPool.h"
 #include "db/messages/DBDingLastTime.h"
 #include "db/messages/DBLastTime.h"
 #include "env/LogLine.h"
-#include "plugin/HostContext.h"
 
 namespace {
 
