@@ -1,7 +1,7 @@
 #pragma once
 // The three database files of the session, Duu and Ding tables for tests, in a
-// temporary user folder: "sessionManager.db" and "duuInfo.db" with their
-// tables, "basicInfo.db" made by the schema routine, the host's main
+// temporary user folder: "sessionManager.db" and "duuInfo.db" made by their
+// openers, "basicInfo.db" made by the schema routine, the host's main
 // connections on the test thread, a connection pool, a log capture, and a
 // connection of the test's own to each file for arranging and inspecting rows.
 //
@@ -49,11 +49,8 @@ public:
     void closeAll();
 
 private:
-    bool openDuu();
-
     std::unique_ptr<TestDatabaseFolder> m_folder;
     std::unique_ptr<LogCapture> m_log;
-    QSqlDatabase m_duu;
     std::unique_ptr<SideConnection> m_side[3];
     bool m_ready = false;
 };
