@@ -269,36 +269,14 @@ QStringList fileColumns(const QSqlDatabase &db, const QString &table)
     return columns;
 }
 
-// One seed row of (key, value) into a two-column table; false when it failed.
-bool insertSeed(const QSqlDatabase &db, const QString &statement, const QVariantList &values, QString *error)
-{
-    QSqlQuery query(db);
-    query.prepare(statement);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (query.exec())
-        return true;
-    *error = query.lastError().text();
-    return false;
-}
-
-// The first row of last_time goes to the session database, not to this file.
-void seedLastTime()
-{
-    DBLastTime::saveLastTime(QStringLiteral(""));
-}
-
-void seedDingLastTime()
-{
-    DBDingLastTime::saveLastTime(DBLastTime::getLastTime());
-}
-
+// Seed rows go through their table classes; the first row of last_time goes
+// to the session database, not to this file.
 void seedTable(const QString &name)
 {
     if (name == QLatin1String("last_time"))
-        seedLastTime();
+        DBLastTime::saveLastTime(QStringLiteral(""));
     else if (name == QLatin1String("dingmsglasttime"))
-        seedDingLastTime();
+        DBDingLastTime::saveLastTime(DBLastTime::getLastTime());
     else if (name == QLatin1String("cloudimgversion"))
         DBCloudImg::saveCloudImgVersion(QString());
     else if (name == QLatin1String("promotionimgversion"))
