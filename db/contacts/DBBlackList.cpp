@@ -5,14 +5,10 @@
 #include <QVariant>
 
 #include "db/core/DB.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
-
-QString boundText(const QString &value)
-{
-    return value.isNull() ? QStringLiteral("") : value;
-}
 
 void logFailure(const char *where, const QSqlError &error, const QString &uid)
 {
@@ -86,13 +82,13 @@ void DBBlackList::insertBlackList(const FriendData &data, QSqlQuery &query)
     const VcardInfo &card = data.vcard;
     query.prepare(QStringLiteral("INSERT INTO friendsblacklist (uid, nickname, accountno, signature, samllversion, "
                                  "photoname, companycode) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(boundText(data.jid));
-    query.addBindValue(boundText(card.nickname));
-    query.addBindValue(boundText(card.accountno));
-    query.addBindValue(boundText(card.signature));
+    query.addBindValue(DBValues::text(data.jid));
+    query.addBindValue(DBValues::text(card.nickname));
+    query.addBindValue(DBValues::text(card.accountno));
+    query.addBindValue(DBValues::text(card.signature));
     query.addBindValue(card.samllversion);
-    query.addBindValue(boundText(card.photoName));
-    query.addBindValue(boundText(card.companycode));
+    query.addBindValue(DBValues::text(card.photoName));
+    query.addBindValue(DBValues::text(card.companycode));
     if (!query.exec())
         LOG_ERROR << "DBBlackList::saveBatchBlackList(),ERROR:保存最后一次时间失败.strUids=" << data.jid << "，数据库错误:"
                   << query.lastError().text();
@@ -104,13 +100,13 @@ void DBBlackList::updateBlackList(const FriendData &data, QSqlQuery &query)
     const VcardInfo &card = data.vcard;
     query.prepare(QStringLiteral("UPDATE friendsblacklist SET nickname = ?, accountno = ?, signature = ?, "
                                  "samllversion = ?, photoName = ?, companycode = ? WHERE uid = ?"));
-    query.addBindValue(boundText(card.nickname));
-    query.addBindValue(boundText(card.accountno));
-    query.addBindValue(boundText(card.signature));
+    query.addBindValue(DBValues::text(card.nickname));
+    query.addBindValue(DBValues::text(card.accountno));
+    query.addBindValue(DBValues::text(card.signature));
     query.addBindValue(card.samllversion);
-    query.addBindValue(boundText(card.photoName));
-    query.addBindValue(boundText(card.companycode));
-    query.addBindValue(boundText(data.jid));
+    query.addBindValue(DBValues::text(card.photoName));
+    query.addBindValue(DBValues::text(card.companycode));
+    query.addBindValue(DBValues::text(data.jid));
     if (!query.exec())
         logFailure("DBBlackList::updateBlackList()", query.lastError(), data.jid);
     query.clear();
@@ -129,7 +125,7 @@ bool DBBlackList::deleteBlackListById(const QStringList &strlistUids)
         query.prepare(QStringLiteral("DELETE FROM friendsblacklist WHERE uid = ?"));
         // A failed delete does not stop the ones after it.
         for (const QString &uid : strlistUids) {
-            query.addBindValue(boundText(uid));
+            query.addBindValue(DBValues::text(uid));
             if (!query.exec()) {
                 logFailure(where, query.lastError(), uid);
                 ok = false;

@@ -6,6 +6,7 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
@@ -13,16 +14,11 @@ namespace {
 const char kCloudTable[] = "cloudimgversion";
 const char kPromotionTable[] = "promotionimgversion";
 
-QString boundText(const QString &value)
-{
-    return value.isNull() ? QStringLiteral("") : value;
-}
-
 QString readVersion(const char *table)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT version FROM ") + QLatin1String(table) + QStringLiteral(" WHERE myjid = ?"));
-    query.addBindValue(boundText(CommonFun::getMyUserId()));
+    query.addBindValue(DBValues::text(CommonFun::getMyUserId()));
     QString version;
     if (query.exec() && query.next())
         version = query.value(0).toString();
@@ -46,13 +42,13 @@ void writeVersion(const char *table, const QString &version, const char *failure
         query.finish();
         if (known) {
             query.prepare(QStringLiteral("UPDATE ") + QLatin1String(table) + QStringLiteral(" SET version = ? WHERE myjid = ?"));
-            query.addBindValue(boundText(version));
+            query.addBindValue(DBValues::text(version));
             query.addBindValue(userId);
         } else {
             query.prepare(QStringLiteral("INSERT INTO ") + QLatin1String(table)
                           + QStringLiteral(" (myjid, version) VALUES (?, ?)"));
             query.addBindValue(userId);
-            query.addBindValue(boundText(version));
+            query.addBindValue(DBValues::text(version));
         }
         if (query.exec())
             return;

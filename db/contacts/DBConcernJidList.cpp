@@ -5,20 +5,16 @@
 #include <QVariant>
 
 #include "db/core/DB.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
-
-QString boundText(const QString &value)
-{
-    return value.isNull() ? QStringLiteral("") : value;
-}
 
 QString readColumn(const QString &statement, const QString &uid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(statement);
-    query.addBindValue(boundText(uid));
+    query.addBindValue(DBValues::text(uid));
     if (query.exec() && query.next())
         return query.value(0).toString();
     return QString();
@@ -40,14 +36,14 @@ void writeRow(QSqlDatabase db, const QString &uid, const QString &lastTime, cons
         query.finish();
         if (known) {
             query.prepare(QStringLiteral("UPDATE myconcernjidlist SET version = ?, concernjids = ? WHERE uid = ?"));
-            query.addBindValue(boundText(lastTime));
-            query.addBindValue(boundText(jids));
+            query.addBindValue(DBValues::text(lastTime));
+            query.addBindValue(DBValues::text(jids));
             query.addBindValue(uid);
         } else {
             query.prepare(QStringLiteral("INSERT INTO myconcernjidlist (uid, version, concernjids) VALUES (?, ?, ?)"));
             query.addBindValue(uid);
-            query.addBindValue(boundText(lastTime));
-            query.addBindValue(boundText(jids));
+            query.addBindValue(DBValues::text(lastTime));
+            query.addBindValue(DBValues::text(jids));
         }
         if (query.exec())
             return;

@@ -5,14 +5,10 @@
 #include <QVariant>
 
 #include "db/core/DB.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
-
-QString boundText(const QString &value)
-{
-    return value.isNull() ? QStringLiteral("") : value;
-}
 
 bool run(QSqlQuery &query, const char *where, const QString &jid)
 {
@@ -54,7 +50,7 @@ bool DBDeletedFriend::saveDeletedFriend(const QString &jid)
 {
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("INSERT INTO deletedfriendnew (jid) VALUES (?)"));
-    query.addBindValue(boundText(jid));
+    query.addBindValue(DBValues::text(jid));
     return run(query, "DBDeletedFriend::saveDeletedFriend()", jid);
 }
 
@@ -63,7 +59,7 @@ bool DBDeletedFriend::deleteFromTable(const QString &myjid, const QString &frdji
     Q_UNUSED(myjid);
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("DELETE FROM deletedfriendnew WHERE jid = ?"));
-    query.addBindValue(boundText(frdjid));
+    query.addBindValue(DBValues::text(frdjid));
     return run(query, "DBDeletedFriend::deleteFromTable()", frdjid);
 }
 

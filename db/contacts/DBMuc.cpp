@@ -8,6 +8,7 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
@@ -28,12 +29,6 @@ const char kMemberSelect[] =
 
 const char kMemberInsert[] =
     "INSERT INTO mucmembers (roomJid, memberJid, mucsignature,mucsignaturePY) VALUES (?, ?, ?, ?)";
-
-// Texts are stored as the empty text, never as NULL.
-QString boundText(const QString &value)
-{
-    return value.isNull() ? QStringLiteral("") : value;
-}
 
 int flag(bool value)
 {
@@ -269,8 +264,8 @@ struct SignatureWriter
 
     bool save(const QString &roomJid, const QString &memberJid, const QString &signature, const QString &signaturePY)
     {
-        check.addBindValue(boundText(roomJid));
-        check.addBindValue(boundText(memberJid));
+        check.addBindValue(DBValues::text(roomJid));
+        check.addBindValue(DBValues::text(memberJid));
         // A look-up that fails writes nothing: an insert could double the row.
         if (!run(check, where, "memberJid", memberJid))
             return false;
@@ -278,15 +273,15 @@ struct SignatureWriter
         check.finish();
         QSqlQuery &query = known ? update : insert;
         if (known) {
-            query.addBindValue(boundText(signature));
-            query.addBindValue(boundText(signaturePY));
-            query.addBindValue(boundText(roomJid));
-            query.addBindValue(boundText(memberJid));
+            query.addBindValue(DBValues::text(signature));
+            query.addBindValue(DBValues::text(signaturePY));
+            query.addBindValue(DBValues::text(roomJid));
+            query.addBindValue(DBValues::text(memberJid));
         } else {
-            query.addBindValue(boundText(roomJid));
-            query.addBindValue(boundText(memberJid));
-            query.addBindValue(boundText(signature));
-            query.addBindValue(boundText(signaturePY));
+            query.addBindValue(DBValues::text(roomJid));
+            query.addBindValue(DBValues::text(memberJid));
+            query.addBindValue(DBValues::text(signature));
+            query.addBindValue(DBValues::text(signaturePY));
         }
         return run(query, where, "memberJid", memberJid);
     }
@@ -304,7 +299,7 @@ bool updateRoom(const char *where, const QString &statement, const QVariantList 
     query.prepare(statement);
     for (const QVariant &value : values)
         query.addBindValue(value);
-    query.addBindValue(boundText(roomJid));
+    query.addBindValue(DBValues::text(roomJid));
     return run(query, where, "roomJid", roomJid);
 }
 
@@ -323,7 +318,7 @@ bool DBMuc::updateMuc(const QString &jid, MucData mucData)
 
     QSqlQuery check(db);
     check.prepare(QStringLiteral("SELECT roomJid FROM mucrecord WHERE roomJid = ?"));
-    check.addBindValue(boundText(mucData.roomJid));
+    check.addBindValue(DBValues::text(mucData.roomJid));
     // A look-up that fails writes nothing: the table has no key, so an insert
     // could leave the room twice.
     if (!run(check, where, "roomJid", mucData.roomJid))
@@ -339,32 +334,32 @@ bool DBMuc::updateMuc(const QString &jid, MucData mucData)
             "isOpenJoinValidate = ?, isOpenWaterMark = ?, isInnerMuc = ?, companyCode = ?, namePY = ?, maxUsers = ?, "
             "isChatDisable = ?, subOwners = ?, isLargeRoom = 0, roomnumber = ?, isnumsearchable = ?, "
             "isOwnerAtAll = ?, largeRoomType = ?, roomRemarks = ?, roomRemarksPY = ? WHERE roomJid = ?"));
-        query.addBindValue(boundText(mucData.roomName));
-        query.addBindValue(boundText(manager));
-        query.addBindValue(boundText(mucData.memberCount));
-        query.addBindValue(boundText(mucData.createTime));
+        query.addBindValue(DBValues::text(mucData.roomName));
+        query.addBindValue(DBValues::text(manager));
+        query.addBindValue(DBValues::text(mucData.memberCount));
+        query.addBindValue(DBValues::text(mucData.createTime));
         query.addBindValue(classify);
-        query.addBindValue(boundText(mucData.noticesubject));
-        query.addBindValue(boundText(mucData.noticecontent));
+        query.addBindValue(DBValues::text(mucData.noticesubject));
+        query.addBindValue(DBValues::text(mucData.noticecontent));
         query.addBindValue(exist);
         query.addBindValue(exist);
-        query.addBindValue(boundText(mucData.headImage));
+        query.addBindValue(DBValues::text(mucData.headImage));
         query.addBindValue(flag(mucData.isOpenBarCode));
         query.addBindValue(flag(mucData.isOpenJoinValidate));
         query.addBindValue(flag(mucData.isOpenWaterMark));
         query.addBindValue(flag(mucData.isInnerMuc));
-        query.addBindValue(boundText(mucData.companyCode));
-        query.addBindValue(boundText(mucData.namePY));
+        query.addBindValue(DBValues::text(mucData.companyCode));
+        query.addBindValue(DBValues::text(mucData.namePY));
         query.addBindValue(mucData.maxUsers);
         query.addBindValue(flag(mucData.isChatDisable));
-        query.addBindValue(boundText(subOwners));
-        query.addBindValue(boundText(mucData.roomnumber));
+        query.addBindValue(DBValues::text(subOwners));
+        query.addBindValue(DBValues::text(mucData.roomnumber));
         query.addBindValue(flag(mucData.isnumsearchable));
         query.addBindValue(flag(mucData.isOwnerAtAll));
         query.addBindValue(mucData.largeRoomType);
-        query.addBindValue(boundText(mucData.roomRemarks));
-        query.addBindValue(boundText(mucData.roomRemarksPY));
-        query.addBindValue(boundText(mucData.roomJid));
+        query.addBindValue(DBValues::text(mucData.roomRemarks));
+        query.addBindValue(DBValues::text(mucData.roomRemarksPY));
+        query.addBindValue(DBValues::text(mucData.roomJid));
     } else {
         query.prepare(QStringLiteral(
             "INSERT INTO mucrecord(jid, roomJid, roomName, ownerJid, managerJid, memberCount, createTime, version, "
@@ -376,38 +371,38 @@ bool DBMuc::updateMuc(const QString &jid, MucData mucData)
             ":localExist, :isExist, :headImage,:isOpenBarCode,:isOpenJoinValidate,:isOpenWaterMark,:isInnerMuc,"
             ":companyCode,:namePY,:maxUsers,:isChatDisable,:subOwners,:isLargeRoom,:roomnumber,:isnumsearchable, "
             ":isOwnerAtAll, :largeRoomType, :roomRemarks, :roomRemarksPY)"));
-        query.bindValue(QStringLiteral(":jid"), boundText(jid));
-        query.bindValue(QStringLiteral(":roomJid"), boundText(mucData.roomJid));
-        query.bindValue(QStringLiteral(":roomName"), boundText(mucData.roomName));
-        query.bindValue(QStringLiteral(":ownerJid"), boundText(mucData.ownerJid));
-        query.bindValue(QStringLiteral(":managerJid"), boundText(manager));
-        query.bindValue(QStringLiteral(":memberCount"), boundText(mucData.memberCount));
-        query.bindValue(QStringLiteral(":createTime"), boundText(mucData.createTime));
-        query.bindValue(QStringLiteral(":version"), boundText(mucData.version));
+        query.bindValue(QStringLiteral(":jid"), DBValues::text(jid));
+        query.bindValue(QStringLiteral(":roomJid"), DBValues::text(mucData.roomJid));
+        query.bindValue(QStringLiteral(":roomName"), DBValues::text(mucData.roomName));
+        query.bindValue(QStringLiteral(":ownerJid"), DBValues::text(mucData.ownerJid));
+        query.bindValue(QStringLiteral(":managerJid"), DBValues::text(manager));
+        query.bindValue(QStringLiteral(":memberCount"), DBValues::text(mucData.memberCount));
+        query.bindValue(QStringLiteral(":createTime"), DBValues::text(mucData.createTime));
+        query.bindValue(QStringLiteral(":version"), DBValues::text(mucData.version));
         query.bindValue(QStringLiteral(":topsigntype"), 0);
         query.bindValue(QStringLiteral(":topsigndate"), QStringLiteral(""));
         query.bindValue(QStringLiteral(":classify"), classify);
-        query.bindValue(QStringLiteral(":noticesubject"), boundText(mucData.noticesubject));
-        query.bindValue(QStringLiteral(":noticecontent"), boundText(mucData.noticecontent));
+        query.bindValue(QStringLiteral(":noticesubject"), DBValues::text(mucData.noticesubject));
+        query.bindValue(QStringLiteral(":noticecontent"), DBValues::text(mucData.noticecontent));
         query.bindValue(QStringLiteral(":localExist"), exist);
         query.bindValue(QStringLiteral(":isExist"), exist);
-        query.bindValue(QStringLiteral(":headImage"), boundText(mucData.headImage));
+        query.bindValue(QStringLiteral(":headImage"), DBValues::text(mucData.headImage));
         query.bindValue(QStringLiteral(":isOpenBarCode"), flag(mucData.isOpenBarCode));
         query.bindValue(QStringLiteral(":isOpenJoinValidate"), flag(mucData.isOpenJoinValidate));
         query.bindValue(QStringLiteral(":isOpenWaterMark"), flag(mucData.isOpenWaterMark));
         query.bindValue(QStringLiteral(":isInnerMuc"), flag(mucData.isInnerMuc));
-        query.bindValue(QStringLiteral(":companyCode"), boundText(mucData.companyCode));
-        query.bindValue(QStringLiteral(":namePY"), boundText(mucData.namePY));
+        query.bindValue(QStringLiteral(":companyCode"), DBValues::text(mucData.companyCode));
+        query.bindValue(QStringLiteral(":namePY"), DBValues::text(mucData.namePY));
         query.bindValue(QStringLiteral(":maxUsers"), mucData.maxUsers);
         query.bindValue(QStringLiteral(":isChatDisable"), flag(mucData.isChatDisable));
-        query.bindValue(QStringLiteral(":subOwners"), boundText(subOwners));
+        query.bindValue(QStringLiteral(":subOwners"), DBValues::text(subOwners));
         query.bindValue(QStringLiteral(":isLargeRoom"), 0);
-        query.bindValue(QStringLiteral(":roomnumber"), boundText(mucData.roomnumber));
+        query.bindValue(QStringLiteral(":roomnumber"), DBValues::text(mucData.roomnumber));
         query.bindValue(QStringLiteral(":isnumsearchable"), flag(mucData.isnumsearchable));
         query.bindValue(QStringLiteral(":isOwnerAtAll"), flag(mucData.isOwnerAtAll));
         query.bindValue(QStringLiteral(":largeRoomType"), mucData.largeRoomType);
-        query.bindValue(QStringLiteral(":roomRemarks"), boundText(mucData.roomRemarks));
-        query.bindValue(QStringLiteral(":roomRemarksPY"), boundText(mucData.roomRemarksPY));
+        query.bindValue(QStringLiteral(":roomRemarks"), DBValues::text(mucData.roomRemarks));
+        query.bindValue(QStringLiteral(":roomRemarksPY"), DBValues::text(mucData.roomRemarksPY));
     }
     return run(query, where, "roomJid", mucData.roomJid);
 }
@@ -428,7 +423,7 @@ bool DBMuc::updateMucClassify(const QString &strRoomJid, MucData::MucClassify cl
 bool DBMuc::updateMucHeadImage(const QString &strRoomJid, const QString &strHeadPath)
 {
     return updateRoom("DBMuc::updateMucHeadImage()", QStringLiteral("UPDATE mucrecord SET headImage = ? WHERE roomJid = ?"),
-                      {boundText(strHeadPath)}, strRoomJid);
+                      {DBValues::text(strHeadPath)}, strRoomJid);
 }
 
 bool DBMuc::updateMucIsChatDisable(const QString &strRoomJid, bool bChatDisable)
@@ -441,7 +436,7 @@ bool DBMuc::updateMucIsChatDisable(const QString &strRoomJid, bool bChatDisable)
 void DBMuc::updateMucIsExit(const QString &strRoomJid, const QString &strExist)
 {
     updateRoom("DBMuc::updateMucIsExit()", QStringLiteral("UPDATE mucrecord SET isExist = ? WHERE roomJid = ?"),
-               {boundText(strExist)}, strRoomJid);
+               {DBValues::text(strExist)}, strRoomJid);
 }
 
 bool DBMuc::updateMucIsOpenBarCode(const QString &strRoomJid, bool bOpen)
@@ -468,20 +463,20 @@ bool DBMuc::updateMucIsOpenWaterMark(const QString &strRoomJid, bool bOpen)
 bool DBMuc::updateMucManager(const QString &strRoomJid, const QString &strManagerJid)
 {
     return updateRoom("DBMuc::updateMucManager()", QStringLiteral("UPDATE mucrecord SET managerJid = ? WHERE roomJid = ?"),
-                      {boundText(strManagerJid)}, strRoomJid);
+                      {DBValues::text(strManagerJid)}, strRoomJid);
 }
 
 bool DBMuc::updateMucNotice(const QString &strRoomJid, const QString &strSubject, const QString &strContent)
 {
     return updateRoom("DBMuc::updateMucNotice()",
                       QStringLiteral("UPDATE mucrecord SET noticesubject = ?, noticecontent = ? WHERE roomJid = ?"),
-                      {boundText(strSubject), boundText(strContent)}, strRoomJid);
+                      {DBValues::text(strSubject), DBValues::text(strContent)}, strRoomJid);
 }
 
 void DBMuc::updateMucVersion(const QString &strRoomJid, const QString &strVersion)
 {
     updateRoom("DBMuc::updateMucVersion()", QStringLiteral("UPDATE mucrecord SET version = ? WHERE roomJid = ?"),
-               {boundText(strVersion)}, strRoomJid);
+               {DBValues::text(strVersion)}, strRoomJid);
 }
 
 bool DBMuc::updateRoomNumberEnableSearch(const QString &strRoomId, bool bSearchEnable)
@@ -501,13 +496,13 @@ bool DBMuc::updateRoomRemarks(const QString &strRoomJid, const QString &strRoomR
 {
     return updateRoom("DBMuc::updateRoomRemarks()",
                       QStringLiteral("UPDATE mucrecord SET roomRemarks = ? , roomRemarksPY = ? WHERE roomJid = ?"),
-                      {boundText(strRoomRemarks), boundText(strRoomRemarksPY)}, strRoomJid);
+                      {DBValues::text(strRoomRemarks), DBValues::text(strRoomRemarksPY)}, strRoomJid);
 }
 
 bool DBMuc::updateSubOwners(const QString &strRoomJid, const QStringList &subOwnerList)
 {
     return updateRoom("DBMuc::updateSubOwners()", QStringLiteral("UPDATE mucrecord SET subOwners = ? WHERE roomJid = ?"),
-                      {boundText(subOwnerList.join(QLatin1Char(',')))}, strRoomJid);
+                      {DBValues::text(subOwnerList.join(QLatin1Char(',')))}, strRoomJid);
 }
 
 // --- Room queries --------------------------------------------------------
@@ -530,7 +525,7 @@ QMap<QString, MucData> DBMuc::getExitMucDataByJid(const QString &strJid)
     QMap<QString, MucData> rooms;
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT roomJid,roomName,headImage,namePY FROM mucrecord where jid = ? and isExist='F' "));
-    query.addBindValue(boundText(strJid));
+    query.addBindValue(DBValues::text(strJid));
     if (!run(query, "DBMuc::getExitMucDataByJid()", "jid", strJid))
         return rooms;
     const RoomColumns columns(query.record());
@@ -547,7 +542,7 @@ QStringList DBMuc::getExitMucJidList(const QString &strJid)
     QStringList jids;
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT roomJid FROM mucrecord where isExist='F' and jid = ?"));
-    query.addBindValue(boundText(strJid));
+    query.addBindValue(DBValues::text(strJid));
     if (!run(query, "DBMuc::getExitMucJidList()", "jid", strJid))
         return jids;
     while (query.next()) {
@@ -563,7 +558,7 @@ QString DBMuc::getMucVersion(const QString &strRoomJid)
     QString version = QStringLiteral("-1");
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT version FROM mucrecord WHERE roomJid = ?"));
-    query.addBindValue(boundText(strRoomJid));
+    query.addBindValue(DBValues::text(strRoomJid));
     if (!run(query, "DBMuc::getMucVersion()", "roomJid", strRoomJid))
         return version;
     while (query.next())
@@ -576,7 +571,7 @@ MucData DBMuc::getMucDataByRoomJid(const QString &strRoomJid)
     MucData room;
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT * FROM mucrecord WHERE roomJid = ? and isExist != 'F' "));
-    query.addBindValue(boundText(strRoomJid));
+    query.addBindValue(DBValues::text(strRoomJid));
     if (!run(query, "DBMuc::getMucDataByRoomJid()", "roomJid", strRoomJid))
         return room;
     const RoomColumns columns(query.record());
@@ -597,7 +592,7 @@ QMap<QString, MucData> DBMuc::getMucDataByRoomJidList(const QStringList &listRoo
         query.prepare(QString::fromLatin1(kRoomSelect) + QStringLiteral("mucrecord where roomJid in (")
                       + placeholders(chunk.size()) + QStringLiteral(")"));
         for (const QString &roomJid : chunk)
-            query.addBindValue(boundText(roomJid));
+            query.addBindValue(DBValues::text(roomJid));
         if (!run(query, "DBMuc::getMucDataByRoomJidList()", "roomJid", chunk.first()))
             continue;
         for (const MucData &room : readRooms(query, true))
@@ -611,7 +606,7 @@ QStringList DBMuc::getSubOwners(const QString &strRoomJid)
     QString subOwners;
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT subOwners FROM mucrecord WHERE roomJid = ?"));
-    query.addBindValue(boundText(strRoomJid));
+    query.addBindValue(DBValues::text(strRoomJid));
     if (!run(query, "DBMuc::getSubOwners()", "roomJid", strRoomJid))
         return {};
     while (query.next())
@@ -623,7 +618,7 @@ bool DBMuc::isExitMuc(const QString &strRoomJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT roomJid FROM mucrecord where isExist='F' and roomJid = ?"));
-    query.addBindValue(boundText(strRoomJid));
+    query.addBindValue(DBValues::text(strRoomJid));
     return run(query, "DBMuc::isExitMuc()", "roomJid", strRoomJid) && query.next();
 }
 
@@ -687,8 +682,8 @@ void DBMuc::deleteMucMember(const QString &roomJid, const QString &memberJid)
 {
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("DELETE FROM mucmembers WHERE roomJid = ? AND memberJid = ?"));
-    query.addBindValue(boundText(roomJid));
-    query.addBindValue(boundText(memberJid));
+    query.addBindValue(DBValues::text(roomJid));
+    query.addBindValue(DBValues::text(memberJid));
     run(query, "DBMuc::deleteMucMember()", "memberJid", memberJid);
 }
 
@@ -705,9 +700,9 @@ void DBMuc::batchDeleteMucMember(const QString &roomJid, const QStringList &list
         QSqlQuery query(db);
         query.prepare(QStringLiteral("DELETE FROM mucmembers WHERE roomJid = ? AND memberJid in ( ")
                       + placeholders(chunk.size()) + QStringLiteral(" ) "));
-        query.addBindValue(boundText(roomJid));
+        query.addBindValue(DBValues::text(roomJid));
         for (const QString &memberJid : chunk)
-            query.addBindValue(boundText(memberJid));
+            query.addBindValue(DBValues::text(memberJid));
         run(query, where, "roomJid", roomJid);
     }
     endBatch(db, began, where, roomJid);
@@ -717,7 +712,7 @@ void DBMuc::deleteMuc(const QString &roomJid)
 {
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("DELETE FROM mucmembers WHERE roomJid = ?"));
-    query.addBindValue(boundText(roomJid));
+    query.addBindValue(DBValues::text(roomJid));
     run(query, "DBMuc::deleteMuc()", "roomJid", roomJid);
 }
 
@@ -726,7 +721,7 @@ QMap<QString, MucMemberData> DBMuc::getRoomMemberByJid(const QString &roomJid, b
     QMap<QString, MucMemberData> members;
     QSqlQuery query(connection(bWriteDB));
     query.prepare(QString::fromLatin1(kMemberSelect));
-    query.addBindValue(boundText(roomJid));
+    query.addBindValue(DBValues::text(roomJid));
     if (!run(query, "DBMuc::getRoomMemberByJid()", "roomJid", roomJid))
         return members;
     while (query.next()) {
@@ -748,7 +743,7 @@ QMap<QString, MucMemberData> DBMuc::searchMucMember(const QString &roomJid, cons
                                    "or b.nickname like ? ESCAPE '\\' or b.namePY like ? ESCAPE '\\' "
                                    "or b.accountno like ? ESCAPE '\\' or a.mucsignature like ? ESCAPE '\\' "
                                    "or a.mucsignaturePY like ? ESCAPE '\\'  or b.systemmobile like ? ESCAPE '\\')"));
-    query.addBindValue(boundText(roomJid));
+    query.addBindValue(DBValues::text(roomJid));
     for (int i = 0; i < 8; ++i)
         query.addBindValue(pattern);
     if (!run(query, "DBMuc::searchMucMember()", "roomJid", roomJid))
@@ -764,8 +759,8 @@ QString DBMuc::getMucMemberSignature(const QString &roomJid, const QString &memb
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT mucsignature FROM mucmembers WHERE roomJid = ? and memberJid = ?"));
-    query.addBindValue(boundText(roomJid));
-    query.addBindValue(boundText(memberJid));
+    query.addBindValue(DBValues::text(roomJid));
+    query.addBindValue(DBValues::text(memberJid));
     if (run(query, "DBMuc::getMucMemberSignature()", "memberJid", memberJid) && query.next())
         return query.value(0).toString();
     return QString();
@@ -776,7 +771,7 @@ QStringList DBMuc::getMucMemberJids(const QString &roomJid)
     QStringList jids;
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT memberJid FROM mucmembers WHERE roomJid = ?"));
-    query.addBindValue(boundText(roomJid));
+    query.addBindValue(DBValues::text(roomJid));
     if (!run(query, "DBMuc::getMucMemberJids()", "roomJid", roomJid))
         return jids;
     while (query.next()) {
@@ -796,8 +791,8 @@ int DBMuc::getMucMemberCount(const QString &roomJid, const QString &exceptJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT count(1) as number FROM mucmembers WHERE roomJid = ? and memberJid != ?"));
-    query.addBindValue(boundText(roomJid));
-    query.addBindValue(boundText(exceptJid));
+    query.addBindValue(DBValues::text(roomJid));
+    query.addBindValue(DBValues::text(exceptJid));
     if (run(query, "DBMuc::getMucMemberCount()", "roomJid", roomJid) && query.next())
         return query.value(QStringLiteral("number")).toInt();
     return 0;
@@ -807,7 +802,7 @@ bool DBMuc::isExistRoom(const QString &roomJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT roomJid FROM mucmembers WHERE roomJid = ?"));
-    query.addBindValue(boundText(roomJid));
+    query.addBindValue(DBValues::text(roomJid));
     if (!query.exec()) {
         LOG_ERROR << "DBMuc::isExistRoom,ERROR:失败.roomJid=" << roomJid << "，数据库错误:" << query.lastError().text();
         return false;
@@ -819,8 +814,8 @@ bool DBMuc::isExistRoomMember(const QString &roomJid, const QString &memberJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT memberJid FROM mucmembers WHERE roomJid = ? AND memberJid = ?"));
-    query.addBindValue(boundText(roomJid));
-    query.addBindValue(boundText(memberJid));
+    query.addBindValue(DBValues::text(roomJid));
+    query.addBindValue(DBValues::text(memberJid));
     return run(query, "DBMuc::isExistRoomMember()", "memberJid", memberJid) && query.next();
 }
 
@@ -864,7 +859,7 @@ void DBMuc::saveRoomIdVersion(const QString &strMyJid, const QString &strVersion
     QSqlDatabase db = DB::getWriteDB();
     QSqlQuery check(db);
     check.prepare(QStringLiteral("SELECT version FROM mucroomidversion WHERE versiontype = ?"));
-    check.addBindValue(boundText(strMyJid));
+    check.addBindValue(DBValues::text(strMyJid));
     if (!run(check, where, "versiontype", strMyJid))
         return;
     // The row decides, not its value: a row with an empty version is updated.
@@ -873,12 +868,12 @@ void DBMuc::saveRoomIdVersion(const QString &strMyJid, const QString &strVersion
     QSqlQuery query(db);
     if (known) {
         query.prepare(QStringLiteral("UPDATE mucroomidversion SET version = ? WHERE versiontype = ?"));
-        query.addBindValue(boundText(strVersion));
-        query.addBindValue(boundText(strMyJid));
+        query.addBindValue(DBValues::text(strVersion));
+        query.addBindValue(DBValues::text(strMyJid));
     } else {
         query.prepare(QStringLiteral("INSERT INTO mucroomidversion (versiontype, version) VALUES (?, ?)"));
-        query.addBindValue(boundText(strMyJid));
-        query.addBindValue(boundText(strVersion));
+        query.addBindValue(DBValues::text(strMyJid));
+        query.addBindValue(DBValues::text(strVersion));
     }
     run(query, where, "versiontype", strMyJid);
 }
@@ -887,7 +882,7 @@ QString DBMuc::getRoomIdVersion(const QString &strMyJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT version FROM mucroomidversion WHERE versiontype = ?"));
-    query.addBindValue(boundText(strMyJid));
+    query.addBindValue(DBValues::text(strMyJid));
     if (run(query, "DBMuc::getRoomIdVersion()", "versiontype", strMyJid) && query.next())
         return query.value(0).toString();
     return QStringLiteral("0");

@@ -5,14 +5,10 @@
 #include <QVariant>
 
 #include "db/core/DB.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
-
-QString boundText(const QString &value)
-{
-    return value.isNull() ? QStringLiteral("") : value;
-}
 
 bool run(QSqlQuery &query, const char *where, const QString &roomJid)
 {
@@ -49,7 +45,7 @@ void DBRoomNotice::updateNotice(const QString &strRoomJid, const NoticeData &not
 
     QSqlQuery check(db);
     check.prepare(QStringLiteral("SELECT roomjid FROM roomnotice WHERE roomjid = ?"));
-    check.addBindValue(boundText(strRoomJid));
+    check.addBindValue(DBValues::text(strRoomJid));
     if (!run(check, where, strRoomJid))
         return;
     const bool known = check.next();
@@ -59,27 +55,27 @@ void DBRoomNotice::updateNotice(const QString &strRoomJid, const NoticeData &not
     if (known) {
         query.prepare(QStringLiteral("UPDATE roomnotice SET  noticeid = ?, noticetitle = ?, noticecontent = ?, "
                                      "readstatus = ?, userid = ?, updatetime = ?, modifier = ? WHERE roomjid = ?"));
-        query.addBindValue(boundText(noticedata.noticeid));
-        query.addBindValue(boundText(noticedata.noticetitle));
-        query.addBindValue(boundText(noticedata.noticecontent));
+        query.addBindValue(DBValues::text(noticedata.noticeid));
+        query.addBindValue(DBValues::text(noticedata.noticetitle));
+        query.addBindValue(DBValues::text(noticedata.noticecontent));
         query.addBindValue(readText);
-        query.addBindValue(boundText(noticedata.userid));
+        query.addBindValue(DBValues::text(noticedata.userid));
         query.addBindValue(timeText);
-        query.addBindValue(boundText(noticedata.modifier));
-        query.addBindValue(boundText(strRoomJid));
+        query.addBindValue(DBValues::text(noticedata.modifier));
+        query.addBindValue(DBValues::text(strRoomJid));
     } else {
         query.prepare(QStringLiteral(
             "INSERT INTO roomnotice(roomjid , noticeid, noticetitle, noticecontent, readstatus, userid , updatetime, "
             "modifier) VALUES (:roomjid, :noticeid, :noticetitle, :noticecontent, :readstatus, :userid, :updatetime, "
             ":modifier)"));
-        query.bindValue(QStringLiteral(":roomjid"), boundText(strRoomJid));
-        query.bindValue(QStringLiteral(":noticeid"), boundText(noticedata.noticeid));
-        query.bindValue(QStringLiteral(":noticetitle"), boundText(noticedata.noticetitle));
-        query.bindValue(QStringLiteral(":noticecontent"), boundText(noticedata.noticecontent));
+        query.bindValue(QStringLiteral(":roomjid"), DBValues::text(strRoomJid));
+        query.bindValue(QStringLiteral(":noticeid"), DBValues::text(noticedata.noticeid));
+        query.bindValue(QStringLiteral(":noticetitle"), DBValues::text(noticedata.noticetitle));
+        query.bindValue(QStringLiteral(":noticecontent"), DBValues::text(noticedata.noticecontent));
         query.bindValue(QStringLiteral(":readstatus"), readText);
-        query.bindValue(QStringLiteral(":userid"), boundText(noticedata.userid));
+        query.bindValue(QStringLiteral(":userid"), DBValues::text(noticedata.userid));
         query.bindValue(QStringLiteral(":updatetime"), timeText);
-        query.bindValue(QStringLiteral(":modifier"), boundText(noticedata.modifier));
+        query.bindValue(QStringLiteral(":modifier"), DBValues::text(noticedata.modifier));
     }
     run(query, where, strRoomJid);
 }
@@ -89,7 +85,7 @@ NoticeData DBRoomNotice::getRoomNotice(const QString &strRoomJid)
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT noticeid, noticetitle, noticecontent, readstatus, userid, updatetime, modifier "
                                  "FROM roomnotice WHERE roomJid = ?"));
-    query.addBindValue(boundText(strRoomJid));
+    query.addBindValue(DBValues::text(strRoomJid));
     if (!run(query, "DBRoomNotice::getRoomNotice()", strRoomJid) || !query.next())
         return NoticeData();
     NoticeData notice = noticeFromQuery(query, false);
@@ -116,7 +112,7 @@ QString DBRoomNotice::getRoomNoticeId(const QString &strRoomJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT noticeid FROM roomnotice WHERE roomJid = ?"));
-    query.addBindValue(boundText(strRoomJid));
+    query.addBindValue(DBValues::text(strRoomJid));
     if (run(query, "DBRoomNotice::getRoomNoticeId()", strRoomJid) && query.next())
         return query.value(QStringLiteral("noticeid")).toString();
     return QString();
@@ -126,7 +122,7 @@ bool DBRoomNotice::getNoticeReadStatus(const QString &strRoomJid)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT readstatus FROM roomnotice WHERE roomJid = ?"));
-    query.addBindValue(boundText(strRoomJid));
+    query.addBindValue(DBValues::text(strRoomJid));
     if (run(query, "DBRoomNotice::getNoticeReadStatus()", strRoomJid) && query.next())
         return query.value(QStringLiteral("readstatus")).toInt() != 0;
     return true;

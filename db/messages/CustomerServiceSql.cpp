@@ -3,6 +3,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 QString CustomerServiceSql::errorSeparator()
@@ -12,7 +13,7 @@ QString CustomerServiceSql::errorSeparator()
 
 QVariant CustomerServiceSql::text(const QString &value)
 {
-    return value.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(value);
+    return DBValues::text(value);
 }
 
 QString CustomerServiceSql::columnText(const QVariant &value)

@@ -5,16 +5,12 @@
 #include <QVariant>
 
 #include "db/core/DB.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
 
 const QString kAllDingSession = QStringLiteral("all_dingsession");
-
-QString storedText(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 } // namespace
 
@@ -23,7 +19,7 @@ void DBDingLastTime::saveLastTime(const QString &strLastTime)
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("INSERT INTO dingmsglasttime (sessionId, lastTime) VALUES (?, ?)"));
     query.addBindValue(kAllDingSession);
-    query.addBindValue(storedText(strLastTime));
+    query.addBindValue(DBValues::text(strLastTime));
     if (!query.exec())
         LOG_ERROR << "DBDingLastTime::saveLastTime(),ERROR:保存最后一次时间失败.strLastTime=" << strLastTime
                   << "，数据库错误:" << query.lastError().text();
@@ -39,12 +35,12 @@ void DBDingLastTime::updateLastTime(const QString &strLastTime)
     query.finish();
     if (found) {
         query.prepare(QStringLiteral("UPDATE dingmsglasttime SET lastTime = ? WHERE sessionId = ?"));
-        query.addBindValue(storedText(strLastTime));
+        query.addBindValue(DBValues::text(strLastTime));
         query.addBindValue(kAllDingSession);
     } else {
         query.prepare(QStringLiteral("INSERT INTO dingmsglasttime (sessionId, lastTime) VALUES (?, ?)"));
         query.addBindValue(kAllDingSession);
-        query.addBindValue(storedText(strLastTime));
+        query.addBindValue(DBValues::text(strLastTime));
     }
     if (!query.exec())
         LOG_ERROR << "DBDingLastTime::updateLastTime(),ERROR:更新时间信息失败.strLastTime=" << strLastTime

@@ -8,6 +8,7 @@
 #include "db/core/DB.h"
 #include "db/core/DBDuuInfo.h"
 #include "db/core/DBSessionManager.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
@@ -18,12 +19,6 @@ const QString kGroupTimestamp = QStringLiteral("group_timestamp");
 const QString kBlackListVersion = QStringLiteral("myBlackList_version");
 const QString kFavRoomsVersion = QStringLiteral("myFavRooms_version");
 const QString kDuuMsgVersion = QStringLiteral("myDuuMsg_version");
-
-// Times are stored as text, never NULL.
-QString storedText(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 // Updates the key's row, or inserts it when the key has none; the error text
 // on failure.
@@ -37,12 +32,12 @@ bool writeKey(QSqlDatabase db, const QString &key, const QString &value, QString
     query.finish();
     if (found) {
         query.prepare(QStringLiteral("UPDATE last_time SET lastTime = ? WHERE sessionId = ?"));
-        query.addBindValue(storedText(value));
+        query.addBindValue(DBValues::text(value));
         query.addBindValue(key);
     } else {
         query.prepare(QStringLiteral("INSERT INTO last_time (sessionId, lastTime) VALUES (?, ?)"));
         query.addBindValue(key);
-        query.addBindValue(storedText(value));
+        query.addBindValue(DBValues::text(value));
     }
     if (query.exec())
         return true;
@@ -92,7 +87,7 @@ void DBLastTime::saveLastTime(const QString &strLastTime)
     QSqlQuery query(DBSessionManager::getWriteDB());
     query.prepare(QStringLiteral("INSERT INTO last_time (sessionId, lastTime) VALUES (?, ?)"));
     query.addBindValue(kAllSession);
-    query.addBindValue(storedText(strLastTime));
+    query.addBindValue(DBValues::text(strLastTime));
     if (!query.exec())
         LOG_ERROR << "DBLastTime::saveLastTime(),ERROR:保存最后一次时间失败.strLastTime=" << strLastTime << "，数据库错误:"
                   << query.lastError().text();

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include "common/CommonFun.h"
+#include "db/core/DBValues.h"
 #include "records/NoticeListCodec.h"
 
 class NoticeTableRow
@@ -27,7 +28,7 @@ public:
     static QString commonAssignments();
 
     // Texts are stored as '' rather than NULL.
-    static QString text(const QString &value) { return value.isNull() ? QStringLiteral("") : value; }
+    static QString text(const QString &value) { return DBValues::text(value); }
     static int flag(bool value) { return value ? 1 : 0; }
     // True only for a stored value that reads as the integer 1.
     static bool flagFromColumn(const QVariant &value) { return numberFromColumn(value) == 1; }
