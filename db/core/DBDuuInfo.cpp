@@ -1,0 +1,212 @@
+#include "db/core/DBDuuInfo.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "common/CommonFun.h"
+#include "db/core/DBBasicInfoCopy.h"
+#include "db/core/DBConnectPool.h"
+#include "db/core/DBMainConnection.h"
+#include "db/core/DBSchemaCache.h"
+#include "env/LogLine.h"
+#include "plugin/HostContext.h"
+
+namespace {
+
+const QString kFileName = QStringLiteral("duuInfo.db");
+const QString kBasicInfoFileName = QStringLiteral("basicInfo.db");
+const QString kLastTime = QStringLiteral("last_time");
+const QString kDuuMsgInfo = QStringLiteral("duumsginfo");
+const QString kDuuMsgFileInfo = QStringLiteral("duumsgfileoinfo");
+
+const char kDuuMsgColumnNames[] =
+    "sessionId,createrJid,createrNickName,type,msgContent,fileList,picList,audioName,readSeq,maxSeq,time,"
+    "ackUserIdList,unAckUserIdList,isRecv,newReplyTime,isMyAckFlag,pcLink,operatorIds,isAtMyFlag,category,replied,"
+    "updateTime,methods,buttons,requestId,memberlist,buttonAcked,level,deleteSeqs";
+
+const char kDuuMsgColumns[] =
+    " (sessionId VARCHAR(100) primary key, createrJid VARCHAR(100), createrNickName VARCHAR(100), type INT, "
+    "msgContent TEXT, fileList TEXT, picList TEXT, audioName VARCHAR(150), readSeq INT, maxSeq INT, "
+    "time VARCHAR(100), ackUserIdList TEXT, unAckUserIdList TEXT, isRecv VARCHAR(10), newReplyTime VARCHAR(100), "
+    "isMyAckFlag VARCHAR(10), pcLink VARCHAR(512), operatorIds TEXT, isAtMyFlag VARCHAR(10), category VARCHAR(10), "
+    "replied VARCHAR(10), updateTime VARCHAR(100), methods TEXT, buttons TEXT, requestId VARCHAR(10), "
+    "memberlist TEXT, buttonAcked VARCHAR(10), level INT, deleteSeqs TEXT)";
+
+// The columns whose NULLs become 0 at every open.
+const char *const kFilledColumns[] = {"category", "isMyAckFlag", "replied"};
+
+DBMainConnection &mainConnection()
+{
+    static DBMainConnection *const connection =
+        new DBMainConnection(QStringLiteral("ZelmarIMDuu"), &HostContext::duuDatabase, &HostContext::setDuuDatabase,
+                             DBConnectPool::DuuKind);
+    return *connection;
+}
+
+DBSchemaCache &schemaCache()
+{
+    static DBSchemaCache *const cache = new DBSchemaCache;
+    return *cache;
+}
+
+bool run(const QString &statement)
+{
+    QSqlQuery query(DBDuuInfo::getReadDB());
+    return query.exec(statement);
+}
+
+bool createIfMissing(const QString &table, const QString &columns)
+{
+    if (DBDuuInfo::isExistTable(table))
+        return false;
+    const bool created = run(QStringLiteral("CREATE TABLE ") + table + columns);
+    schemaCache().refresh(DBDuuInfo::getReadDB(), table);
+    return created;
+}
+
+void fillNullFlags()
+{
+    for (const char *column : kFilledColumns) {
+        const QString name = QString::fromLatin1(column);
+        if (DBDuuInfo::isExistColumn(kDuuMsgInfo, name))
+            run(QStringLiteral("update ") + kDuuMsgInfo + QStringLiteral(" set ") + name + QStringLiteral(" = 0 where ")
+                + name + QStringLiteral(" is null"));
+    }
+}
+
+QList<DBBasicInfoCopy::Table> copiedTables()
+{
+    return {
+        {kLastTime, {QStringLiteral("sessionId"), QStringLiteral("lastTime")},
+         QStringLiteral("sessionId='myDuuMsg_version'")},
+        {kDuuMsgInfo, QString::fromLatin1(kDuuMsgColumnNames).split(QLatin1Char(',')), QString()},
+        {kDuuMsgFileInfo, {QStringLiteral("fileId"), QStringLiteral("filePath")}, QString()},
+    };
+}
+
+// Makes an owed copy; the copied rows get their NULL flags filled at once.
+void copyIfPending(const QString &basicInfoPath)
+{
+    if (!DBBasicInfoCopy::isPending(DBDuuInfo::getReadDB()))
+        return;
+    if (DBDuuInfo::copyFromBasicInfo(basicInfoPath))
+        fillNullFlags();
+}
+
+} // namespace
+
+bool DBDuuInfo::openDataBase(const QString &userFolder, const QString &rootPath)
+{
+    HostContext *context = CommonFun::getHostContext();
+    if (!context) {
+        LOG_ERROR << "DBDuuInfo::openDataBase() ERROR: no host context";
+        return false;
+    }
+    const QString folder = DBMainConnection::userFolder(rootPath, userFolder, "DBDuuInfo::openDataBase()");
+    if (folder.isEmpty())
+        return false;
+    const QString path = QFileInfo(folder + QLatin1Char('/') + kFileName).absoluteFilePath();
+    const QString basicInfoPath = QFileInfo(folder + QLatin1Char('/') + kBasicInfoFileName).absoluteFilePath();
+
+    if (mainConnection().isOpenOn(path)) {
+        DBMainConnection::publishPath(DBConnectPool::DuuKind, path);
+        copyIfPending(basicInfoPath);
+        return true;
+    }
+    bool created = false;
+    if (!DBMainConnection::ensureFile(path, &created)) {
+        LOG_ERROR << "DBDuuInfo::openDataBase() ERROR: cannot create " << path;
+        return false;
+    }
+    if (!mainConnection().open(path)) {
+        LOG_ERROR << "DBDuuInfo::openDataBase() ERROR: cannot open " << path;
+        return false;
+    }
+    DBMainConnection::publishPath(DBConnectPool::DuuKind, path);
+    // One worker per database, made here on the opening thread, where it runs.
+    context->duuDBOperateThread();
+
+    // A file without tables is new, even when an earlier open was cut short.
+    const QSqlDatabase db = getReadDB();
+    if ((created || DBBasicInfoCopy::hasNoTables(db)) && QFileInfo(basicInfoPath).isFile())
+        DBBasicInfoCopy::markPending(db);
+
+    loadTableSchemas();
+    createTables();
+    copyIfPending(basicInfoPath);
+    // The cache serves the upkeep only; later checks ask the file.
+    schemaCache().clear();
+    return true;
+}
+
+void DBDuuInfo::closeDataBase()
+{
+    mainConnection().close();
+    schemaCache().clear();
+}
+
+QSqlDatabase DBDuuInfo::getWriteDB()
+{
+    return mainConnection().readDB();
+}
+
+QSqlDatabase DBDuuInfo::getReadDB()
+{
+    return mainConnection().readDB();
+}
+
+bool DBDuuInfo::isExistTable(const QString &tableName)
+{
+    return schemaCache().tableExists(getReadDB(), tableName);
+}
+
+bool DBDuuInfo::isExistColumn(const QString &tableName, const QString &columnName)
+{
+    return schemaCache().columnExists(getReadDB(), tableName, columnName);
+}
+
+bool DBDuuInfo::isExistIndex(const QString &tableName, const QString &indexSuffix)
+{
+    return DBSchemaCache::indexExists(getReadDB(), tableName, indexSuffix);
+}
+
+void DBDuuInfo::loadTableSchemas()
+{
+    schemaCache().load(getReadDB());
+}
+
+void DBDuuInfo::createDuuTables()
+{
+    if (createIfMissing(kDuuMsgInfo, QString::fromLatin1(kDuuMsgColumns))) {
+        run(QStringLiteral("CREATE INDEX ") + kDuuMsgInfo + QStringLiteral("_index1 on ") + kDuuMsgInfo
+            + QStringLiteral("(sessionId)"));
+        run(QStringLiteral("CREATE INDEX ") + kDuuMsgInfo + QStringLiteral("_index2 on ") + kDuuMsgInfo
+            + QStringLiteral("(time)"));
+    }
+    // A file that has the messages but lost the file table gets it back.
+    createIfMissing(kDuuMsgFileInfo, QStringLiteral("(fileId VARCHAR(100) primary key, filePath VARCHAR(512))"));
+    if (!isExistColumn(kDuuMsgInfo, QStringLiteral("deleteSeqs"))) {
+        run(QStringLiteral("ALTER TABLE ") + kDuuMsgInfo + QStringLiteral(" ADD deleteSeqs TEXT"));
+        schemaCache().refresh(getReadDB(), kDuuMsgInfo);
+    }
+    fillNullFlags();
+}
+
+void DBDuuInfo::createLastTimeTable()
+{
+    // The Duu version row comes from the copy or from DBLastTime; nothing is
+    // seeded here, and nothing into another database.
+    createIfMissing(kLastTime, QStringLiteral(" (sessionId VARCHAR(40) primary key, lastTime VARCHAR(20))"));
+}
+
+void DBDuuInfo::createTables()
+{
+    createLastTimeTable();
+    createDuuTables();
+}
+
+bool DBDuuInfo::copyFromBasicInfo(const QString &basicInfoPath)
+{
+    return DBBasicInfoCopy::copy(getReadDB(), basicInfoPath, copiedTables(), "DBDuuInfo::copyFromBasicInfo()");
+}

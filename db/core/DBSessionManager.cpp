@@ -1,0 +1,251 @@
+#include "db/core/DBSessionManager.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "common/CommonFun.h"
+#include "db/core/DBBasicInfoCopy.h"
+#include "db/core/DBConnectPool.h"
+#include "db/core/DBMainConnection.h"
+#include "db/core/DBSchemaCache.h"
+#include "env/LogLine.h"
+#include "plugin/HostContext.h"
+
+namespace {
+
+const QString kFileName = QStringLiteral("sessionManager.db");
+const QString kBasicInfoFileName = QStringLiteral("basicInfo.db");
+const QString kLastTime = QStringLiteral("last_time");
+const QString kMessageUnreadSession = QStringLiteral("message_unread_session");
+const QString kMessageSession = QStringLiteral("message_session");
+const QString kSessionsInsideGroup = QStringLiteral("sessionsinsidegroup");
+const QString kSessionSetting = QStringLiteral("sessionsetting");
+const QString kSessionGroups = QStringLiteral("sessiongroups");
+const QString kAllSessionKey = QStringLiteral("all_session");
+
+DBMainConnection &mainConnection()
+{
+    static DBMainConnection *const connection =
+        new DBMainConnection(QStringLiteral("ZelmarIMSession"), &HostContext::sessionDatabase,
+                             &HostContext::setSessionDatabase, DBConnectPool::SessionKind);
+    return *connection;
+}
+
+DBSchemaCache &schemaCache()
+{
+    static DBSchemaCache *const cache = new DBSchemaCache;
+    return *cache;
+}
+
+bool run(const QString &statement)
+{
+    QSqlQuery query(DBSessionManager::getReadDB());
+    return query.exec(statement);
+}
+
+void createIfMissing(const QString &table, const QString &columns)
+{
+    if (DBSessionManager::isExistTable(table))
+        return;
+    run(QStringLiteral("CREATE TABLE ") + table + columns);
+    schemaCache().refresh(DBSessionManager::getReadDB(), table);
+}
+
+// The first row of last_time, ('all_session', ''), unless the row is there or
+// the rows of basicInfo.db are still to come (theirs wins).
+void seedLastTime()
+{
+    const QSqlDatabase db = DBSessionManager::getReadDB();
+    if (DBBasicInfoCopy::isPending(db))
+        return;
+    QSqlQuery exists(db);
+    exists.prepare(QStringLiteral("SELECT 1 FROM last_time WHERE sessionId = ?"));
+    exists.addBindValue(kAllSessionKey);
+    if (exists.exec() && exists.next())
+        return;
+    exists.finish();
+
+    const QString time = QStringLiteral("");
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO last_time (sessionId, lastTime) VALUES (?, ?)"));
+    insert.addBindValue(kAllSessionKey);
+    insert.addBindValue(time);
+    if (!insert.exec())
+        LOG_ERROR << "DBLastTime::saveLastTime(),ERROR:保存最后一次时间失败.strLastTime=" << time
+                  << "，数据库错误:" << insert.lastError().text();
+}
+
+QList<DBBasicInfoCopy::Table> copiedTables()
+{
+    return {
+        {kLastTime, {QStringLiteral("sessionId"), QStringLiteral("lastTime")},
+         QStringLiteral("sessionId='all_session' or  sessionId='session_set'")},
+        {kMessageUnreadSession, {QStringLiteral("sessionId")}, QString()},
+        {kMessageSession,
+         QStringLiteral("sessionId,localDelete,serverDelete,localRead,serverRead,localReadStatus,serverReadStatus,"
+                        "archSeq,startSeq,endSeq,maxSeq,recall,noticeid,noticestatus,atList")
+             .split(QLatin1Char(',')),
+         QString()},
+        {kSessionsInsideGroup, {QStringLiteral("sessionJid"), QStringLiteral("sessionGroupId")}, QString()},
+        {kSessionGroups,
+         {QStringLiteral("sessionGroupId"), QStringLiteral("sessionGroupName"), QStringLiteral("isTop"),
+          QStringLiteral("IconType")},
+         QString()},
+        {kSessionSetting, {QStringLiteral("sessionJid"), QStringLiteral("isTop"), QStringLiteral("isNotHint")},
+         QString()},
+    };
+}
+
+// Makes an owed copy; then the first last_time row when the copy brought none.
+void copyIfPending(const QString &basicInfoPath)
+{
+    if (!DBBasicInfoCopy::isPending(DBSessionManager::getReadDB()))
+        return;
+    if (DBSessionManager::copyFromBasicInfo(basicInfoPath))
+        seedLastTime();
+}
+
+} // namespace
+
+bool DBSessionManager::openDataBase(const QString &userFolder, const QString &rootPath)
+{
+    HostContext *context = CommonFun::getHostContext();
+    if (!context) {
+        LOG_ERROR << "DBSessionManager::openDataBase() ERROR: no host context";
+        return false;
+    }
+    const QString folder = DBMainConnection::userFolder(rootPath, userFolder, "DBSessionManager::openDataBase()");
+    if (folder.isEmpty())
+        return false;
+    const QString path = QFileInfo(folder + QLatin1Char('/') + kFileName).absoluteFilePath();
+    const QString basicInfoPath = QFileInfo(folder + QLatin1Char('/') + kBasicInfoFileName).absoluteFilePath();
+
+    if (mainConnection().isOpenOn(path)) {
+        DBMainConnection::publishPath(DBConnectPool::SessionKind, path);
+        copyIfPending(basicInfoPath);
+        return true;
+    }
+    bool created = false;
+    if (!DBMainConnection::ensureFile(path, &created)) {
+        LOG_ERROR << "DBSessionManager::openDataBase() ERROR: cannot create " << path;
+        return false;
+    }
+    if (!mainConnection().open(path)) {
+        LOG_ERROR << "DBSessionManager::openDataBase() ERROR: cannot open " << path;
+        return false;
+    }
+    DBMainConnection::publishPath(DBConnectPool::SessionKind, path);
+    // One worker per database: an earlier one is kept, none is made twice.
+    context->sessionDBOperateThread();
+
+    // A file without tables is new, even when an earlier open was cut short.
+    const QSqlDatabase db = getReadDB();
+    if ((created || DBBasicInfoCopy::hasNoTables(db)) && QFileInfo(basicInfoPath).isFile())
+        DBBasicInfoCopy::markPending(db);
+
+    loadTableSchemas();
+    createTables();
+    copyIfPending(basicInfoPath);
+    // The cache serves the upkeep only; later checks ask the file.
+    schemaCache().clear();
+    return true;
+}
+
+void DBSessionManager::closeDataBase()
+{
+    mainConnection().close();
+    schemaCache().clear();
+}
+
+QSqlDatabase DBSessionManager::getWriteDB()
+{
+    return DBConnectPool::getConnection(DBConnectPool::SessionKind);
+}
+
+QSqlDatabase DBSessionManager::getReadDB()
+{
+    return mainConnection().readDB();
+}
+
+bool DBSessionManager::isExistTable(const QString &tableName)
+{
+    return schemaCache().tableExists(getReadDB(), tableName);
+}
+
+bool DBSessionManager::isExistColumn(const QString &tableName, const QString &columnName)
+{
+    return schemaCache().columnExists(getReadDB(), tableName, columnName);
+}
+
+bool DBSessionManager::isExistIndex(const QString &tableName, const QString &indexSuffix)
+{
+    return DBSchemaCache::indexExists(getReadDB(), tableName, indexSuffix);
+}
+
+void DBSessionManager::loadTableSchemas()
+{
+    schemaCache().load(getReadDB());
+}
+
+void DBSessionManager::createTables()
+{
+    createLastTimeTable();
+    createMessageUnreadSessionTable();
+    createMessageSessionTable();
+    createSessionsInsideGroupTable();
+    createSessionSettingTable();
+    createSessionGroupsTable();
+}
+
+void DBSessionManager::createLastTimeTable()
+{
+    if (isExistTable(kLastTime))
+        return;
+    createIfMissing(kLastTime, QStringLiteral(" (sessionId VARCHAR(40) primary key, lastTime VARCHAR(20))"));
+    seedLastTime();
+}
+
+void DBSessionManager::createMessageUnreadSessionTable()
+{
+    createIfMissing(kMessageUnreadSession, QStringLiteral(" (sessionId VARCHAR(40) primary key)"));
+}
+
+void DBSessionManager::createMessageSessionTable()
+{
+    createIfMissing(kMessageSession,
+                    QStringLiteral(" (sessionId VARCHAR(40) primary key, localDelete TEXT, serverDelete TEXT, "
+                                   "localRead TEXT, serverRead TEXT, localReadStatus TEXT, serverReadStatus TEXT, "
+                                   "archSeq VARCHAR(20), startSeq VARCHAR(20), endSeq VARCHAR(20), "
+                                   "maxSeq VARCHAR(20), recall TEXT, noticeid VARCHAR(100), noticestatus INT, "
+                                   "atList TEXT)"));
+    if (!isExistColumn(kMessageSession, QStringLiteral("atList"))) {
+        run(QStringLiteral("ALTER TABLE ") + kMessageSession + QStringLiteral(" ADD atList TEXT"));
+        schemaCache().refresh(getReadDB(), kMessageSession);
+    }
+}
+
+void DBSessionManager::createSessionsInsideGroupTable()
+{
+    createIfMissing(kSessionsInsideGroup,
+                    QStringLiteral(" (sessionJid VARCHAR(100) primary key, sessionGroupId VARCHAR(100))"));
+}
+
+void DBSessionManager::createSessionSettingTable()
+{
+    createIfMissing(kSessionSetting,
+                    QStringLiteral(" (sessionJid VARCHAR(100) primary key, isTop VARCHAR(1), isNotHint VARCHAR(1))"));
+}
+
+void DBSessionManager::createSessionGroupsTable()
+{
+    createIfMissing(kSessionGroups, QStringLiteral(" (sessionGroupId VARCHAR(100) primary key, "
+                                                   "sessionGroupName VARCHAR(100), isTop VARCHAR(1), "
+                                                   "IconType INT default 0)"));
+}
+
+bool DBSessionManager::copyFromBasicInfo(const QString &basicInfoPath)
+{
+    return DBBasicInfoCopy::copy(getReadDB(), basicInfoPath, copiedTables(), "DBSessionManager::copyFromBasicInfo()");
+}
