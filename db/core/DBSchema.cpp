@@ -4,17 +4,14 @@
 
 #include "db/core/DB.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QThread>
 #include <QVariant>
 
 #include "common/CommonFun.h"
-#include "db/core/DBConnectPool.h"
+#include "db/core/DBSessionManager.h"
 #include "env/LogLine.h"
-#include "plugin/HostContext.h"
 
 namespace {
 
@@ -277,23 +274,10 @@ QStringList fileColumns(const QSqlDatabase &db, const QString &table)
     return columns;
 }
 
-// The session database's main connection, or this thread's pooled one when
-// another thread opened the main connection.
-QSqlDatabase sessionReadDB()
-{
-    HostContext *context = CommonFun::getHostContext();
-    if (!context || !context->sessionDatabase())
-        return QSqlDatabase();
-    const QSqlDatabase main = *context->sessionDatabase();
-    if (main.isOpen() && main.driver() && main.driver()->thread() != QThread::currentThread())
-        return DBConnectPool::getConnection(DBConnectPool::SessionKind);
-    return main;
-}
-
 // The session database's last sync time, "-1" when it has none.
 QString sessionLastTime()
 {
-    QSqlQuery query(sessionReadDB());
+    QSqlQuery query(DBSessionManager::getReadDB());
     query.prepare(QStringLiteral("SELECT lastTime FROM last_time WHERE sessionId = ?"));
     query.addBindValue(kSessionSeedKey);
     if (query.exec() && query.next()) {
@@ -322,7 +306,7 @@ void seedLastTime()
 {
     const QString time = QStringLiteral("");
     QString error;
-    if (!insertSeed(DBConnectPool::getConnection(DBConnectPool::SessionKind),
+    if (!insertSeed(DBSessionManager::getWriteDB(),
                     QStringLiteral("INSERT INTO last_time (sessionId, lastTime) VALUES (?, ?)"),
                     {kSessionSeedKey, time}, &error))
         LOG_ERROR << "DBLastTime::saveLastTime(),ERROR:保存最后一次时间失败.strLastTime=" << time << kDbErrorText << error;
