@@ -1,5 +1,7 @@
 #include "plugin/FriendMgrMessageProcess.h"
 
+#include "common/MessageRowLookup.h"
+#include "db/messages/DBMessage.h"
 #include "env/LogLine.h"
 #include "plugin/BaseEvent.h"
 #include "plugin/DispatchTable.h"
@@ -25,6 +27,8 @@ FriendMgrMessageProcess *FriendMgrMessageProcess::instance()
         LOG_WARN << "m_pInstance is null";
         // Records travel through queued connections from here on.
         RecordMetaTypes::registerAll();
+        // The utility code finds stored messages through the message tables.
+        MessageRowLookup::install(&DBMessage::getMessageByMessageId, nullptr);
         m_pInstance = new FriendMgrMessageProcess;
         // The endpoint must live on the GUI thread, whose event loop delivers
         // the host's posted events, whichever thread asked for it first.

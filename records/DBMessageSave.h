@@ -7,6 +7,10 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QVariantList>
+
+class QSqlQuery;
+struct DBMessageRow;
 
 struct DBMessageSave
 {
@@ -14,6 +18,20 @@ struct DBMessageSave
     DBMessageSave(const DBMessageSave &other);
     DBMessageSave &operator=(const DBMessageSave &other);
     ~DBMessageSave();
+
+    // Read form: the record of the current row of a query that selects the 25
+    // message columns in table order ("id" first, "bIsSecurity" last).
+    static DBMessageSave fromQuery(const QSqlQuery &query);
+    // The record of a row record (the reverse of DBMessageRow::fromSave for
+    // the types that form knows).
+    static DBMessageSave fromRow(const DBMessageRow &row);
+    // Save form: the 25 values to bind, in the order of saveFormColumns().
+    // A text nobody set is a null text (stored as NULL); the columns a
+    // message type leaves unused get the empty text.
+    QVariantList saveFormValues() const;
+    // "id, jid, unique_jid, ..., picSubDir, bIsSecurity": the INSERT column
+    // list that saveFormValues() follows.
+    static QString saveFormColumns();
 
     QString message_flag;
     QString jid;
