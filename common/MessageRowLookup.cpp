@@ -13,6 +13,16 @@ void MessageRowLookup::install(Lookup chatMessages, Lookup agentMessages)
     g_agentMessages.store(agentMessages, std::memory_order_release);
 }
 
+void MessageRowLookup::installChatMessages(Lookup chatMessages)
+{
+    g_chatMessages.store(chatMessages, std::memory_order_release);
+}
+
+void MessageRowLookup::installAgentMessages(Lookup agentMessages)
+{
+    g_agentMessages.store(agentMessages, std::memory_order_release);
+}
+
 DBMessageSave MessageRowLookup::chatMessage(const QString &chatJid, const QString &messageId)
 {
     const Lookup lookup = g_chatMessages.load(std::memory_order_acquire);

@@ -16,6 +16,9 @@ public:
 
     // Either may be null, which puts the default row back for that kind.
     static void install(Lookup chatMessages, Lookup agentMessages);
+    // One half alone, for the table class that owns it; the other half stays.
+    static void installChatMessages(Lookup chatMessages);
+    static void installAgentMessages(Lookup agentMessages);
 
     // A message of a one-to-one or room chat.
     static DBMessageSave chatMessage(const QString &chatJid, const QString &messageId);

@@ -5,8 +5,11 @@
 #include "records/CApplicationData.h"
 #include "records/CApplicationDataNew.h"
 #include "records/CServiceNumData.h"
+#include "records/ChatSummaryData.h"
 #include "records/ConcernPeopleData.h"
 #include "records/ContactSearchData.h"
+#include "records/DBAgentLatestFriendData.h"
+#include "records/DBAgentUncloseSessionData.h"
 #include "records/DBApplicationDataNew.h"
 #include "records/DBFriendData.h"
 #include "records/DBLoginData.h"
@@ -80,6 +83,9 @@ void RecordMetaTypes::registerAll()
         registerFamily<DBServiceData>();
         registerFamily<AgentData>();
         registerFamily<CstSrvQukRplyData>();
+        registerFamily<ChatSummaryData>();
+        registerFamily<DBAgentLatestFriendData>();
+        registerFamily<DBAgentUncloseSessionData>();
         registerFamily<ThemeData>();
         registerFamily<DBLoginData>();
         registerFamily<DBMenuTreeData>();

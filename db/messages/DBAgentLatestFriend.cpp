@@ -1,0 +1,217 @@
+#include "db/messages/DBAgentLatestFriend.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTime>
+#include <QVariant>
+
+#include "common/CommonFun.h"
+#include "db/core/DBAgentMsgRecord.h"
+#include "db/messages/CustomerServiceSql.h"
+#include "env/LogLine.h"
+
+namespace {
+
+using Sql = CustomerServiceSql;
+
+const QString kSelect = QStringLiteral(
+    "SELECT uid, name, icon, endTime, startTime, msgTime, content, employeeNumber FROM latestFriend");
+
+DBAgentLatestFriendData latestFromQuery(const QSqlQuery &query)
+{
+    DBAgentLatestFriendData data;
+    data.uid = Sql::columnText(query.value(0));
+    data.name = Sql::columnText(query.value(1));
+    data.icon = Sql::columnText(query.value(2));
+    data.endTime = Sql::columnText(query.value(3));
+    data.startTime = Sql::columnText(query.value(4));
+    data.msgTime = Sql::columnText(query.value(5));
+    data.content = Sql::columnText(query.value(6));
+    data.employeeNumber = Sql::columnText(query.value(7));
+    return data;
+}
+
+// The non-empty times of the record; an empty one never overwrites a stored one.
+void updateTimes(const DBAgentLatestFriendData &data)
+{
+    if (!data.startTime.isEmpty())
+        DBAgentLatestFriend::updateStartTime(data.uid, data.startTime);
+    if (!data.endTime.isEmpty())
+        DBAgentLatestFriend::updateEndTime(data.uid, data.endTime);
+}
+
+bool refusedWithoutId(const DBAgentLatestFriendData &data, const char *operation)
+{
+    if (!data.uid.isEmpty())
+        return false;
+    LOG_ERROR << operation << ",ERROR:empty userId, nothing saved";
+    return true;
+}
+
+} // namespace
+
+void DBAgentLatestFriend::saveLatestFriend(const DBAgentLatestFriendData &friendData)
+{
+    if (refusedWithoutId(friendData, "DBAgentLatestFriend::saveLatestFriend()"))
+        return;
+    if (isLatestFriendExist(friendData.uid)) {
+        updateLatestFriend(friendData);
+        return;
+    }
+    QSqlQuery query(DBAgentMsgRecord::getWriteDB());
+    if (!Sql::run(query,
+                  QStringLiteral("INSERT INTO latestFriend (uid, name, icon, endTime, startTime, msgTime, content, "
+                                 "employeeNumber) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {friendData.uid, Sql::text(friendData.name), Sql::text(friendData.icon),
+                   Sql::text(friendData.endTime), Sql::text(friendData.startTime), Sql::text(friendData.msgTime),
+                   Sql::text(friendData.content), Sql::text(friendData.employeeNumber)}))
+        LOG_ERROR << "DBAgentLatestFriend::saveLatestFriend(),ERROR:保存最近联系人信息失败.userId=" << friendData.uid
+                  << Sql::errorSeparator() << query.lastError().text();
+}
+
+void DBAgentLatestFriend::batchSaveLatestFriendMessage(const QVector<DBAgentLatestFriendData> &listFriendData)
+{
+    QSqlDatabase db = DBAgentMsgRecord::getWriteDB();
+    const bool begun =
+        Sql::begin(db, listFriendData.size() >= 2, "DBAgentLatestFriend::batchSaveLatestFriendMessage()");
+    for (const DBAgentLatestFriendData &friendData : listFriendData)
+        saveLatestFriendMessage(friendData);
+    Sql::finish(db, begun, "DBAgentLatestFriend::batchSaveLatestFriendMessage()");
+}
+
+void DBAgentLatestFriend::updateLatestFriendInfo(const QString &strUserId, const QString &strName,
+                                                 const QString &strIconPath, const QString &strEmployeeNumber)
+{
+    QSqlQuery query(DBAgentMsgRecord::getWriteDB());
+    if (!Sql::run(query, QStringLiteral("UPDATE latestFriend SET name=?, icon=?, employeeNumber=? WHERE uid = ?"),
+                  {Sql::text(strName), Sql::text(strIconPath), Sql::text(strEmployeeNumber), Sql::text(strUserId)}))
+        LOG_ERROR << "DBAgentLatestFriend::updateLatestFriendInfo(),ERROR:更新最近联系人失败.uid=" << strUserId
+                  << Sql::errorSeparator() << query.lastError().text();
+}
+
+void DBAgentLatestFriend::saveLatestFriendMessage(const DBAgentLatestFriendData &friendData)
+{
+    if (refusedWithoutId(friendData, "DBAgentLatestFriend::saveLatestFriendMessage()"))
+        return;
+    if (isLatestFriendExist(friendData.uid)) {
+        updateLatestFriendMessage(friendData);
+        return;
+    }
+    QSqlQuery query(DBAgentMsgRecord::getWriteDB());
+    if (!Sql::run(query,
+                  QStringLiteral("INSERT INTO latestFriend (uid, endTime, startTime, msgTime, content) "
+                                 "VALUES (?, ?, ?, ?, ?)"),
+                  {friendData.uid, Sql::text(friendData.endTime), Sql::text(friendData.startTime),
+                   Sql::text(friendData.msgTime), Sql::text(friendData.content)}))
+        LOG_ERROR << "DBAgentLatestFriend::saveLatestFriendMessage(),ERROR:保存最近联系人消息失败.userId="
+                  << friendData.uid << Sql::errorSeparator() << query.lastError().text();
+}
+
+void DBAgentLatestFriend::updateLatestFriend(const DBAgentLatestFriendData &friendData)
+{
+    QSqlQuery query(DBAgentMsgRecord::getWriteDB());
+    if (!Sql::run(query,
+                  QStringLiteral("UPDATE latestFriend SET name=?, icon=?, msgTime=?, content=?, employeeNumber=? "
+                                 "WHERE uid = ?"),
+                  {Sql::text(friendData.name), Sql::text(friendData.icon), Sql::text(friendData.msgTime),
+                   Sql::text(friendData.content), Sql::text(friendData.employeeNumber), Sql::text(friendData.uid)}))
+        LOG_ERROR << "DBAgentLatestFriend::updateLatestFriend(),ERROR:更新最近联系人失败.uid=" << friendData.uid
+                  << Sql::errorSeparator() << query.lastError().text();
+    updateTimes(friendData);
+}
+
+void DBAgentLatestFriend::updateLatestFriendMessage(const DBAgentLatestFriendData &friendData)
+{
+    QSqlQuery query(DBAgentMsgRecord::getWriteDB());
+    if (!Sql::run(query, QStringLiteral("UPDATE latestFriend SET msgTime=?, content=? WHERE uid = ?"),
+                  {Sql::text(friendData.msgTime), Sql::text(friendData.content), Sql::text(friendData.uid)}))
+        LOG_ERROR << "DBAgentLatestFriend::updateLatestFriendMessage(),ERROR:更新最近联系人消息失败.uid="
+                  << friendData.uid << Sql::errorSeparator() << query.lastError().text();
+    updateTimes(friendData);
+}
+
+void DBAgentLatestFriend::updateStartTime(const QString &strUserId, const QString &strStartTime)
+{
+    QSqlQuery query(DBAgentMsgRecord::getWriteDB());
+    if (!Sql::run(query, QStringLiteral("UPDATE latestFriend SET startTime=? WHERE uid = ?"),
+                  {Sql::text(strStartTime), Sql::text(strUserId)}))
+        LOG_ERROR << "DBAgentLatestFriend::updateStartTime(),ERROR:更新最近联系人接入时间失败.uid=" << strUserId
+                  << Sql::errorSeparator() << query.lastError().text();
+}
+
+void DBAgentLatestFriend::updateEndTime(const QString &strUserId, const QString &strEndTime)
+{
+    QSqlQuery query(DBAgentMsgRecord::getWriteDB());
+    if (!Sql::run(query, QStringLiteral("UPDATE latestFriend SET endTime=? WHERE uid = ?"),
+                  {Sql::text(strEndTime), Sql::text(strUserId)}))
+        LOG_ERROR << "DBAgentLatestFriend::updateEndTime(),ERROR:更新最近联系人结束时间失败.uid=" << strUserId
+                  << Sql::errorSeparator() << query.lastError().text();
+}
+
+bool DBAgentLatestFriend::isLatestFriendExist(const QString &strUserId)
+{
+    if (strUserId.isEmpty())
+        return false;
+    QSqlQuery query(DBAgentMsgRecord::getWriteDB());
+    return Sql::hasRow(query, QStringLiteral("SELECT uid FROM latestFriend WHERE uid = ?"), {strUserId});
+}
+
+DBAgentLatestFriendData DBAgentLatestFriend::getLatestFriend(const QString &strUserId)
+{
+    QSqlQuery query(DBAgentMsgRecord::getReadDB());
+    if (!Sql::hasRow(query, kSelect + QStringLiteral(" where uid = ?"), {Sql::text(strUserId)}))
+        return DBAgentLatestFriendData();
+    return latestFromQuery(query);
+}
+
+QList<DBAgentLatestFriendData> DBAgentLatestFriend::getLatestFriendList(int nPeriod)
+{
+    QList<DBAgentLatestFriendData> list;
+    QSqlQuery query(DBAgentMsgRecord::getReadDB());
+    query.setForwardOnly(true);
+    if (!Sql::run(query, kSelect + QStringLiteral(" where endTime != '' and endTime > ?"),
+                  {Sql::text(getPeriodStartTime(nPeriod))}))
+        return list;
+    while (query.next())
+        list.append(latestFromQuery(query));
+    return list;
+}
+
+MessageData DBAgentLatestFriend::getLatestFriendMessage(const QString &strUserId)
+{
+    MessageData message;
+    QSqlQuery query(DBAgentMsgRecord::getReadDB());
+    if (Sql::hasRow(query,
+                    QStringLiteral("SELECT msgTime,content FROM latestFriend WHERE uid = ? order by msgTime desc "
+                                   "limit 0,1"),
+                    {Sql::text(strUserId)})) {
+        message.timeText = Sql::columnText(query.value(0));
+        message.contentText = Sql::columnText(query.value(1));
+    }
+    return message;
+}
+
+QString DBAgentLatestFriend::getPeriodStartTime(int nPeriod)
+{
+    const QDate today = CommonFun::currentDateTime().date();
+    QDate start;
+    switch (nPeriod) {
+    case 0:
+        start = today;
+        break;
+    case 1:
+        start = today.addDays(-6);
+        break;
+    case 2:
+        start = today.addMonths(-1).addDays(1);
+        break;
+    case 3:
+        start = today.addMonths(-3).addDays(1);
+        break;
+    default:
+        return QString(QLatin1String(""));
+    }
+    return QDateTime(start, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+}

@@ -1,0 +1,2 @@
+// The agent latest-contact record is a plain value; its copying is the compiler's.
+#include "records/DBAgentLatestFriendData.h"
