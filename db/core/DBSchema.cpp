@@ -10,7 +10,8 @@
 #include <QVariant>
 
 #include "common/CommonFun.h"
-#include "db/core/DBSessionManager.h"
+#include "db/messages/DBDingLastTime.h"
+#include "db/messages/DBLastTime.h"
 #include "env/LogLine.h"
 
 namespace {
@@ -193,8 +194,6 @@ const TableDef kPlainTables[] = {
     {"myconcernjidlist", "uid VARCHAR(100) PRIMARY KEY, version VARCHAR(100), concernjids VARCHAR(1000)"},
 };
 
-const QString kSessionSeedKey = QStringLiteral("all_session");
-const QString kDingSeedKey = QStringLiteral("all_dingsession");
 const QString kDbErrorText = QStringLiteral("，数据库错误:");
 
 // A non-null empty text where the text is null, so that '' is stored, not NULL.
@@ -274,20 +273,6 @@ QStringList fileColumns(const QSqlDatabase &db, const QString &table)
     return columns;
 }
 
-// The session database's last sync time, "-1" when it has none.
-QString sessionLastTime()
-{
-    QSqlQuery query(DBSessionManager::getReadDB());
-    query.prepare(QStringLiteral("SELECT lastTime FROM last_time WHERE sessionId = ?"));
-    query.addBindValue(kSessionSeedKey);
-    if (query.exec() && query.next()) {
-        const QString time = query.value(0).toString();
-        if (!time.isEmpty())
-            return time;
-    }
-    return QStringLiteral("-1");
-}
-
 // One seed row of (key, value) into a two-column table; false when it failed.
 bool insertSeed(const QSqlDatabase &db, const QString &statement, const QVariantList &values, QString *error)
 {
@@ -304,22 +289,12 @@ bool insertSeed(const QSqlDatabase &db, const QString &statement, const QVariant
 // The first row of last_time goes to the session database, not to this file.
 void seedLastTime()
 {
-    const QString time = QStringLiteral("");
-    QString error;
-    if (!insertSeed(DBSessionManager::getWriteDB(),
-                    QStringLiteral("INSERT INTO last_time (sessionId, lastTime) VALUES (?, ?)"),
-                    {kSessionSeedKey, time}, &error))
-        LOG_ERROR << "DBLastTime::saveLastTime(),ERROR:保存最后一次时间失败.strLastTime=" << time << kDbErrorText << error;
+    DBLastTime::saveLastTime(QStringLiteral(""));
 }
 
 void seedDingLastTime()
 {
-    const QString time = sessionLastTime();
-    QString error;
-    if (!insertSeed(DB::getWriteDB(), QStringLiteral("INSERT INTO dingmsglasttime (sessionId, lastTime) VALUES (?, ?)"),
-                    {kDingSeedKey, time}, &error))
-        LOG_ERROR << "DBDingLastTime::saveLastTime(),ERROR:保存最后一次时间失败.strLastTime=" << time << kDbErrorText
-                  << error;
+    DBDingLastTime::saveLastTime(DBLastTime::getLastTime());
 }
 
 void seedImageVersion(const char *table, const char *failureText)

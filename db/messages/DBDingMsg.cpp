@@ -1,0 +1,321 @@
+#include "db/messages/DBDingMsg.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVariantList>
+
+#include "common/CommonFun.h"
+#include "db/core/DB.h"
+#include "db/messages/NoticeTableRow.h"
+#include "env/LogLine.h"
+
+namespace {
+
+QString selectAll()
+{
+    return QStringLiteral("SELECT ") + NoticeTableRow::commonColumns() + QStringLiteral(" FROM dingmsginfo");
+}
+
+int pageOffset(int page, int pageSize)
+{
+    return qMax(0, page - 1) * pageSize;
+}
+
+struct ListKind
+{
+    const char *where;
+    bool bindsMe;
+    const char *order;
+};
+
+const ListKind kListKinds[] = {
+    {" WHERE isRecv = 1", false, " order by time desc limit ? offset 0"},
+    {" WHERE createrJid = ?", true, " order by time desc limit ? offset 0"},
+    {" WHERE isRecv = 1 AND (replied = 0) AND (category = 0) AND isMyAckFlag = 1 AND createrJid != ?", true,
+     " order by isMyAckFlag asc, time desc limit ? offset 0"},
+    {" WHERE isRecv = 1 AND (replied = 0) AND (category = 0) AND (isMyAckFlag = 0) AND createrJid != ?", true,
+     " order by isMyAckFlag asc, time desc limit ? offset 0"},
+    {" WHERE category = 1", false, " order by time desc limit ? offset 0"},
+    {" WHERE (category = 0) ", false, " order by time desc limit ? offset 0"},
+    {" WHERE maxSeq > readSeq ", false, " order by updateTime desc limit ? offset 0"},
+    {"", false, " order by time desc limit ? offset 0"},
+};
+
+const int kAllKind = 7;
+
+bool runRead(QSqlQuery &query, const char *where)
+{
+    if (query.exec())
+        return true;
+    LOG_ERROR << where << " ERROR:" << query.lastError().text();
+    return false;
+}
+
+void runUpdate(const QString &statement, const QVariantList &values, const char *where, const QString &sessionId)
+{
+    QSqlQuery query(DB::getWriteDB());
+    query.prepare(statement);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        LOG_ERROR << where << " ERROR:" << query.lastError().text() << " sessionId=" << sessionId;
+}
+
+} // namespace
+
+bool DBDingMsg::writeRow(QSqlQuery &query, const DingMsgData &data, bool insert)
+{
+    if (insert) {
+        query.prepare(QStringLiteral("INSERT INTO dingmsginfo (") + NoticeTableRow::commonColumns()
+                      + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    } else {
+        query.prepare(QStringLiteral("UPDATE dingmsginfo SET ") + NoticeTableRow::commonAssignments()
+                      + QStringLiteral(" WHERE sessionId = ?"));
+    }
+    NoticeTableRow::bindCommon(query, data, insert);
+    if (!insert)
+        query.addBindValue(NoticeTableRow::text(data.sessionId));
+    const bool ok = query.exec();
+    if (!ok) {
+        LOG_ERROR << (insert ? "DBDingMsg::saveDingMsg(),ERROR:保存失败.id=" : "DBDingMsg::updateDingMsg(),ERROR:保存失败.id=")
+                  << data.sessionId << "，数据库错误:" << query.lastError().text();
+    }
+    query.finish();
+    return ok;
+}
+
+DingMsgData DBDingMsg::msgFromQuery(const QSqlQuery &query)
+{
+    DingMsgData data;
+    NoticeTableRow::readCommon(query, 0, data);
+    return data;
+}
+
+void DBDingMsg::saveDingMsg(const DingMsgData &data)
+{
+    QSqlQuery query(DB::getWriteDB());
+    writeRow(query, data, true);
+}
+
+void DBDingMsg::updateDingMsg(const DingMsgData &data)
+{
+    QSqlQuery query(DB::getWriteDB());
+    writeRow(query, data, false);
+}
+
+bool DBDingMsg::saveFileInfo(const QString &strFileId, const QString &strFilePath)
+{
+    QSqlQuery query(DB::getWriteDB());
+    // A file saved again keeps its newer path.
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO dingsmsgfileoinfo (fileId, filePath) VALUES (?, ?)"));
+    query.addBindValue(NoticeTableRow::text(strFileId));
+    query.addBindValue(NoticeTableRow::text(strFilePath));
+    if (query.exec())
+        return true;
+    LOG_ERROR << "DBDingMsg::saveFileInfo() ERROR:" << query.lastError().text() << " fileId=" << strFileId;
+    return false;
+}
+
+bool DBDingMsg::deleteFileInfo(const QString &strFileId)
+{
+    QSqlQuery query(DB::getWriteDB());
+    query.prepare(QStringLiteral("DELETE FROM dingsmsgfileoinfo WHERE fileId = ?"));
+    query.addBindValue(NoticeTableRow::text(strFileId));
+    if (query.exec())
+        return true;
+    LOG_ERROR << "DBDingMsg::deleteFileInfo() ERROR:" << query.lastError().text() << " fileId=" << strFileId;
+    return false;
+}
+
+void DBDingMsg::updateReplyCountSeq(qint64 nMaxSeq, const QString &strSessionId)
+{
+    runUpdate(QStringLiteral("UPDATE dingmsginfo SET maxSeq = ? WHERE sessionId = ? "), {nMaxSeq, strSessionId},
+              "DBDingMsg::updateReplyCountSeq()", strSessionId);
+}
+
+void DBDingMsg::updateReadSeq(qint64 nReadSeq, const QString &strSessionId)
+{
+    runUpdate(QStringLiteral("UPDATE dingmsginfo SET readSeq = ? WHERE sessionId = ? "), {nReadSeq, strSessionId},
+              "DBDingMsg::updateReadSeq()", strSessionId);
+}
+
+void DBDingMsg::updateConfirm(const QString &unAckJidList, const QString &ackJidList, const QString &strSessionId)
+{
+    runUpdate(QStringLiteral("UPDATE dingmsginfo SET ackUserIdList = ? , unAckUserIdList = ? , isMyAckFlag = ? "
+                             "WHERE sessionId = ? "),
+              {NoticeTableRow::text(ackJidList), NoticeTableRow::text(unAckJidList),
+               NoticeTableRow::ownAckFlag(unAckJidList), strSessionId},
+              "DBDingMsg::updateConfirm()", strSessionId);
+}
+
+void DBDingMsg::updateAtReply(bool bReaded, const QString &strSessionId)
+{
+    runUpdate(QStringLiteral("UPDATE dingmsginfo SET isAtMyFlag = ? WHERE sessionId = ? "),
+              {bReaded ? 0 : 1, strSessionId}, "DBDingMsg::updateAtReply()", strSessionId);
+}
+
+void DBDingMsg::updateRplyed(bool bReplyed, const QString &strSessionId)
+{
+    runUpdate(QStringLiteral("UPDATE dingmsginfo SET replied = ? WHERE sessionId = ? "),
+              {NoticeTableRow::flag(bReplyed), strSessionId}, "DBDingMsg::updateRplyed()", strSessionId);
+}
+
+void DBDingMsg::updateCategory(bool bCategory, const QString &strSessionId)
+{
+    runUpdate(QStringLiteral("UPDATE dingmsginfo SET category = ? WHERE sessionId = ? "),
+              {NoticeTableRow::flag(bCategory), strSessionId}, "DBDingMsg::updateCategory()", strSessionId);
+}
+
+DingMsgData DBDingMsg::getDingMsg(QString sessionId)
+{
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(selectAll() + QStringLiteral(" WHERE sessionId = ? "));
+    query.addBindValue(NoticeTableRow::text(sessionId));
+    if (!runRead(query, "DBDingMsg::getDingMsg()") || !query.next())
+        return DingMsgData();
+    DingMsgData data = msgFromQuery(query);
+    data.sessionId = sessionId;
+    return data;
+}
+
+bool DBDingMsg::getDingMsgAckLists(QString &ackUserIdList, QString &unAckUserIdList, const QString &sessionId)
+{
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(QStringLiteral("SELECT ackUserIdList, unAckUserIdList FROM dingmsginfo WHERE sessionId = ?"));
+    query.addBindValue(NoticeTableRow::text(sessionId));
+    if (!runRead(query, "DBDingMsg::getDingMsgAckLists()") || !query.next())
+        return false;
+    ackUserIdList = query.value(0).toString();
+    unAckUserIdList = query.value(1).toString();
+    return true;
+}
+
+QList<DingMsgData> DBDingMsg::getAllDingMsg()
+{
+    QList<DingMsgData> list;
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(selectAll());
+    if (!runRead(query, "DBDingMsg::getAllDingMsg()"))
+        return list;
+    while (query.next())
+        list.append(msgFromQuery(query));
+    return list;
+}
+
+bool DBDingMsg::getDingMsgList(int kind, const QString &beforeTime, int limit, QList<DingMsgData> &list)
+{
+    if (kind < 0 || kind > kAllKind)
+        return true;
+    const ListKind &filter = kListKinds[kind];
+    QString statement = selectAll() + QLatin1String(filter.where);
+    const bool timeBound = kind != kAllKind && !beforeTime.isEmpty();
+    if (timeBound)
+        statement += QStringLiteral(" AND time < ?");
+    statement += QLatin1String(filter.order);
+
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(statement);
+    if (filter.bindsMe)
+        query.addBindValue(NoticeTableRow::text(CommonFun::getMyUserId()));
+    if (timeBound)
+        query.addBindValue(beforeTime);
+    query.addBindValue(limit);
+    if (!runRead(query, "DBDingMsg::getDingMsgList()"))
+        return true;
+    while (query.next())
+        list.append(msgFromQuery(query));
+    return true;
+}
+
+bool DBDingMsg::getDingMsgByCreator(int page, int pageSize, const QString &createrJid, QList<DingMsgData> &list)
+{
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(selectAll() + QStringLiteral(" WHERE createrJid = ? order by time desc limit ? offset ?"));
+    query.addBindValue(NoticeTableRow::text(createrJid));
+    query.addBindValue(pageSize);
+    query.addBindValue(pageOffset(page, pageSize));
+    if (!runRead(query, "DBDingMsg::getDingMsgByCreator()"))
+        return true;
+    while (query.next())
+        list.append(msgFromQuery(query));
+    return true;
+}
+
+bool DBDingMsg::searchDingMsg(int page, int pageSize, const QString &keyword, QList<DingMsgData> &msgs,
+                              QList<DingMsgSenderCount> &creators)
+{
+    const char *where = "DBDingMsg::searchDingMsg()";
+    const QString pattern = QLatin1Char('%') + CommonFun::escapeLikePattern(keyword) + QLatin1Char('%');
+    const int offset = pageOffset(page, pageSize);
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(QStringLiteral(
+        "SELECT a.createrJid, count(a.createrJid) AS total, b.mysetname, b.nickname, b.accountuid FROM dingmsginfo a "
+        "join localfriendNew b on a.createrJid = b.jid WHERE b.mysetname LIKE ? ESCAPE '\\' OR b.nickname LIKE ? "
+        "ESCAPE '\\' OR b.accountuid LIKE ? ESCAPE '\\' OR b.accountno LIKE ? ESCAPE '\\' OR a.createrJid LIKE ? "
+        "ESCAPE '\\' GROUP BY a.createrJid order by  a.time desc limit ? offset ?"));
+    for (int i = 0; i < 5; ++i)
+        query.addBindValue(pattern);
+    query.addBindValue(pageSize);
+    query.addBindValue(offset);
+    if (runRead(query, where)) {
+        while (query.next()) {
+            DingMsgSenderCount count;
+            count.createrJid = query.value(0).toString();
+            count.total = query.value(1).toInt();
+            creators.append(count);
+        }
+    }
+    query.clear();
+    query.prepare(selectAll()
+                  + QStringLiteral(" WHERE msgContent like ? ESCAPE '\\' order by time desc limit ? offset ?"));
+    query.addBindValue(pattern);
+    query.addBindValue(pageSize);
+    query.addBindValue(offset);
+    if (runRead(query, where)) {
+        while (query.next())
+            msgs.append(msgFromQuery(query));
+    }
+    return true;
+}
+
+bool DBDingMsg::hasDingMsg(int kind)
+{
+    QString filter;
+    bool bindsMe = false;
+    switch (kind) {
+    case 0: filter = QStringLiteral(" WHERE isRecv = 1 AND maxSeq > readSeq"); break;
+    case 1: filter = QStringLiteral(" WHERE createrJid = ?  AND maxSeq > readSeq"); bindsMe = true; break;
+    case 2:
+        filter = QStringLiteral(" WHERE isMyAckFlag=0 AND isRecv = 1 AND (replied = 0) AND (category = 0) AND "
+                                "createrJid != ?");
+        bindsMe = true;
+        break;
+    case 7: filter = QStringLiteral(" WHERE maxSeq > readSeq "); break;
+    default: return false;
+    }
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(QStringLiteral("SELECT count(*) AS count FROM dingmsginfo") + filter);
+    if (bindsMe)
+        query.addBindValue(NoticeTableRow::text(CommonFun::getMyUserId()));
+    return runRead(query, "DBDingMsg::hasDingMsg()") && query.next() && query.value(0).toInt() > 0;
+}
+
+int DBDingMsg::getDingUnconfirmedCount()
+{
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(QStringLiteral("SELECT count(*) FROM dingmsginfo WHERE isRecv = 1 AND isMyAckFlag != 1"));
+    if (!runRead(query, "DBDingMsg::getDingUnconfirmedCount()") || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+QString DBDingMsg::getDingMsgFilePath(const QString &strFileId)
+{
+    QSqlQuery query(DB::getReadDB());
+    query.prepare(QStringLiteral("SELECT filePath FROM dingsmsgfileoinfo WHERE fileId = ?"));
+    query.addBindValue(NoticeTableRow::text(strFileId));
+    if (!runRead(query, "DBDingMsg::getDingMsgFilePath()") || !query.next())
+        return QString();
+    return query.value(0).toString();
+}

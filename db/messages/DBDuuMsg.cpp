@@ -1,0 +1,520 @@
+#include "db/messages/DBDuuMsg.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVariantList>
+
+#include <limits>
+
+#include "common/CommonFun.h"
+#include "db/core/DBDuuInfo.h"
+#include "db/messages/DBWriteBatch.h"
+#include "db/messages/NoticeTableRow.h"
+#include "env/LogLine.h"
+
+namespace {
+
+QString allColumns()
+{
+    return NoticeTableRow::commonColumns()
+           + QStringLiteral(", methods, buttons, requestId, memberlist, buttonAcked, level, deleteSeqs");
+}
+
+QString selectAll()
+{
+    return QStringLiteral("SELECT ") + allColumns() + QStringLiteral(" FROM duumsginfo");
+}
+
+int pageOffset(int page, int pageSize)
+{
+    return qMax(0, page - 1) * pageSize;
+}
+
+// The filter of one list kind: its WHERE text (with "?" for the own id), its
+// ORDER BY text, and whether the time bound applies.
+struct ListKind
+{
+    const char *where;
+    bool bindsMe;
+    const char *order;
+};
+
+const ListKind kListKinds[] = {
+    {" WHERE isRecv = 1", false, " order by time desc limit ? offset 0"},
+    {" WHERE category = 0 AND createrJid = ?", true, " order by time desc limit ? offset 0"},
+    {" WHERE isRecv = 1 AND (replied = 0) AND (category = 0) AND isMyAckFlag = 1 AND createrJid != ?", true,
+     " order by isMyAckFlag asc, time desc limit ? offset 0"},
+    {" WHERE isRecv = 1 AND (category = 0) AND (isMyAckFlag = 0) AND createrJid != ?", true,
+     " order by isMyAckFlag asc, time desc limit ? offset 0"},
+    {" WHERE category = 1", false, " order by time desc limit ? offset 0"},
+    {" WHERE (category = 0) ", false, " order by time desc limit ? offset 0"},
+    {" WHERE maxSeq > readSeq AND (category = 0) ", false, " order by updateTime desc limit ? offset 0"},
+    {"", false, " order by time desc limit ? offset 0"},
+};
+
+const int kUnreadRepliesKind = 6;
+const int kAllKind = 7;
+
+// Runs a read; a failure is logged and reads as no rows.
+bool runRead(QSqlQuery &query, const char *where)
+{
+    if (query.exec())
+        return true;
+    LOG_ERROR << where << " ERROR:" << query.lastError().text();
+    return false;
+}
+
+void runUpdate(const QString &statement, const QVariantList &values, const char *where, const QString &sessionId)
+{
+    QSqlQuery query(DBDuuInfo::getWriteDB());
+    query.prepare(statement);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        LOG_ERROR << where << " ERROR:" << query.lastError().text() << " sessionId=" << sessionId;
+}
+
+QStringList sessionIds(const QString &statement, const char *where)
+{
+    QStringList ids;
+    QSqlQuery query(DBDuuInfo::getReadDB());
+    query.prepare(statement);
+    if (!runRead(query, where))
+        return ids;
+    while (query.next())
+        ids.append(query.value(0).toString());
+    return ids;
+}
+
+} // namespace
+
+bool DBDuuMsg::writeRow(QSqlQuery &query, const DuuMsgData &data, bool insert)
+{
+    if (insert) {
+        query.prepare(QStringLiteral("INSERT INTO duumsginfo (") + allColumns()
+                      + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                       "?, ?, ?, ?, ?, ?, ?)"));
+    } else {
+        query.prepare(QStringLiteral("UPDATE duumsginfo SET ") + NoticeTableRow::commonAssignments()
+                      + QStringLiteral(", methods = ?, buttons = ?, requestId = ?, memberlist = ?, level = ?, "
+                                       "deleteSeqs = ? WHERE sessionId = ?"));
+    }
+    NoticeTableRow::bindCommon(query, data, insert);
+    query.addBindValue(data.methods.join(QLatin1Char(',')));
+    query.addBindValue(data.buttons.join(QLatin1Char(',')));
+    query.addBindValue(NoticeTableRow::text(data.methodData.requestId));
+    query.addBindValue(NoticeListCodec::joinList(data.memberlist));
+    if (insert)
+        query.addBindValue(NoticeTableRow::flag(data.buttonAcked));
+    query.addBindValue(data.level);
+    query.addBindValue(NoticeTableRow::text(data.deleteSeqs));
+    if (!insert)
+        query.addBindValue(NoticeTableRow::text(data.sessionId));
+    const bool ok = query.exec();
+    if (!ok) {
+        LOG_ERROR << (insert ? "DBDuuMsg::saveDuuMsg(),ERROR:保存失败.id=" : "DBDuuMsg::updateDuuMsg(),ERROR:保存失败.id=")
+                  << data.sessionId << "，数据库错误:" << query.lastError().text();
+    }
+    query.finish();
+    return ok;
+}
+
+DuuMsgData DBDuuMsg::msgFromQuery(const QSqlQuery &query)
+{
+    DuuMsgData data;
+    NoticeTableRow::readCommon(query, 0, data);
+    setMethodsFromText(data, query.value(22).toString());
+    setButtonsFromText(data, query.value(23).toString(), query.value(24).toString());
+    data.memberlist = NoticeListCodec::splitList(query.value(25).toString());
+    data.buttonAcked = NoticeTableRow::flagFromColumn(query.value(26));
+    data.level = static_cast<int>(NoticeTableRow::numberFromColumn(query.value(27)));
+    data.deleteSeqs = query.value(28).toString();
+    return data;
+}
+
+void DBDuuMsg::saveDuuMsg(const DuuMsgData &data)
+{
+    QSqlQuery query(DBDuuInfo::getWriteDB());
+    writeRow(query, data, true);
+}
+
+void DBDuuMsg::updateDuuMsg(const DuuMsgData &data)
+{
+    QSqlQuery query(DBDuuInfo::getWriteDB());
+    writeRow(query, data, false);
+}
+
+void DBDuuMsg::saveDuuMsgList(const QList<DuuMsgData> &list)
+{
+    DBWriteBatch batch(DBDuuInfo::getWriteDB(), "DBDuuMsg::saveDuuMsgList()");
+    {
+        QSqlQuery query(batch.db());
+        for (const DuuMsgData &data : list)
+            writeRow(query, data, true);
+    }
+    batch.commit();
+}
+
+void DBDuuMsg::updateDuuMsgList(const QList<DuuMsgData> &list)
+{
+    DBWriteBatch batch(DBDuuInfo::getWriteDB(), "DBDuuMsg::updateDuuMsgList()");
+    {
+        QSqlQuery query(batch.db());
+        for (const DuuMsgData &data : list)
+            writeRow(query, data, false);
+    }
+    batch.commit();
+}
+
+bool DBDuuMsg::saveDuuMsgFileInfo(const QString &strFileId, const QString &strFilePath)
+{
+    QSqlQuery query(DBDuuInfo::getWriteDB());
+    // A file saved again keeps its newer path.
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO duumsgfileoinfo (fileId, filePath) VALUES (?, ?)"));
+    query.addBindValue(NoticeTableRow::text(strFileId));
+    query.addBindValue(NoticeTableRow::text(strFilePath));
+    if (query.exec())
+        return true;
+    LOG_ERROR << "DBDuuMsg::saveDuuMsgFileInfo() ERROR:" << query.lastError().text() << " fileId=" << strFileId;
+    return false;
+}
+
+bool DBDuuMsg::deleteDuuMsgFileInfo(const QString &strFileId)
+{
+    QSqlQuery query(DBDuuInfo::getWriteDB());
+    query.prepare(QStringLiteral("DELETE FROM duumsgfileoinfo WHERE fileId = ?"));
+    query.addBindValue(NoticeTableRow::text(strFileId));
+    if (query.exec())
+        return true;
+    LOG_ERROR << "DBDuuMsg::deleteDuuMsgFileInfo() ERROR:" << query.lastError().text() << " fileId=" << strFileId;
+    return false;
+}
+
+void DBDuuMsg::updateDuuMsgReplyCountSeq(qint64 nMaxSeq, const QString &strSessionId)
+{
+    runUpdate(QStringLiteral("UPDATE duumsginfo SET maxSeq = ? WHERE sessionId = ? "), {nMaxSeq, strSessionId},
+              "DBDuuMsg::updateDuuMsgReplyCountSeq()", strSessionId);
+}
+
+void DBDuuMsg::updateDuuMsgReadSeq(qint64 nReadSeq, const QString &strSessionId)
+{
+    runUpdate(QStringLiteral("UPDATE duumsginfo SET readSeq = ? WHERE sessionId = ? "), {nReadSeq, strSessionId},
+              "DBDuuMsg::updateDuuMsgReadSeq()", strSessionId);
+}
+
+void DBDuuMsg::updateDuuMsgConfirm(const QString &unAckJidList, const QString &ackJidList,
+                                   const QString &strSessionId)
+{
+    runUpdate(QStringLiteral("UPDATE duumsginfo SET ackUserIdList = ? , unAckUserIdList = ? , isMyAckFlag = ? "
+                             "WHERE sessionId = ? "),
+              {NoticeTableRow::text(ackJidList), NoticeTableRow::text(unAckJidList),
+               NoticeTableRow::ownAckFlag(unAckJidList), strSessionId},
+              "DBDuuMsg::updateDuuMsgConfirm()", strSessionId);
+}
+
+void DBDuuMsg::updateDuuMsgAtReply(bool bReaded, const QString &strSessionId)
+{
+    runUpdate(QStringLiteral("UPDATE duumsginfo SET isAtMyFlag = ? WHERE sessionId = ? "),
+              {bReaded ? 0 : 1, strSessionId}, "DBDuuMsg::updateDuuMsgAtReply()", strSessionId);
+}
+
+void DBDuuMsg::updateDuuMsgRplyed(bool bReplyed, const QString &strSessionId)
+{
+    runUpdate(QStringLiteral("UPDATE duumsginfo SET replied = ? WHERE sessionId = ? "),
+              {NoticeTableRow::flag(bReplyed), strSessionId}, "DBDuuMsg::updateDuuMsgRplyed()", strSessionId);
+}
+
+void DBDuuMsg::updateDuuMsgCategory(bool bCategory, const QString &strSessionId)
+{
+    runUpdate(QStringLiteral("UPDATE duumsginfo SET category = ? WHERE sessionId = ? "),
+              {NoticeTableRow::flag(bCategory), strSessionId}, "DBDuuMsg::updateDuuMsgCategory()", strSessionId);
+}
+
+void DBDuuMsg::updateDuuMsgMethod(const QString &strSessionId, const QString &methodlist)
+{
+    runUpdate(QStringLiteral("UPDATE duumsginfo SET methods = ? WHERE sessionId = ? "),
+              {NoticeTableRow::text(methodlist), strSessionId}, "DBDuuMsg::updateDuuMsgMethod()", strSessionId);
+}
+
+void DBDuuMsg::updateDuuRplyDeleteSeqs(const QString &strSessionId, const QString &strDeleteSeqs)
+{
+    runUpdate(QStringLiteral("UPDATE duumsginfo SET deleteSeqs = ? WHERE sessionId = ? "),
+              {NoticeTableRow::text(strDeleteSeqs), strSessionId}, "DBDuuMsg::updateDuuRplyDeleteSeqs()",
+              strSessionId);
+}
+
+void DBDuuMsg::updateDuuMsgButtonAcked(const QString &strSessionId, const QString &strRequestId, bool bButtonAcked)
+{
+    runUpdate(QStringLiteral("UPDATE duumsginfo SET requestId = ?, buttonAcked= ? WHERE sessionId = ? "),
+              {NoticeTableRow::text(strRequestId), NoticeTableRow::flag(bButtonAcked), strSessionId},
+              "DBDuuMsg::updateDuuMsgButtonAcked()", strSessionId);
+}
+
+void DBDuuMsg::setMethodsFromText(DuuMsgData &data, const QString &methods)
+{
+    data.methods = methods.split(QLatin1Char(','));
+    QMap<QString, int> map;
+    for (const QString &item : qAsConst(data.methods)) {
+        const QStringList fields = item.split(QLatin1Char(':'));
+        if (fields.size() == 2)
+            map.insert(fields.at(0), static_cast<int>(NoticeTableRow::numberFromColumn(fields.at(1))));
+    }
+    data.methodMap = map;
+}
+
+void DBDuuMsg::setButtonsFromText(DuuMsgData &data, const QString &buttons, const QString &requestId)
+{
+    data.buttons = buttons.split(QLatin1Char(','));
+    DuuMsgMethodData request;
+    request.requestId = requestId;
+    for (const QString &item : qAsConst(data.buttons)) {
+        const QStringList fields = item.split(QLatin1Char(':'));
+        if (fields.size() != 3)
+            continue;
+        DuuMsgMethodItem button;
+        button.itemText1 = fields.at(0);
+        button.itemText2 = fields.at(1);
+        button.itemValue = static_cast<int>(NoticeTableRow::numberFromColumn(fields.at(2)));
+        request.buttons.append(button);
+    }
+    data.methodData = request;
+}
+
+DuuMsgData DBDuuMsg::getDuuMsg(QString sessionId)
+{
+    QSqlQuery query(DBDuuInfo::getReadDB());
+    query.prepare(selectAll() + QStringLiteral(" WHERE sessionId = ? "));
+    query.addBindValue(NoticeTableRow::text(sessionId));
+    if (!runRead(query, "DBDuuMsg::getDuuMsg()") || !query.next())
+        return DuuMsgData();
+    DuuMsgData data = msgFromQuery(query);
+    data.sessionId = sessionId;
+    return data;
+}
+
+bool DBDuuMsg::isDuuMsgExist(const QString &sessionId)
+{
+    QSqlQuery query(DBDuuInfo::getReadDB());
+    query.prepare(QStringLiteral("SELECT sessionId FROM duumsginfo WHERE sessionId = ?"));
+    query.addBindValue(NoticeTableRow::text(sessionId));
+    return runRead(query, "DBDuuMsg::isDuuMsgExist()") && query.next();
+}
+
+bool DBDuuMsg::getDuuMsgAckLists(QString &ackUserIdList, QString &unAckUserIdList, const QString &sessionId)
+{
+    QSqlQuery query(DBDuuInfo::getReadDB());
+    query.prepare(QStringLiteral("SELECT ackUserIdList, unAckUserIdList FROM duumsginfo WHERE sessionId = ?"));
+    query.addBindValue(NoticeTableRow::text(sessionId));
+    if (!runRead(query, "DBDuuMsg::getDuuMsgAckLists()") || !query.next())
+        return false;
+    ackUserIdList = query.value(0).toString();
+    unAckUserIdList = query.value(1).toString();
+    return true;
+}
+
+QList<DuuMsgData> DBDuuMsg::getAllDuuMsg()
+{
+    QList<DuuMsgData> list;
+    QSqlQuery query(DBDuuInfo::getReadDB());
+    query.prepare(selectAll());
+    if (!runRead(query, "DBDuuMsg::getAllDuuMsg()"))
+        return list;
+    while (query.next())
+        list.append(msgFromQuery(query));
+    return list;
+}
+
+bool DBDuuMsg::getDuuMsgList(int kind, const QString &beforeTime, int limit, QList<DuuMsgData> &list)
+{
+    if (kind < 0 || kind > kAllKind)
+        return true;
+    const ListKind &filter = kListKinds[kind];
+    QString statement = selectAll() + QLatin1String(filter.where);
+    const bool timeBound = kind != kAllKind && !beforeTime.isEmpty();
+    if (timeBound)
+        statement += QStringLiteral(" AND time < ?");
+    statement += QLatin1String(filter.order);
+
+    QSqlQuery query(DBDuuInfo::getReadDB());
+    query.prepare(statement);
+    if (filter.bindsMe)
+        query.addBindValue(NoticeTableRow::text(CommonFun::getMyUserId()));
+    if (timeBound)
+        query.addBindValue(beforeTime);
+    // Rows whose unread replies were all deleted are passed over after the
+    // query, so that kind reads on until the limit is filled.
+    const bool dropsRead = kind == kUnreadRepliesKind;
+    query.addBindValue(dropsRead ? -1 : limit);
+    if (!runRead(query, "DBDuuMsg::getDuuMsgList()"))
+        return true;
+    int taken = 0;
+    while ((!dropsRead || limit < 0 || taken < limit) && query.next()) {
+        if (dropsRead
+            && unreadReplyCount(NoticeTableRow::numberFromColumn(query.value(8)),
+                                NoticeTableRow::numberFromColumn(query.value(9)), query.value(28).toString())
+                   <= 0)
+            continue;
+        list.append(msgFromQuery(query));
+        ++taken;
+    }
+    return true;
+}
+
+bool DBDuuMsg::getDuuMsgByCreator(int page, int pageSize, const QString &createrJid, QList<DuuMsgData> &list)
+{
+    QSqlQuery query(DBDuuInfo::getReadDB());
+    query.prepare(selectAll() + QStringLiteral(" WHERE createrJid = ? order by time desc limit ? offset ?"));
+    query.addBindValue(NoticeTableRow::text(createrJid));
+    query.addBindValue(pageSize);
+    query.addBindValue(pageOffset(page, pageSize));
+    if (!runRead(query, "DBDuuMsg::getDuuMsgByCreator()"))
+        return true;
+    while (query.next())
+        list.append(msgFromQuery(query));
+    return true;
+}
+
+bool DBDuuMsg::searchDuuMsg(int page, int pageSize, const QString &keyword, QList<DuuMsgData> &msgs,
+                            QList<DuuMsgSenderCount> &creators)
+{
+    const char *where = "DBDuuMsg::searchDuuMsg()";
+    const QString pattern = QLatin1Char('%') + CommonFun::escapeLikePattern(keyword) + QLatin1Char('%');
+    const int offset = pageOffset(page, pageSize);
+    QSqlQuery query(DBDuuInfo::getReadDB());
+    query.prepare(QStringLiteral("SELECT createrJid, count(createrJid) AS total, createrNickName FROM duumsginfo "
+                                 "WHERE createrNickName LIKE ? ESCAPE '\\' OR createrJid LIKE ? ESCAPE '\\' "
+                                 "GROUP BY createrJid order by  time desc limit ? offset ?"));
+    query.addBindValue(pattern);
+    query.addBindValue(pattern);
+    query.addBindValue(pageSize);
+    query.addBindValue(offset);
+    if (runRead(query, where)) {
+        while (query.next()) {
+            DuuMsgSenderCount count;
+            count.createrJid = query.value(0).toString();
+            count.total = query.value(1).toInt();
+            creators.append(count);
+        }
+    }
+    query.clear();
+    query.prepare(selectAll()
+                  + QStringLiteral(" WHERE msgContent like ? ESCAPE '\\' OR createrJid LIKE ? ESCAPE '\\' OR "
+                                   "createrNickName LIKE ? ESCAPE '\\' order by time desc limit ? offset ?"));
+    query.addBindValue(pattern);
+    query.addBindValue(pattern);
+    query.addBindValue(pattern);
+    query.addBindValue(pageSize);
+    query.addBindValue(offset);
+    if (runRead(query, where)) {
+        while (query.next())
+            msgs.append(msgFromQuery(query));
+    }
+    return true;
+}
+
+bool DBDuuMsg::hasDuuMsg(int kind)
+{
+    QString filter;
+    bool bindsMe = false;
+    switch (kind) {
+    case 0: filter = QStringLiteral(" WHERE isRecv = 1 AND maxSeq > readSeq"); break;
+    case 1: filter = QStringLiteral(" WHERE createrJid = ?  AND maxSeq > readSeq"); bindsMe = true; break;
+    case 2:
+        filter = QStringLiteral(" WHERE isMyAckFlag=0 AND isRecv = 1 AND (replied = 0) AND (category = 0) AND "
+                                "createrJid != ?");
+        bindsMe = true;
+        break;
+    case 7: filter = QStringLiteral(" WHERE (maxSeq > readSeq) AND (category = 0) "); break;
+    default: return false;
+    }
+    QSqlQuery query(DBDuuInfo::getReadDB());
+    query.prepare(QStringLiteral("SELECT count(1) AS count FROM duumsginfo") + filter);
+    if (bindsMe)
+        query.addBindValue(NoticeTableRow::text(CommonFun::getMyUserId()));
+    return runRead(query, "DBDuuMsg::hasDuuMsg()") && query.next() && query.value(0).toInt() > 0;
+}
+
+int DBDuuMsg::getDuuUnconfirmedCount()
+{
+    QSqlQuery query(DBDuuInfo::getReadDB());
+    query.prepare(QStringLiteral(
+        "SELECT count(*) FROM duumsginfo WHERE isRecv = 1 AND isMyAckFlag != 1 AND (category = 0) "));
+    if (!runRead(query, "DBDuuMsg::getDuuUnconfirmedCount()") || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+QStringList DBDuuMsg::getDuuUnconfirmedSessionIds()
+{
+    return sessionIds(QStringLiteral("SELECT sessionId FROM duumsginfo WHERE isMyAckFlag != 1 AND (category = 0) "),
+                      "DBDuuMsg::getDuuUnconfirmedSessionIds()");
+}
+
+QStringList DBDuuMsg::getDuuUnreadSessionIds()
+{
+    return sessionIds(QStringLiteral("SELECT sessionId FROM duumsginfo WHERE maxSeq > readSeq AND (category = 0) "),
+                      "DBDuuMsg::getDuuUnreadSessionIds()");
+}
+
+int DBDuuMsg::getDuuUnreadReplyCount()
+{
+    QSqlQuery query(DBDuuInfo::getReadDB());
+    query.prepare(QStringLiteral(
+        "SELECT readSeq , maxSeq, deleteSeqs FROM duumsginfo WHERE maxSeq > readSeq AND (category = 0) "));
+    if (!runRead(query, "DBDuuMsg::getDuuUnreadReplyCount()"))
+        return 0;
+    qint64 total = 0;
+    while (query.next()) {
+        const int count = unreadReplyCount(NoticeTableRow::numberFromColumn(query.value(0)),
+                                           NoticeTableRow::numberFromColumn(query.value(1)),
+                                           query.value(2).toString());
+        // More deleted replies than unread ones take nothing from the others.
+        if (count > 0)
+            total += count;
+    }
+    return static_cast<int>(qMin<qint64>(total, std::numeric_limits<int>::max()));
+}
+
+int DBDuuMsg::unreadReplyCount(qint64 readSeq, qint64 maxSeq, const QString &deleteSeqs)
+{
+    qint64 count = maxSeq - readSeq;
+    if (deleteSeqs.isEmpty() || count == 0)
+        return static_cast<int>(qBound<qint64>(std::numeric_limits<int>::min(), count, std::numeric_limits<int>::max()));
+    for (const QString &item : deleteSeqs.split(QLatin1Char(','))) {
+        if (item.isEmpty())
+            continue;
+        bool ok = false;
+        if (!item.contains(QLatin1Char('-'))) {
+            const qint64 number = item.trimmed().toLongLong(&ok, 10);
+            if (ok && number > readSeq)
+                --count;
+            continue;
+        }
+        const QStringList ends = item.split(QLatin1Char('-'));
+        if (ends.size() != 2)
+            continue;
+        bool okFirst = false;
+        bool okLast = false;
+        const qint64 first = ends.at(0).trimmed().toLongLong(&okFirst, 10);
+        const qint64 last = ends.at(1).trimmed().toLongLong(&okLast, 10);
+        if (!okFirst || !okLast)
+            continue;
+        if (first >= readSeq)
+            count -= first == readSeq ? last - first : last - first + 1;
+        else if (last >= readSeq)
+            count -= last - readSeq;
+    }
+    return static_cast<int>(qBound<qint64>(std::numeric_limits<int>::min(), count, std::numeric_limits<int>::max()));
+}
+
+QString DBDuuMsg::getDuuMsgFilePath(const QString &strFileId)
+{
+    QSqlQuery query(DBDuuInfo::getReadDB());
+    query.prepare(QStringLiteral("SELECT filePath FROM duumsgfileoinfo WHERE fileId = ?"));
+    query.addBindValue(NoticeTableRow::text(strFileId));
+    if (!runRead(query, "DBDuuMsg::getDuuMsgFilePath()") || !query.next())
+        return QString();
+    return query.value(0).toString();
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The 22 columns that a Duu row ("duumsginfo") and a Ding row ("dingmsginfo")
+// share, from sessionId to updateTime: their binding in row order and their
+// reading back into DuuMsgData or DingMsgData, through the record's own column
+// codecs. Also the own-acknowledgement flag of both tables. Used by DBDuuMsg
+// and DBDingMsg.
+
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "common/CommonFun.h"
+#include "records/NoticeListCodec.h"
+
+class NoticeTableRow
+{
+public:
+    NoticeTableRow() = delete;
+
+    // The column list from sessionId to updateTime, joined by ", ".
+    static QString commonColumns() { return QStringLiteral(
+        "sessionId, createrJid, createrNickName, type, msgContent, fileList, picList, audioName, readSeq, maxSeq, "
+        "time, ackUserIdList, unAckUserIdList, isRecv, newReplyTime, isMyAckFlag, pcLink, operatorIds, isAtMyFlag, "
+        "category, replied, updateTime"); }
+    // "createrJid = ?, ..., updateTime = ?" for an UPDATE.
+    static QString commonAssignments();
+
+    static QString text(const QString &value) { return value.isNull() ? QStringLiteral("") : value; }
+    static int flag(bool value) { return value ? 1 : 0; }
+    // True only for a stored value that reads as the integer 1.
+    static bool flagFromColumn(const QVariant &value) { return value.toString().trimmed() == QLatin1String("1"); }
+    static qint64 numberFromColumn(const QVariant &value);
+
+    // 0 when the unacknowledged list names the signed-on user (as a user id
+    // or as a jid of that user), 1 otherwise.
+    static int ownAckFlag(const QString &unAckJidList);
+
+    // Binds the columns in row order; withKey leaves sessionId out when false.
+    template<class Record>
+    static void bindCommon(QSqlQuery &query, const Record &data, bool withKey);
+    // Fills the record from columns first .. first + 21 of the current row.
+    template<class Record>
+    static void readCommon(const QSqlQuery &query, int first, Record &data);
+};
+
+template<class Record>
+void NoticeTableRow::bindCommon(QSqlQuery &query, const Record &data, bool withKey)
+{
+    if (withKey)
+        query.addBindValue(text(data.sessionId));
+    query.addBindValue(text(data.createrJid));
+    query.addBindValue(text(data.createrNickName));
+    query.addBindValue(data.type);
+    query.addBindValue(text(data.msgContent));
+    query.addBindValue(data.fileListColumnText());
+    query.addBindValue(data.picListColumnText());
+    query.addBindValue(text(data.audioColumnText()));
+    query.addBindValue(data.readSeq);
+    query.addBindValue(data.maxSeq);
+    query.addBindValue(text(data.time));
+    query.addBindValue(data.ackListColumnText());
+    query.addBindValue(data.unAckListColumnText());
+    query.addBindValue(flag(data.isRecv));
+    query.addBindValue(data.newReplyTimeValue);
+    query.addBindValue(flag(data.isMyAckFlag));
+    query.addBindValue(text(data.pcLink));
+    query.addBindValue(NoticeListCodec::joinList(data.operatorIds));
+    query.addBindValue(flag(data.isAtMyFlag));
+    query.addBindValue(flag(data.category));
+    query.addBindValue(flag(data.replied));
+    query.addBindValue(text(data.updateTime));
+}
+
+template<class Record>
+void NoticeTableRow::readCommon(const QSqlQuery &query, int first, Record &data)
+{
+    auto value = [&query, first](int column) { return query.value(first + column); };
+    data.sessionId = value(0).toString();
+    data.createrJid = value(1).toString();
+    data.createrNickName = value(2).toString();
+    data.type = static_cast<int>(numberFromColumn(value(3)));
+    data.msgContent = value(4).toString();
+    data.setFileListFromColumn(value(5).toString());
+    data.setPicListFromColumn(value(6).toString());
+    data.setAudioFromColumn(value(7).toString());
+    data.readSeq = numberFromColumn(value(8));
+    data.maxSeq = numberFromColumn(value(9));
+    data.time = value(10).toString();
+    data.setAckListFromColumn(value(11).toString());
+    data.setUnAckListFromColumn(value(12).toString());
+    data.isRecv = flagFromColumn(value(13));
+    // The stored number comes back as text only; the number keeps 0.
+    data.newReplyTime = value(14).toString();
+    data.isMyAckFlag = flagFromColumn(value(15));
+    data.pcLink = value(16).toString();
+    const QString operatorIds = value(17).toString();
+    data.operatorIds = operatorIds.isEmpty() ? QStringList() : NoticeListCodec::splitList(operatorIds);
+    data.isAtMyFlag = flagFromColumn(value(18));
+    data.category = flagFromColumn(value(19));
+    data.replied = flagFromColumn(value(20));
+    data.updateTime = value(21).toString();
+}
