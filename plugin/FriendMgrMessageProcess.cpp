@@ -1,6 +1,7 @@
 #include "plugin/FriendMgrMessageProcess.h"
 
 #include "common/MessageRowLookup.h"
+#include "db/messages/DBAgentMessage.h"
 #include "db/messages/DBMessage.h"
 #include "env/LogLine.h"
 #include "plugin/BaseEvent.h"
@@ -29,6 +30,7 @@ FriendMgrMessageProcess *FriendMgrMessageProcess::instance()
         RecordMetaTypes::registerAll();
         // The utility code finds stored messages through the message tables.
         MessageRowLookup::install(&DBMessage::getMessageByMessageId, nullptr);
+        DBAgentMessage::installMessageLookup();
         m_pInstance = new FriendMgrMessageProcess;
         // The endpoint must live on the GUI thread, whose event loop delivers
         // the host's posted events, whichever thread asked for it first.

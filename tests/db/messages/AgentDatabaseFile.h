@@ -1,10 +1,9 @@
 #pragma once
 // The customer-service database "agentDataNew.db" for the agent table tests:
-// a temporary user folder, the host's main agent connection open on the test
-// thread with the file's fixed tables, a log capture, and a side connection
-// of the test's own to build rows and look at them.
+// a temporary user folder, the file opened by its opener on the test thread
+// (the host's main agent connection, fixed tables made), a log capture, and a
+// side connection of the test's own to build rows and look at them.
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +11,7 @@
 
 #include "env/LogLine.h"
 #include "tests/support/LogCapture.h"
+#include "plugin/HostContext.h"
 #include "tests/support/TestDatabaseFolder.h"
 
 class AgentDatabaseFile
@@ -46,6 +46,5 @@ private:
     std::unique_ptr<TestDatabaseFolder> m_folder;
     std::unique_ptr<LogCapture> m_log;
     std::unique_ptr<SideConnection> m_side;
-    QSqlDatabase m_main;
     bool m_ready = false;
 };

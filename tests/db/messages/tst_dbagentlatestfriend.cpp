@@ -78,10 +78,10 @@ void TestDBAgentLatestFriend::timeStep_data()
     QTest::addColumn<QString>("stored");   // "startTime|endTime" afterwards
     for (bool whole : {true, false}) {
         const QByteArray kind = whole ? "whole: " : "message: ";
-        QTest::newRow(kind + "no times keep both") << whole << QString() << QString() << QStringLiteral("s0|e0");
-        QTest::newRow(kind + "start only") << whole << QStringLiteral("s1") << QString() << QStringLiteral("s1|e0");
-        QTest::newRow(kind + "end only") << whole << QString() << QStringLiteral("e1") << QStringLiteral("s0|e1");
-        QTest::newRow(kind + "both") << whole << QStringLiteral("s1") << QStringLiteral("e1") << QStringLiteral("s1|e1");
+        QTest::newRow((kind + "no times keep both").constData()) << whole << QString() << QString() << QStringLiteral("s0|e0");
+        QTest::newRow((kind + "start only").constData()) << whole << QStringLiteral("s1") << QString() << QStringLiteral("s1|e0");
+        QTest::newRow((kind + "end only").constData()) << whole << QString() << QStringLiteral("e1") << QStringLiteral("s0|e1");
+        QTest::newRow((kind + "both").constData()) << whole << QStringLiteral("s1") << QStringLiteral("e1") << QStringLiteral("s1|e1");
     }
 }
 

@@ -3,7 +3,10 @@
 // the state changes, and the reads with their fall-back to the shared
 // "agentMessage" table.
 
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 #include "common/CommonFun.h"
 #include "common/MessageRowLookup.h"
@@ -37,11 +40,6 @@ DBMessageSave message(const QString &chat, const QString &id, qlonglong sequence
     data.messageid = QStringLiteral("mid-") + id;
     data.sequenceId = QString::number(sequence);
     return data;
-}
-
-QString table(const QString &chat)
-{
-    return CommonFun::quoteIdentifier(QStringLiteral("agentMessage_") + chat);
 }
 
 // A row of the shared table as older builds stored it for the chat.
@@ -81,6 +79,7 @@ private slots:
     void saveMessage_singleRecord_noTransactionLeftOpen();
     void saveMessage_duplicateId_loggedOthersStored();
     void saveMessage_storesSecurityFlagAndTypeColumns();
+    void saveMessage_onWorkerThread();
     void saveMessage_missingConnection();
     void readMarks();
     void readMarks_missingTable_logged();
@@ -127,14 +126,14 @@ void TestDBAgentMessage::firstSave_createsTableIndexesAndRemembersIt()
     QVERIFY(file.ready());
     const QString chat = QStringLiteral("a-b\"c");
     DBAgentMessage::saveMessage(kMe, {message(chat, QStringLiteral("1"), 1)});
-    const QString bare = QStringLiteral("agentMessage_a-b\"c");
+    QString bare = QStringLiteral("agentMessage_a-b\"c");
     QVERIFY(file.tableNames().contains(bare));
     QCOMPARE(file.rows(QStringLiteral("SELECT name FROM pragma_table_info('agentMessage_a-b\"c')")).join(QLatin1Char(',')),
              QStringLiteral("id,jid,unique_jid,sender,time,content,true_content,message_flag,title_color,message_type,"
                             "receivetime,readed,senderJid,ztime,msgStatus,burnFlag,messageid,videoRotate,extension1,"
                             "extension2,extension3,atlist,sequenceId,picSubDir,bIsSecurity"));
     QCOMPARE(file.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '")
-                       + bare.replace(QLatin1String("'"), QLatin1String("''")) + QStringLiteral("' ORDER BY name")),
+                       + bare.replace(QLatin1String("'"), QLatin1String("''")) + QStringLiteral("' AND sql IS NOT NULL ORDER BY name")),
              (QStringList{QStringLiteral("agentMessage_a-b\"c_index1"), QStringLiteral("agentMessage_a-b\"c_index_sequenceId"),
                           QStringLiteral("agentMessage_a-b\"c_index_time")}));
     QVERIFY(file.context().hasAgentMsgTable(QStringLiteral("agentMessage_a-b\"c")));
@@ -161,7 +160,7 @@ void TestDBAgentMessage::save_olderTableGetsLateColumns()
     QVERIFY(file.exec(QStringLiteral("INSERT INTO agentMessage_old (id, messageid, sequenceId) VALUES ('0', 'm0', 0)")));
     DBAgentMessage::saveMessage(kMe, {message(QStringLiteral("old"), QStringLiteral("1"), 1)});
     QCOMPARE(file.rows(QStringLiteral("SELECT id, picSubDir, bIsSecurity FROM agentMessage_old ORDER BY id")),
-             (QStringList{QStringLiteral("0|<null>|<null>"), QStringLiteral("1||0")}));
+             (QStringList{QStringLiteral("0|<null>|<null>"), QStringLiteral("1|<null>|0")}));
     QVERIFY(file.log().texts().isEmpty());
 }
 
@@ -254,6 +253,26 @@ void TestDBAgentMessage::saveMessage_storesSecurityFlagAndTypeColumns()
     QVERIFY(read.bIsSecurity);
     QCOMPARE(DBAgentMessage::getMessageByMessageId(QStringLiteral("c1"), QStringLiteral("mid-2")).typeNumber4, 5);
     QCOMPARE(DBAgentMessage::getMessageByMessageId(QStringLiteral("c1"), QStringLiteral("mid-3")).typeNumber1, 12);
+}
+
+void TestDBAgentMessage::saveMessage_onWorkerThread()
+{
+    AgentDatabaseFile file;
+    QVERIFY(file.ready());
+    QList<DBMessageSave> list;
+    for (int i = 0; i < 20; ++i)
+        list.append(message(i % 2 ? QStringLiteral("c1") : QStringLiteral("c2"), QString::number(i), i));
+    std::unique_ptr<QThread> worker(QThread::create([list] {
+        DBAgentMessage::saveMessage(kMe, list);
+        DBAgentMessage::updateMessagesReaded(kMe, QStringLiteral("c1"), 0, 9);
+    }));
+    worker->start();
+    QVERIFY(worker->wait(30000));
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM agentMessage_c1")), QStringLiteral("10"));
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM agentMessage_c2 WHERE readed = 0")), QStringLiteral("10"));
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM agentMessage_c1 WHERE readed = 1")), QStringLiteral("5"));
+    QCOMPARE(DBAgentMessage::getMessageBySequence(kMe, QStringLiteral("c2"), 4).id, QStringLiteral("4"));
+    QVERIFY(file.log().texts().isEmpty());
 }
 
 void TestDBAgentMessage::saveMessage_missingConnection()

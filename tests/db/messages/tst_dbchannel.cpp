@@ -2,7 +2,10 @@
 // channel lists of basicInfo.db: saves that insert or update and replace the
 // work groups, the flag columns, reads, the search and failures.
 
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 #include "db/core/DBConnectPool.h"
 #include "db/messages/DBChannel.h"
@@ -80,6 +83,7 @@ private slots:
     void topList_data();
     void topList();
     void topList_replaceAndQuotes();
+    void saveOnWorkerThread();
     void closedDatabase();
 };
 
@@ -343,6 +347,25 @@ void TestDBChannel::topList_replaceAndQuotes()
     QVERIFY(db.failWritesOf(QStringLiteral("cs_topchannelIdlist"), QStringLiteral("UserID"), QStringLiteral("o'neil")));
     QVERIFY(!DBChannel::saveChannelTopList(QStringLiteral("o'neil"), QStringLiteral("x")));
     QVERIFY(db.log().contains(LogLine::Error, QStringLiteral("DBChannel::saveChannelTopList(),ERROR:")));
+}
+
+void TestDBChannel::saveOnWorkerThread()
+{
+    TestBasicInfoDatabase db;
+    QVERIFY(db.isReady());
+    const CSChannelData data = channel(QStringLiteral("c1"), QStringLiteral("One"),
+                                       {workgroup(QStringLiteral("w1"), QStringLiteral("A"))});
+    std::unique_ptr<QThread> worker(QThread::create([data] {
+        DBChannel::saveChannel(data);
+        DBChannel::saveChannelTopList(QStringLiteral("u1"), QStringLiteral("c1"));
+    }));
+    worker->start();
+    QVERIFY(worker->wait(30000));
+    const CSChannelData read = DBChannel::getChannelById(QStringLiteral("c1"));
+    QCOMPARE(read.name, QStringLiteral("One"));
+    QCOMPARE(read.workgroupList.size(), 1);
+    QCOMPARE(DBChannel::getChannelTopList(QStringLiteral("u1")), QStringList{QStringLiteral("c1")});
+    QVERIFY(db.log().texts().isEmpty());
 }
 
 void TestDBChannel::closedDatabase()
