@@ -102,10 +102,10 @@ bool DBDuuMsg::writeRow(QSqlQuery &query, const DuuMsgData &data, bool insert)
                                        "deleteSeqs = ? WHERE sessionId = ?"));
     }
     NoticeTableRow::bindCommon(query, data, insert);
-    query.addBindValue(data.methods.join(QLatin1Char(',')));
-    query.addBindValue(data.buttons.join(QLatin1Char(',')));
+    query.addBindValue(NoticeTableRow::text(data.methods.join(QLatin1Char(','))));
+    query.addBindValue(NoticeTableRow::text(data.buttons.join(QLatin1Char(','))));
     query.addBindValue(NoticeTableRow::text(data.methodData.requestId));
-    query.addBindValue(NoticeListCodec::joinList(data.memberlist));
+    query.addBindValue(NoticeTableRow::text(NoticeListCodec::joinList(data.memberlist)));
     if (insert)
         query.addBindValue(NoticeTableRow::flag(data.buttonAcked));
     query.addBindValue(data.level);

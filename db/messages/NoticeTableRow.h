@@ -26,6 +26,7 @@ public:
     // "createrJid = ?, ..., updateTime = ?" for an UPDATE.
     static QString commonAssignments();
 
+    // Texts are stored as '' rather than NULL.
     static QString text(const QString &value) { return value.isNull() ? QStringLiteral("") : value; }
     static int flag(bool value) { return value ? 1 : 0; }
     // True only for a stored value that reads as the integer 1.
@@ -53,19 +54,19 @@ void NoticeTableRow::bindCommon(QSqlQuery &query, const Record &data, bool withK
     query.addBindValue(text(data.createrNickName));
     query.addBindValue(data.type);
     query.addBindValue(text(data.msgContent));
-    query.addBindValue(data.fileListColumnText());
-    query.addBindValue(data.picListColumnText());
+    query.addBindValue(text(data.fileListColumnText()));
+    query.addBindValue(text(data.picListColumnText()));
     query.addBindValue(text(data.audioColumnText()));
     query.addBindValue(data.readSeq);
     query.addBindValue(data.maxSeq);
     query.addBindValue(text(data.time));
-    query.addBindValue(data.ackListColumnText());
-    query.addBindValue(data.unAckListColumnText());
+    query.addBindValue(text(data.ackListColumnText()));
+    query.addBindValue(text(data.unAckListColumnText()));
     query.addBindValue(flag(data.isRecv));
     query.addBindValue(data.newReplyTimeValue);
     query.addBindValue(flag(data.isMyAckFlag));
     query.addBindValue(text(data.pcLink));
-    query.addBindValue(NoticeListCodec::joinList(data.operatorIds));
+    query.addBindValue(text(NoticeListCodec::joinList(data.operatorIds)));
     query.addBindValue(flag(data.isAtMyFlag));
     query.addBindValue(flag(data.category));
     query.addBindValue(flag(data.replied));
