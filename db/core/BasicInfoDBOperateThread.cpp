@@ -19,6 +19,16 @@
 #include "db/contacts/DBWorkBench.h"
 #include "db/core/DB.h"
 #include "db/core/DBWorkerThread.h"
+#include "db/messages/DBAgentInfo.h"
+#include "db/messages/DBAgentSession.h"
+#include "db/messages/DBChannel.h"
+#include "db/messages/DBChannelQuickRply.h"
+#include "db/messages/DBChatSum.h"
+#include "db/messages/DBChatSummary.h"
+#include "db/messages/DBCommentAgent.h"
+#include "db/messages/DBDingLastTime.h"
+#include "db/messages/DBDingMsg.h"
+#include "db/messages/DBLastTime.h"
 #include "plugin/HostContext.h"
 #include "records/RecordMetaTypes.h"
 
@@ -168,6 +178,34 @@ void BasicInfoDBOperateThread::initConnections()
     CONNECT_REQUEST(saveBatchBlackList);
     CONNECT_REQUEST(deleteBlackListById);
     CONNECT_REQUEST(updateTimeAndJids);
+    CONNECT_REQUEST(updateLatestSessionSettingTime);
+    CONNECT_REQUEST(updateLatestGroupTime);
+    CONNECT_REQUEST(saveMyFavRoomsVersion);
+    CONNECT_REQUEST(saveMyBlackListVersion);
+    CONNECT_REQUEST(saveChannel);
+    CONNECT_REQUEST(saveQuickReply);
+    CONNECT_REQUEST(deleteQuickReply);
+    CONNECT_REQUEST(saveChannelTopList);
+    CONNECT_REQUEST(saveVersion);
+    CONNECT_REQUEST(saveChannelQuickReply);
+    CONNECT_REQUEST(deleteChannelQuickReply);
+    CONNECT_REQUEST(saveChatSum);
+    CONNECT_REQUEST(deleteChatSum);
+    CONNECT_REQUEST(saveAgentInfoList);
+    CONNECT_REQUEST(saveAgentSessionId);
+    CONNECT_REQUEST(saveChatSumAgentSession);
+    CONNECT_REQUEST(saveCommentAgentSession);
+    CONNECT_REQUEST(saveDingMsg);
+    CONNECT_REQUEST(updateDingMsg);
+    CONNECT_REQUEST(updateReplyCountSeq);
+    CONNECT_REQUEST(updateReadSeq);
+    CONNECT_REQUEST(updateConfirm);
+    CONNECT_REQUEST(updateAtReply);
+    CONNECT_REQUEST(updateRplyed);
+    CONNECT_REQUEST(updateCategory);
+    CONNECT_REQUEST(saveFileInfo);
+    CONNECT_REQUEST(deleteFileInfo);
+    CONNECT_REQUEST(updateDingMsgLastTime);
 }
 
 #undef CONNECT_REQUEST
@@ -671,6 +709,147 @@ void BasicInfoDBOperateThread::updateTimeAndJids(const QString &strMyJid, const 
                                                  const QString &strConcernedJids)
 {
     emit signal_updateTimeAndJids(strMyJid, strLastTime, strConcernedJids);
+}
+
+void BasicInfoDBOperateThread::updateLatestSessionSettingTime(const QString &strLatestTime)
+{
+    emit signal_updateLatestSessionSettingTime(strLatestTime);
+}
+
+void BasicInfoDBOperateThread::updateLatestGroupTime(const QString &strLatestTime)
+{
+    emit signal_updateLatestGroupTime(strLatestTime);
+}
+
+void BasicInfoDBOperateThread::saveMyFavRoomsVersion(qlonglong nVersion)
+{
+    emit signal_saveMyFavRoomsVersion(nVersion);
+}
+
+void BasicInfoDBOperateThread::saveMyBlackListVersion(qlonglong nVersion)
+{
+    emit signal_saveMyBlackListVersion(nVersion);
+}
+
+void BasicInfoDBOperateThread::saveChannel(const CSChannelData &channelData)
+{
+    emit signal_saveChannel(channelData);
+}
+
+void BasicInfoDBOperateThread::saveQuickReply(const CstSrvQukRplyData &qukRplyData)
+{
+    emit signal_saveQuickReply(qukRplyData);
+}
+
+void BasicInfoDBOperateThread::deleteQuickReply(const QString &qukRplyId)
+{
+    emit signal_deleteQuickReply(qukRplyId);
+}
+
+void BasicInfoDBOperateThread::saveChannelTopList(const QString &strUserID, const QString &channelTopList)
+{
+    emit signal_saveChannelTopList(strUserID, channelTopList);
+}
+
+void BasicInfoDBOperateThread::saveVersion(const QString &strJid, const QString &strKind, const QString &version)
+{
+    emit signal_saveVersion(strJid, strKind, version);
+}
+
+void BasicInfoDBOperateThread::saveChannelQuickReply(const CstSrvQukRplyData &qukRplyData)
+{
+    emit signal_saveChannelQuickReply(qukRplyData);
+}
+
+void BasicInfoDBOperateThread::deleteChannelQuickReply(const QString &qukRplyId)
+{
+    emit signal_deleteChannelQuickReply(qukRplyId);
+}
+
+void BasicInfoDBOperateThread::saveChatSum(const ChatSummaryData &qukRplyData)
+{
+    emit signal_saveChatSum(qukRplyData);
+}
+
+void BasicInfoDBOperateThread::deleteChatSum(const QString &qukRplyId)
+{
+    emit signal_deleteChatSum(qukRplyId);
+}
+
+void BasicInfoDBOperateThread::saveAgentInfoList(const QList<AgentData> &listAgentData)
+{
+    emit signal_saveAgentInfoList(listAgentData);
+}
+
+void BasicInfoDBOperateThread::saveAgentSessionId(const QString &strSessionId, const QString &strAgentSessionId)
+{
+    emit signal_saveAgentSessionId(strSessionId, strAgentSessionId);
+}
+
+void BasicInfoDBOperateThread::saveChatSumAgentSession(const QString &strAgentSessionId)
+{
+    emit signal_saveChatSumAgentSession(strAgentSessionId);
+}
+
+void BasicInfoDBOperateThread::saveCommentAgentSession(const QString &strAgentSessionId)
+{
+    emit signal_saveCommentAgentSession(strAgentSessionId);
+}
+
+void BasicInfoDBOperateThread::saveDingMsg(const DingMsgData &data)
+{
+    emit signal_saveDingMsg(data);
+}
+
+void BasicInfoDBOperateThread::updateDingMsg(const DingMsgData &data)
+{
+    emit signal_updateDingMsg(data);
+}
+
+void BasicInfoDBOperateThread::updateReplyCountSeq(qlonglong nMaxSeq, const QString &strSessionId)
+{
+    emit signal_updateReplyCountSeq(nMaxSeq, strSessionId);
+}
+
+void BasicInfoDBOperateThread::updateReadSeq(qlonglong nReadSeq, const QString &strSessionId)
+{
+    emit signal_updateReadSeq(nReadSeq, strSessionId);
+}
+
+void BasicInfoDBOperateThread::updateConfirm(const QString &unAckJidList, const QString &ackJidList,
+                                             const QString &strSessionId)
+{
+    emit signal_updateConfirm(unAckJidList, ackJidList, strSessionId);
+}
+
+void BasicInfoDBOperateThread::updateAtReply(bool bReaded, const QString &strSessionId)
+{
+    emit signal_updateAtReply(bReaded, strSessionId);
+}
+
+void BasicInfoDBOperateThread::updateRplyed(bool bReplyed, const QString &strSessionId)
+{
+    emit signal_updateRplyed(bReplyed, strSessionId);
+}
+
+void BasicInfoDBOperateThread::updateCategory(bool bCategory, const QString &strSessionId)
+{
+    emit signal_updateCategory(bCategory, strSessionId);
+}
+
+void BasicInfoDBOperateThread::saveFileInfo(const QString &strFileId, const QString &strFilePath)
+{
+    emit signal_saveFileInfo(strFileId, strFilePath);
+}
+
+void BasicInfoDBOperateThread::deleteFileInfo(const QString &strFileId)
+{
+    emit signal_deleteFileInfo(strFileId);
+}
+
+void BasicInfoDBOperateThread::updateDingMsgLastTime(const QString &strLastTime)
+{
+    emit signal_updateDingMsgLastTime(strLastTime);
 }
 
 void BasicInfoDBOperateThread::slot_checkMessageDB()
@@ -1287,4 +1466,173 @@ void BasicInfoDBOperateThread::slot_updateTimeAndJids(const QString &strMyJid, c
 {
     QMutexLocker locker(&m_mutex);
     DBConcernJidList::updateTimeAndJids(strMyJid, strLastTime, strConcernedJids);
+}
+
+void BasicInfoDBOperateThread::slot_updateLatestSessionSettingTime(const QString &strLatestTime)
+{
+    QMutexLocker locker(&m_mutex);
+    DBLastTime::updateLatestSessionSettingTime(strLatestTime);
+}
+
+void BasicInfoDBOperateThread::slot_updateLatestGroupTime(const QString &strLatestTime)
+{
+    QMutexLocker locker(&m_mutex);
+    DBLastTime::updateLatestGroupTime(strLatestTime);
+}
+
+void BasicInfoDBOperateThread::slot_saveMyFavRoomsVersion(qlonglong nVersion)
+{
+    QMutexLocker locker(&m_mutex);
+    DBLastTime::saveMyFavRoomsVersion(nVersion);
+}
+
+void BasicInfoDBOperateThread::slot_saveMyBlackListVersion(qlonglong nVersion)
+{
+    QMutexLocker locker(&m_mutex);
+    DBLastTime::saveMyBlackListVersion(nVersion);
+}
+
+void BasicInfoDBOperateThread::slot_saveChannel(const CSChannelData &channelData)
+{
+    QMutexLocker locker(&m_mutex);
+    DBChannel::saveChannel(channelData);
+}
+
+void BasicInfoDBOperateThread::slot_saveQuickReply(const CstSrvQukRplyData &qukRplyData)
+{
+    QMutexLocker locker(&m_mutex);
+    DBChannel::saveQuickReply(qukRplyData);
+}
+
+void BasicInfoDBOperateThread::slot_deleteQuickReply(const QString &qukRplyId)
+{
+    QMutexLocker locker(&m_mutex);
+    DBChannel::deleteQuickReply(qukRplyId);
+}
+
+void BasicInfoDBOperateThread::slot_saveChannelTopList(const QString &strUserID, const QString &channelTopList)
+{
+    QMutexLocker locker(&m_mutex);
+    DBChannel::saveChannelTopList(strUserID, channelTopList);
+}
+
+void BasicInfoDBOperateThread::slot_saveVersion(const QString &strJid, const QString &strKind, const QString &version)
+{
+    QMutexLocker locker(&m_mutex);
+    DBChannel::saveChatAndQuickVersion(strJid, strKind, version);
+}
+
+void BasicInfoDBOperateThread::slot_saveChannelQuickReply(const CstSrvQukRplyData &qukRplyData)
+{
+    QMutexLocker locker(&m_mutex);
+    DBChannelQuickRply::saveChannelQuickReply(qukRplyData);
+}
+
+void BasicInfoDBOperateThread::slot_deleteChannelQuickReply(const QString &qukRplyId)
+{
+    QMutexLocker locker(&m_mutex);
+    DBChannelQuickRply::deleteChannelQuickReply(qukRplyId);
+}
+
+void BasicInfoDBOperateThread::slot_saveChatSum(const ChatSummaryData &qukRplyData)
+{
+    QMutexLocker locker(&m_mutex);
+    DBChatSummary::saveChatSum(qukRplyData);
+}
+
+void BasicInfoDBOperateThread::slot_deleteChatSum(const QString &qukRplyId)
+{
+    QMutexLocker locker(&m_mutex);
+    DBChatSummary::deleteChatSum(qukRplyId);
+}
+
+void BasicInfoDBOperateThread::slot_saveAgentInfoList(const QList<AgentData> &listAgentData)
+{
+    QMutexLocker locker(&m_mutex);
+    DBAgentInfo::saveChannel(listAgentData);
+}
+
+void BasicInfoDBOperateThread::slot_saveAgentSessionId(const QString &strSessionId, const QString &strAgentSessionId)
+{
+    QMutexLocker locker(&m_mutex);
+    DBAgentSession::saveAgentSessionId(strSessionId, strAgentSessionId);
+}
+
+void BasicInfoDBOperateThread::slot_saveChatSumAgentSession(const QString &strAgentSessionId)
+{
+    QMutexLocker locker(&m_mutex);
+    DBChatSum::saveChatSumAgentSession(strAgentSessionId);
+}
+
+void BasicInfoDBOperateThread::slot_saveCommentAgentSession(const QString &strAgentSessionId)
+{
+    QMutexLocker locker(&m_mutex);
+    DBCommentAgent::saveCommentAgentSession(strAgentSessionId);
+}
+
+void BasicInfoDBOperateThread::slot_saveDingMsg(const DingMsgData &data)
+{
+    QMutexLocker locker(&m_mutex);
+    DBDingMsg::saveDingMsg(data);
+}
+
+void BasicInfoDBOperateThread::slot_updateDingMsg(const DingMsgData &data)
+{
+    QMutexLocker locker(&m_mutex);
+    DBDingMsg::updateDingMsg(data);
+}
+
+void BasicInfoDBOperateThread::slot_updateReplyCountSeq(qlonglong nMaxSeq, const QString &strSessionId)
+{
+    QMutexLocker locker(&m_mutex);
+    DBDingMsg::updateReplyCountSeq(nMaxSeq, strSessionId);
+}
+
+void BasicInfoDBOperateThread::slot_updateReadSeq(qlonglong nReadSeq, const QString &strSessionId)
+{
+    QMutexLocker locker(&m_mutex);
+    DBDingMsg::updateReadSeq(nReadSeq, strSessionId);
+}
+
+void BasicInfoDBOperateThread::slot_updateConfirm(const QString &unAckJidList, const QString &ackJidList,
+                                                  const QString &strSessionId)
+{
+    QMutexLocker locker(&m_mutex);
+    DBDingMsg::updateConfirm(unAckJidList, ackJidList, strSessionId);
+}
+
+void BasicInfoDBOperateThread::slot_updateAtReply(bool bReaded, const QString &strSessionId)
+{
+    QMutexLocker locker(&m_mutex);
+    DBDingMsg::updateAtReply(bReaded, strSessionId);
+}
+
+void BasicInfoDBOperateThread::slot_updateRplyed(bool bReplyed, const QString &strSessionId)
+{
+    QMutexLocker locker(&m_mutex);
+    DBDingMsg::updateRplyed(bReplyed, strSessionId);
+}
+
+void BasicInfoDBOperateThread::slot_updateCategory(bool bCategory, const QString &strSessionId)
+{
+    QMutexLocker locker(&m_mutex);
+    DBDingMsg::updateCategory(bCategory, strSessionId);
+}
+
+void BasicInfoDBOperateThread::slot_saveFileInfo(const QString &strFileId, const QString &strFilePath)
+{
+    QMutexLocker locker(&m_mutex);
+    DBDingMsg::saveFileInfo(strFileId, strFilePath);
+}
+
+void BasicInfoDBOperateThread::slot_deleteFileInfo(const QString &strFileId)
+{
+    QMutexLocker locker(&m_mutex);
+    DBDingMsg::deleteFileInfo(strFileId);
+}
+
+void BasicInfoDBOperateThread::slot_updateDingMsgLastTime(const QString &strLastTime)
+{
+    QMutexLocker locker(&m_mutex);
+    DBDingLastTime::updateLastTime(strLastTime);
 }

@@ -14,6 +14,7 @@
 
 #include "records/AgentData.h"
 #include "records/CServiceNumData.h"
+#include "records/ChatSummaryData.h"
 #include "records/DBApplicationDataNew.h"
 #include "records/DBFriendData.h"
 #include "records/DBLoginData.h"
@@ -152,6 +153,34 @@ public:
     void saveBatchBlackList(const QList<FriendData> &datalist);
     void deleteBlackListById(const QStringList &strlistUids);
     void updateTimeAndJids(const QString &strMyJid, const QString &strLastTime, const QString &strConcernedJids);
+    void updateLatestSessionSettingTime(const QString &strLatestTime);
+    void updateLatestGroupTime(const QString &strLatestTime);
+    void saveMyFavRoomsVersion(qlonglong nVersion);
+    void saveMyBlackListVersion(qlonglong nVersion);
+    void saveChannel(const CSChannelData &channelData);
+    void saveQuickReply(const CstSrvQukRplyData &qukRplyData);
+    void deleteQuickReply(const QString &qukRplyId);
+    void saveChannelTopList(const QString &strUserID, const QString &channelTopList);
+    void saveVersion(const QString &strJid, const QString &strKind, const QString &version);
+    void saveChannelQuickReply(const CstSrvQukRplyData &qukRplyData);
+    void deleteChannelQuickReply(const QString &qukRplyId);
+    void saveChatSum(const ChatSummaryData &qukRplyData);
+    void deleteChatSum(const QString &qukRplyId);
+    void saveAgentInfoList(const QList<AgentData> &listAgentData);
+    void saveAgentSessionId(const QString &strSessionId, const QString &strAgentSessionId);
+    void saveChatSumAgentSession(const QString &strAgentSessionId);
+    void saveCommentAgentSession(const QString &strAgentSessionId);
+    void saveDingMsg(const DingMsgData &data);
+    void updateDingMsg(const DingMsgData &data);
+    void updateReplyCountSeq(qlonglong nMaxSeq, const QString &strSessionId);
+    void updateReadSeq(qlonglong nReadSeq, const QString &strSessionId);
+    void updateConfirm(const QString &unAckJidList, const QString &ackJidList, const QString &strSessionId);
+    void updateAtReply(bool bReaded, const QString &strSessionId);
+    void updateRplyed(bool bReplyed, const QString &strSessionId);
+    void updateCategory(bool bCategory, const QString &strSessionId);
+    void saveFileInfo(const QString &strFileId, const QString &strFilePath);
+    void deleteFileInfo(const QString &strFileId);
+    void updateDingMsgLastTime(const QString &strLastTime);
 
 signals:
     void signal_checkMessageDB();
@@ -265,6 +294,34 @@ signals:
     void signal_saveBatchBlackList(const QList<FriendData> &datalist);
     void signal_deleteBlackListById(const QStringList &strlistUids);
     void signal_updateTimeAndJids(const QString &strMyJid, const QString &strLastTime, const QString &strConcernedJids);
+    void signal_updateLatestSessionSettingTime(const QString &strLatestTime);
+    void signal_updateLatestGroupTime(const QString &strLatestTime);
+    void signal_saveMyFavRoomsVersion(qlonglong nVersion);
+    void signal_saveMyBlackListVersion(qlonglong nVersion);
+    void signal_saveChannel(const CSChannelData &channelData);
+    void signal_saveQuickReply(const CstSrvQukRplyData &qukRplyData);
+    void signal_deleteQuickReply(const QString &qukRplyId);
+    void signal_saveChannelTopList(const QString &strUserID, const QString &channelTopList);
+    void signal_saveVersion(const QString &strJid, const QString &strKind, const QString &version);
+    void signal_saveChannelQuickReply(const CstSrvQukRplyData &qukRplyData);
+    void signal_deleteChannelQuickReply(const QString &qukRplyId);
+    void signal_saveChatSum(const ChatSummaryData &qukRplyData);
+    void signal_deleteChatSum(const QString &qukRplyId);
+    void signal_saveAgentInfoList(const QList<AgentData> &listAgentData);
+    void signal_saveAgentSessionId(const QString &strSessionId, const QString &strAgentSessionId);
+    void signal_saveChatSumAgentSession(const QString &strAgentSessionId);
+    void signal_saveCommentAgentSession(const QString &strAgentSessionId);
+    void signal_saveDingMsg(const DingMsgData &data);
+    void signal_updateDingMsg(const DingMsgData &data);
+    void signal_updateReplyCountSeq(qlonglong nMaxSeq, const QString &strSessionId);
+    void signal_updateReadSeq(qlonglong nReadSeq, const QString &strSessionId);
+    void signal_updateConfirm(const QString &unAckJidList, const QString &ackJidList, const QString &strSessionId);
+    void signal_updateAtReply(bool bReaded, const QString &strSessionId);
+    void signal_updateRplyed(bool bReplyed, const QString &strSessionId);
+    void signal_updateCategory(bool bCategory, const QString &strSessionId);
+    void signal_saveFileInfo(const QString &strFileId, const QString &strFilePath);
+    void signal_deleteFileInfo(const QString &strFileId);
+    void signal_updateDingMsgLastTime(const QString &strLastTime);
 
     // Results of the reads and of the write probe, emitted on the worker's thread.
     void signal_checkMessageDBResult(bool bResult);
@@ -390,6 +447,34 @@ public slots:
     void slot_saveBatchBlackList(const QList<FriendData> &datalist);
     void slot_deleteBlackListById(const QStringList &strlistUids);
     void slot_updateTimeAndJids(const QString &strMyJid, const QString &strLastTime, const QString &strConcernedJids);
+    void slot_updateLatestSessionSettingTime(const QString &strLatestTime);
+    void slot_updateLatestGroupTime(const QString &strLatestTime);
+    void slot_saveMyFavRoomsVersion(qlonglong nVersion);
+    void slot_saveMyBlackListVersion(qlonglong nVersion);
+    void slot_saveChannel(const CSChannelData &channelData);
+    void slot_saveQuickReply(const CstSrvQukRplyData &qukRplyData);
+    void slot_deleteQuickReply(const QString &qukRplyId);
+    void slot_saveChannelTopList(const QString &strUserID, const QString &channelTopList);
+    void slot_saveVersion(const QString &strJid, const QString &strKind, const QString &version);
+    void slot_saveChannelQuickReply(const CstSrvQukRplyData &qukRplyData);
+    void slot_deleteChannelQuickReply(const QString &qukRplyId);
+    void slot_saveChatSum(const ChatSummaryData &qukRplyData);
+    void slot_deleteChatSum(const QString &qukRplyId);
+    void slot_saveAgentInfoList(const QList<AgentData> &listAgentData);
+    void slot_saveAgentSessionId(const QString &strSessionId, const QString &strAgentSessionId);
+    void slot_saveChatSumAgentSession(const QString &strAgentSessionId);
+    void slot_saveCommentAgentSession(const QString &strAgentSessionId);
+    void slot_saveDingMsg(const DingMsgData &data);
+    void slot_updateDingMsg(const DingMsgData &data);
+    void slot_updateReplyCountSeq(qlonglong nMaxSeq, const QString &strSessionId);
+    void slot_updateReadSeq(qlonglong nReadSeq, const QString &strSessionId);
+    void slot_updateConfirm(const QString &unAckJidList, const QString &ackJidList, const QString &strSessionId);
+    void slot_updateAtReply(bool bReaded, const QString &strSessionId);
+    void slot_updateRplyed(bool bReplyed, const QString &strSessionId);
+    void slot_updateCategory(bool bCategory, const QString &strSessionId);
+    void slot_saveFileInfo(const QString &strFileId, const QString &strFilePath);
+    void slot_deleteFileInfo(const QString &strFileId);
+    void slot_updateDingMsgLastTime(const QString &strLastTime);
 
 private:
     void initConnections();
