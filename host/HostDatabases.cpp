@@ -11,10 +11,12 @@
 #include "db/core/DBDuuInfo.h"
 #include "db/core/DBMessageOperateThread.h"
 #include "db/core/DBSessionManager.h"
+#include "db/core/DBWorkerThread.h"
 #include "db/core/DBWorkers.h"
 #include "db/core/DuuDBOperateThread.h"
 #include "db/core/SessionDBOperateThread.h"
 #include "env/EnvironmentPaths.h"
+#include "plugin/HostContext.h"
 
 HostDatabases::HostDatabases(const QString &account, const QString &userFilesRoot, FILE *out)
     : m_account(account)
@@ -83,4 +85,10 @@ bool HostDatabases::close(QString *error)
     }
     std::fprintf(m_out, "databases closed, %d files kept\n", int(files().size()));
     return true;
+}
+
+void HostDatabases::finish(HostContext &context)
+{
+    DBWorkerThread::stopAll();
+    context.deleteConnectPool();
 }

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+class HostContext;
+
 class HostDatabases
 {
 public:
@@ -20,6 +22,9 @@ public:
     // behind; false (with the reason) when one of them is missing.
     bool close(QString *error);
     bool isOpen() const { return m_open; }
+    // At the host's exit, after close: stops the workers' threads and frees
+    // the connection pool of the context.
+    void finish(HostContext &context);
 
     // The six files, in the order they are opened.
     QStringList files() const;

@@ -141,5 +141,6 @@ int main(int argc, char *argv[])
     QString closeError;
     if (databases.isOpen())
         databases.close(&closeError);
+    databases.finish(context);
     return passed ? 0 : 1;
 }
