@@ -136,6 +136,8 @@ private slots:
     void agent_updateMessageContent_reachesItsTable();
     void agent_updateLatestFriendInfo();
     void closeAllDataBase_keepsQueuedWritesOfEveryWorker();
+    void accountSwitch_chatTablesOfTheFirstUserNotAssumed_data();
+    void accountSwitch_chatTablesOfTheFirstUserNotAssumed();
 
 private:
     QString root() const { return m_folder->folder() + QStringLiteral("/root"); }
@@ -470,6 +472,44 @@ void DBWorkersTest::closeAllDataBase_keepsQueuedWritesOfEveryWorker()
              QStringList{QStringLiteral("50")});
     for (QObject *worker : workers)
         QVERIFY(worker->thread()->isRunning());
+}
+
+void DBWorkersTest::accountSwitch_chatTablesOfTheFirstUserNotAssumed_data()
+{
+    QTest::addColumn<bool>("closeFirst");
+    QTest::newRow("open over the first") << false;
+    QTest::newRow("close all, then open") << true;
+}
+
+void DBWorkersTest::accountSwitch_chatTablesOfTheFirstUserNotAssumed()
+{
+    QFETCH(bool, closeFirst);
+    DBMessageOperateThread *message = DBMessageOperateThread::getInstance();
+    AgentDBOperateThread *agent = AgentDBOperateThread::getInstance();
+    message->batchSaveMessage({chatMessage("m1", "for the first user")});
+    agent->batchSaveMessage(TestHostContext::userId(), {chatMessage("a1", "for the first user")});
+    message->drainQueue();
+    agent->drainQueue();
+
+    if (closeFirst)
+        DB::closeAllDataBase();
+    const QString second = QStringLiteral("u2");
+    QVERIFY(DBSessionManager::openDataBase(second, root()));
+    QVERIFY(DB::openDB(second, root(), true));
+    QVERIFY(DBAgentMsgRecord::openDataBase(second, root()));
+    // The same chat: its tables exist only in the first user's files.
+    message->batchSaveMessage({chatMessage("m2", "for the second user")});
+    agent->batchSaveMessage(TestHostContext::userId(), {chatMessage("a2", "for the second user")});
+    message->drainQueue();
+    agent->drainQueue();
+
+    const QString folder = root() + QLatin1Char('/') + second + QLatin1Char('/');
+    SideConnection messages(folder + QStringLiteral("localDataNew.db"));
+    QCOMPARE(messages.rows(QStringLiteral("SELECT messageid, content FROM \"msgrecord_friend@im\"")),
+             QStringList{QStringLiteral("m2|for the second user")});
+    SideConnection agentFile(folder + QStringLiteral("agentDataNew.db"));
+    QCOMPARE(agentFile.rows(QStringLiteral("SELECT messageid, content FROM \"agentMessage_friend@im\"")),
+             QStringList{QStringLiteral("a2|for the second user")});
 }
 
 FRIENDMGR_TEST_MAIN(DBWorkersTest)
