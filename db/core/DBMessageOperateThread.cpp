@@ -144,7 +144,8 @@ void DBMessageOperateThread::updateFileMsgRecevieStatus(const QString &strChatId
                                                         bool bIsRecevie, const QString &strLocalFilePath,
                                                         bool bIsTransmit, bool bIsSenderCaceled)
 {
-    emit signal_updateFileMsgRecevieStatus(strChatId, strMsgID, bIsRecevie, strLocalFilePath, bIsTransmit, bIsSenderCaceled);
+    emit signal_updateFileMsgRecevieStatus(strChatId, strMsgID, bIsRecevie, strLocalFilePath, bIsTransmit,
+                                           bIsSenderCaceled);
 }
 
 void DBMessageOperateThread::updateMessageSequenceByMessageId(const QString &strMyId, const QString &strChatId,
@@ -250,7 +251,8 @@ void DBMessageOperateThread::getLastMessageByJid(const QString &strTableName, co
                                                  const QString &strStartMessageTime, int nMsgType, bool bSearchForward,
                                                  bool bSearchEarliest)
 {
-    emit signal_getLastMessageByJid(strTableName, strMyJid, strFriendJid, nStartSequence, nCount, strStartMessageTime, nMsgType, bSearchForward, bSearchEarliest);
+    emit signal_getLastMessageByJid(strTableName, strMyJid, strFriendJid, nStartSequence, nCount, strStartMessageTime,
+                                    nMsgType, bSearchForward, bSearchEarliest);
 }
 
 void DBMessageOperateThread::updateAuthApplyMsgStatus(const QString &strChatId, const QString &strRequestId,
