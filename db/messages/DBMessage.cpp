@@ -448,22 +448,26 @@ const QString &baseMsgRecordSelectPrefix()
 
 // --- Chat tables -----------------------------------------------------------------
 
-bool DBMessage::createMessageTableByChatUid(QString tableName, QSqlDatabase db)
+namespace {
+
+enum class TableState { Known, Found, Created, Failed };
+
+// Makes sure the chat table exists; remembers nothing. tableName is given
+// for the failure line.
+TableState ensureChatTable(const QString &tableName, QSqlDatabase db)
 {
     const QString bare = DBChatTableName::bare(tableName);
     HostContext *context = CommonFun::getHostContext();
     if (context && context->hasMsgTable(bare))
-        return true;
-    if (DBSchemaCache::fileTableExists(db, bare)) {
-        DBMsgRecord::addMsgTableName(bare);
-        return true;
-    }
+        return TableState::Known;
+    if (DBSchemaCache::fileTableExists(db, bare))
+        return TableState::Found;
 
     const QString quoted = DBChatTableName::quoted(bare);
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("CREATE TABLE ") + quoted + DBMsgRecord::messageColumns())) {
         LOG_INFO << "DBMessage::createMessageTableByChatUid error" << tableName << " ,errorText:" << errorText(query);
-        return false;
+        return TableState::Failed;
     }
     const struct
     {
@@ -474,7 +478,18 @@ bool DBMessage::createMessageTableByChatUid(QString tableName, QSqlDatabase db)
         query.exec(QStringLiteral("CREATE INDEX ") + CommonFun::quoteIdentifier(bare + QLatin1String(index.suffix))
                    + QStringLiteral(" on ") + quoted + QLatin1String(index.column));
     }
-    DBMsgRecord::addMsgTableName(bare);
+    return TableState::Created;
+}
+
+} // namespace
+
+bool DBMessage::createMessageTableByChatUid(QString tableName, QSqlDatabase db)
+{
+    const TableState state = ensureChatTable(tableName, db);
+    if (state == TableState::Failed)
+        return false;
+    if (state != TableState::Known)
+        DBMsgRecord::addMsgTableName(DBChatTableName::bare(tableName));
     return true;
 }
 
@@ -1247,14 +1262,34 @@ bool DBMessage::saveMessage(const QList<DBMessageSave> &listMessage)
         db = DBMsgRecord::getReadDB();
     }
 
-    // Tables first, outside the batch: a table created inside a transaction
-    // that then rolls back would stay known to the host without existing.
+    // The batch's new tables first, in a transaction of their own: a table
+    // made in the batch's transaction that then rolled back would stay known
+    // to the host without existing. They are remembered once committed.
     int failed = 0;
     QHash<QString, bool> tables;   // chat id: its table exists
-    for (const DBMessageSave &save : listMessage) {
-        if (!usableChatId(save.unique_jid) || tables.contains(save.unique_jid))
-            continue;
-        tables.insert(save.unique_jid, createMessageTableByChatUid(msgRecordTableName(save.unique_jid), db));
+    {
+        Transaction creation(db);
+        QStringList found;
+        QStringList created;
+        for (const DBMessageSave &save : listMessage) {
+            if (!usableChatId(save.unique_jid) || tables.contains(save.unique_jid))
+                continue;
+            const TableState state = ensureChatTable(msgRecordTableName(save.unique_jid), db);
+            tables.insert(save.unique_jid, state != TableState::Failed);
+            if (state == TableState::Found)
+                found << save.unique_jid;
+            else if (state == TableState::Created)
+                created << save.unique_jid;
+        }
+        if (!creation.commit()) {
+            LOG_ERROR << "DBMessage::saveMessage(),ERROR:建表失败.count=" << created.size() << "，数据库错误:"
+                      << db.lastError().text();
+            for (const QString &chat : created)
+                tables.insert(chat, false);
+            created.clear();
+        }
+        for (const QString &chat : found + created)
+            DBMsgRecord::addMsgTableName(DBMsgRecord::msgTableName(chat));
     }
 
     Transaction transaction(db, listMessage.size() > 1);
