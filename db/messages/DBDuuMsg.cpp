@@ -27,6 +27,11 @@ QString selectAll()
     return QStringLiteral("SELECT ") + allColumns() + QStringLiteral(" FROM duumsginfo");
 }
 
+int clampedToInt(qint64 value)
+{
+    return static_cast<int>(qBound<qint64>(std::numeric_limits<int>::min(), value, std::numeric_limits<int>::max()));
+}
+
 int pageOffset(int page, int pageSize)
 {
     return qMax(0, page - 1) * pageSize;
@@ -474,14 +479,14 @@ int DBDuuMsg::getDuuUnreadReplyCount()
         if (count > 0)
             total += count;
     }
-    return static_cast<int>(qMin<qint64>(total, std::numeric_limits<int>::max()));
+    return clampedToInt(total);
 }
 
 int DBDuuMsg::unreadReplyCount(qint64 readSeq, qint64 maxSeq, const QString &deleteSeqs)
 {
     qint64 count = maxSeq - readSeq;
     if (deleteSeqs.isEmpty() || count == 0)
-        return static_cast<int>(qBound<qint64>(std::numeric_limits<int>::min(), count, std::numeric_limits<int>::max()));
+        return clampedToInt(count);
     for (const QString &item : deleteSeqs.split(QLatin1Char(','))) {
         if (item.isEmpty())
             continue;
@@ -506,7 +511,7 @@ int DBDuuMsg::unreadReplyCount(qint64 readSeq, qint64 maxSeq, const QString &del
         else if (last >= readSeq)
             count -= last - readSeq;
     }
-    return static_cast<int>(qBound<qint64>(std::numeric_limits<int>::min(), count, std::numeric_limits<int>::max()));
+    return clampedToInt(count);
 }
 
 QString DBDuuMsg::getDuuMsgFilePath(const QString &strFileId)

@@ -204,7 +204,8 @@ bool DBSession::isLastLocalReadSeq(const QString &strSessionId, qlonglong nSeq)
     query.addBindValue(strSessionId);
     QString text;
     if (!query.exec())
-        LOG_ERROR << "DBSession::isLastLocalReadSeq() ERROR:" << query.lastError().text() << " sessionId=" << strSessionId;
+        LOG_ERROR << "DBSession::isLastLocalReadSeq() ERROR:" << query.lastError().text()
+                  << " sessionId=" << strSessionId;
     else if (query.next())
         text = query.value(0).toString();
     const SeqRangeList ranges(text);

@@ -30,7 +30,8 @@ public:
     static QString text(const QString &value) { return value.isNull() ? QStringLiteral("") : value; }
     static int flag(bool value) { return value ? 1 : 0; }
     // True only for a stored value that reads as the integer 1.
-    static bool flagFromColumn(const QVariant &value) { return value.toString().trimmed() == QLatin1String("1"); }
+    static bool flagFromColumn(const QVariant &value) { return numberFromColumn(value) == 1; }
+    // A whole number in base 10; anything else reads as 0.
     static qint64 numberFromColumn(const QVariant &value);
 
     // 0 when the unacknowledged list names the signed-on user (as a user id
