@@ -49,6 +49,11 @@ SessionPlayer::SessionPlayer(PluginInterface *plugin, HostContext *context, Host
 
 SessionPlayer::~SessionPlayer() = default;
 
+void SessionPlayer::setHostAction(const QString &name, HostAction action)
+{
+    m_hostActions.insert(name, std::move(action));
+}
+
 bool SessionPlayer::play(const QString &sessionPath)
 {
     QFile file(sessionPath);
@@ -131,6 +136,15 @@ bool SessionPlayer::step(const QStringList &words, QString *error)
     }
     if (verb == QLatin1String("expect") && words.size() >= 4)
         return expect(words, error);
+    if (verb == QLatin1String("host") && words.size() == 2) {
+        const HostAction action = m_hostActions.value(words.at(1));
+        if (!action) {
+            *error = QStringLiteral("the host has no action ") + words.at(1);
+            return false;
+        }
+        std::fprintf(m_out, "host %s\n", qPrintable(words.at(1)));
+        return action(error);
+    }
     *error = QStringLiteral("unknown step");
     return false;
 }

@@ -7,11 +7,15 @@
 //   answer [items]                           the last sync event's bytes now hold these items
 //   expect <command> <receiver> <posted|sync> [items]
 //                                            that event arrives within two seconds
+//   host <action>                            the host does one of its registered actions
 // Items are s:text, i:int, l:int64, b:0|1, sl:a|b|c; "#" starts a comment.
 
 #include <QString>
 
+#include <QMap>
+
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 class BaseEvent;
@@ -28,6 +32,10 @@ public:
     // Runs every step; false (after printing why) at the first failing step.
     bool play(const QString &sessionPath);
 
+    // What "host <name>" does; false (with the reason) when the action failed.
+    using HostAction = std::function<bool(QString *error)>;
+    void setHostAction(const QString &name, HostAction action);
+
 private:
     bool step(const QStringList &words, QString *error);
     bool expect(const QStringList &words, QString *error);
@@ -37,4 +45,5 @@ private:
     HostReceiver *m_receiver;
     FILE *m_out;
     std::unique_ptr<BaseEvent> m_lastSync;
+    QMap<QString, HostAction> m_hostActions;
 };

@@ -9,6 +9,7 @@
 #include "env/CModifyConfigFile.h"
 #include "env/UserConfig.h"
 #include "env/LogFileWriter.h"
+#include "host/HostDatabases.h"
 #include "host/HostReceiver.h"
 #include "host/SessionPlayer.h"
 #include "plugin/HostContext.h"
@@ -128,7 +129,18 @@ int main(int argc, char *argv[])
     plugin->setHostReceiver(&receiver);
     plugin->eventReceiver();
 
+    // The signed-on user's databases in the user's folder under the data folder.
+    HostDatabases databases(account.userId, userConfig.msgFolderAbsolute(), stdout);
+
     SessionPlayer player(plugin, &context, &receiver, stdout);
+    player.setHostAction(QStringLiteral("open-databases"), [&databases](QString *error) { return databases.open(error); });
+    player.setHostAction(QStringLiteral("close-databases"),
+                         [&databases](QString *error) { return databases.close(error); });
     const bool passed = player.play(parser.value(QStringLiteral("events")));
+    // A session that stopped early still lets the workers finish their writes.
+    QString closeError;
+    if (databases.isOpen())
+        databases.close(&closeError);
+    databases.finish(context);
     return passed ? 0 : 1;
 }

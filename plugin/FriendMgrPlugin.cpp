@@ -1,6 +1,7 @@
 #include "plugin/FriendMgrPlugin.h"
 
 #include "common/CommonFun.h"
+#include "db/core/DBWorkers.h"
 #include "plugin/FriendMgrMessageProcess.h"
 #include "plugin/ModuleIds.h"
 
@@ -52,4 +53,6 @@ QList<int> FriendMgrPlugin::queryList(int, int)
 void FriendMgrPlugin::setHostContext(HostContext *context)
 {
     CommonFun::setHostContext(context);
+    // The context makes each database worker on the first request for it.
+    DBWorkers::registerCreators();
 }

@@ -286,6 +286,18 @@ void HostContext::addAgentMsgTable(const QString &tableName)
         m_agentMsgTables.append(tableName);
 }
 
+void HostContext::clearMsgTables()
+{
+    QMutexLocker locker(&m_msgTablesMutex);
+    m_msgTables.clear();
+}
+
+void HostContext::clearAgentMsgTables()
+{
+    QMutexLocker locker(&m_msgTablesMutex);
+    m_agentMsgTables.clear();
+}
+
 QString HostContext::keyForListMember(const QString &text) const
 {
     for (auto it = m_listMapB.cbegin(); it != m_listMapB.cend(); ++it) {

@@ -168,6 +168,9 @@ public:
     void addMsgTable(const QString &tableName);
     bool hasAgentMsgTable(const QString &tableName) const;
     void addAgentMsgTable(const QString &tableName);
+    // Forget the names when their database file closes or another one opens.
+    void clearMsgTables();
+    void clearAgentMsgTables();
 
     // Plain lists and maps of the host.
     QList<qint32> intList() const { return m_intList; }

@@ -12,6 +12,23 @@ class DB
 public:
     DB() = delete;
 
+    // Opens root/strUserFolder/"basicInfo.db" (root empty: the received-files
+    // root of the environment) as the host's basic-info connection, with the
+    // pool and the basic-info worker; with bCreate the folder and file are made
+    // when missing, the message-record file beside it is opened and the schema
+    // routine runs, else only the saved-login table is checked. The file
+    // already open is reused; another one open is closed first. False for a
+    // missing folder or file without bCreate, a folder name that is not a plain
+    // name, or a file that cannot be made or opened.
+    static bool openDB(const QString &strUserFolder, const QString &strRootPath, bool bCreate);
+    // Lets the workers finish what is queued, then closes the pooled
+    // connections and the host's basic-info connection. Nothing when closed.
+    static void closeDB();
+    // Stops every worker after what is queued to it has run, closes the agent,
+    // user-account, session, Duu, basic-info and message-record databases in
+    // that order, then starts the workers again for the next open.
+    static void closeAllDataBase();
+
     // The calling thread's pooled connection of the file; invalid while the
     // host has no pool or no basic-info path.
     static QSqlDatabase getWriteDB();

@@ -80,6 +80,8 @@ bool DBAgentMsgRecord::openDataBase(const QString &userId, const QString &rootPa
         DBMainConnection::publishPath(DBConnectPool::AgentKind, path);
         return true;
     }
+    // The chat tables known so far are those of another file.
+    CommonFun::getHostContext()->clearAgentMsgTables();
     if (!DBMainConnection::ensureFile(path, nullptr)) {
         LOG_ERROR << "DBAgentMsgRecord::openDataBase() ERROR: cannot create " << path;
         return false;
@@ -100,6 +102,8 @@ void DBAgentMsgRecord::closeDataBase()
 {
     mainConnection().close();
     schemaCache().clear();
+    if (HostContext *context = CommonFun::getHostContext())
+        context->clearAgentMsgTables();
 }
 
 void DBAgentMsgRecord::loadTableSchemas()

@@ -124,7 +124,7 @@ bool DBDuuInfo::openDataBase(const QString &userFolder, const QString &rootPath)
         return false;
     }
     DBMainConnection::publishPath(DBConnectPool::DuuKind, path);
-    // One worker per database, made here on the opening thread, where it runs.
+    // One worker per database: an earlier one is kept, none is made twice.
     context->duuDBOperateThread();
 
     // A file without tables is new, even when an earlier open was cut short.

@@ -70,6 +70,8 @@ bool DBMsgRecord::initOpenMsgDataBase(QString directory)
     const QString path = QFileInfo(directory + QLatin1Char('/') + kFileName).absoluteFilePath();
 
     if (!mainConnection().isOpenOn(path)) {
+        // The chat tables known so far are those of another file.
+        context->clearMsgTables();
         if (!DBMainConnection::ensureFile(path, nullptr)) {
             LOG_ERROR << "DBMsgRecord::initOpenMsgDataBase() ERROR: cannot create " << path;
             return false;
@@ -91,6 +93,8 @@ bool DBMsgRecord::initOpenMsgDataBase(QString directory)
 void DBMsgRecord::closeDataBase()
 {
     mainConnection().close();
+    if (HostContext *context = CommonFun::getHostContext())
+        context->clearMsgTables();
 }
 
 void DBMsgRecord::createMsgRecordTable()

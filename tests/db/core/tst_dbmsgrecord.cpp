@@ -222,9 +222,15 @@ void TestDBMsgRecord::isMsgTableExist_remembersFoundTablesOnly()
     // The older quoted form finds the bare table and is remembered bare.
     QVERIFY(DBMsgRecord::isMsgTableExist(QLatin1Char('"') + bare + QLatin1Char('"')));
     QVERIFY(context.hasMsgTable(bare));
-    // Remembered: found without the file.
-    DBMsgRecord::closeDataBase();
+    // Remembered: found without asking the file again.
+    {
+        QSqlQuery query(DBMsgRecord::getReadDB());
+        QVERIFY(query.exec(QStringLiteral("DROP TABLE ") + DBMsgRecord::quotedTableName(bare)));
+    }
     QVERIFY(DBMsgRecord::isMsgTableExist(bare));
+    // Forgotten with the file: another user's file may lack the table.
+    DBMsgRecord::closeDataBase();
+    QVERIFY(!context.hasMsgTable(bare));
 
     QVERIFY(DBMsgRecord::initOpenMsgDataBase(userFolder(folder)));
     const QString missing = DBMsgRecord::msgTableName(QStringLiteral("nobody"));
