@@ -68,6 +68,8 @@ public:
     // Uploads waiting or in flight, and failed uploads kept for a re-send.
     int pendingCount() const { return m_pending.size(); }
     int failedCount() const { return m_failed.size(); }
+    // Whether a queued upload or a re-send is in flight.
+    bool isUploading() const { return !m_inFlight.isEmpty(); }
 
     // Dotted IPv4 address of the interface named "Local Area Connection" or "本地连接"; empty when none.
     static QString getLocalIpAddress();
