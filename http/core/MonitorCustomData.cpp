@@ -45,8 +45,7 @@ void MonitorCustomData::begin(const QString &category, const QString &name)
     time = MonitorText::nowText();
     this->category = category;
     this->name = name;
-    CMonitorLogger *logger = MonitorLogClient::instance()->logger();
-    addItem(QStringLiteral("ZM"), logger ? logger->userId() : QString(), QStringLiteral("S"));
+    addItem(QStringLiteral("ZM"), MonitorLogClient::instance()->logger()->userId(), QStringLiteral("S"));
     addItem(QStringLiteral("BeginTime"), MonitorText::nowText(), QStringLiteral("T"));
 }
 
