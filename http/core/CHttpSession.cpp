@@ -258,60 +258,58 @@ void CHttpSession::storeSignOnCookies()
     const CPassportLoginServer *holder = signOnHolder();
     if (!holder)
         return;
-    QList<QNetworkCookie> cookies;
-    const auto add = [&cookies](const QString &name, const QString &value) {
-        if (!value.isEmpty())
-            cookies.append(QNetworkCookie(name.toLatin1(), value.toLatin1()));
-    };
-    add(QString::fromLatin1(kAuthIdCookie), holder->getAuthId());
-    add(getTgcCookieName(), holder->getTGC());
-    add(getIdsRCookieName(), holder->getIdsR());
-    if (cookies.isEmpty())
-        return;
+    const QList<QPair<QString, QString>> values{{QString::fromLatin1(kAuthIdCookie), holder->getAuthId()},
+                                                {getTgcCookieName(), holder->getTGC()},
+                                                {getIdsRCookieName(), holder->getIdsR()}};
     const QUrl loginUrl(ServerUrls::getUrlPassportLogin(), QUrl::TolerantMode);
+    QNetworkCookieJar *jar = cookieJar();
     // Over anything but https the cookies would travel in clear; only the loopback
     // interface is exempt.
     const bool secure = loginUrl.scheme() != QLatin1String("http") || !ServerUrls::acceptsSignOnCookie(loginUrl);
-    for (QNetworkCookie &cookie : cookies)
-        cookie.setSecure(secure);
-    cookieJar()->setCookiesFromUrl(cookies, loginUrl);
+    QList<QNetworkCookie> cookies;
+    for (const auto &value : values) {
+        if (!value.second.isEmpty()) {
+            QNetworkCookie cookie(value.first.toLatin1(), value.second.toLatin1());
+            cookie.setSecure(secure);
+            cookies.append(cookie);
+        }
+    }
+    // A value the holder no longer has (signed out) must not be sent from the jar either.
+    const QList<QNetworkCookie> stored = jar->cookiesForUrl(loginUrl);
+    for (const QNetworkCookie &cookie : stored) {
+        for (const auto &value : values) {
+            if (value.second.isEmpty() && cookie.name() == value.first.toLatin1())
+                jar->deleteCookie(cookie);
+        }
+    }
+    if (!cookies.isEmpty())
+        jar->setCookiesFromUrl(cookies, loginUrl);
 }
 
 void CHttpSession::harvestSignOnCookies(QNetworkReply *pReply)
 {
-    QNetworkCookieJar *jar = cookieJar();
+    // Advances the pool index like the jar lookup of every handled reply.
+    cookieJar();
     CPassportLoginServer *holder = signOnHolder();
-    const QUrl url = pReply->url();
-    // Only the client's own services may set the sign-on values.
-    if (!holder || !ServerUrls::acceptsSignOnCookie(url))
+    // Only the client's own services set the sign-on values, each through its own answer.
+    if (!holder || !ServerUrls::acceptsSignOnCookie(pReply->url()))
         return;
     const QString tgcName = getTgcCookieName();
     const QString idsRName = getIdsRCookieName();
-    const QList<QNetworkCookie> cookies = jar->cookiesForUrl(url);
-    for (const QNetworkCookie &cookie : cookies) {
-        const QString name = QString::fromLatin1(cookie.name());
-        const QString value = QString::fromLatin1(cookie.value());
-        if (name == QLatin1String(kAuthIdCookie))
-            holder->setAuthId(value);
-        else if (name == idsRName)
-            holder->setIdsR(value);
-        else if (name == tgcName)
-            holder->setTGC(value);
-    }
-    // A sign-on cookie the server expires is a sign-out of that value.
     const QList<QNetworkCookie> setCookies =
         pReply->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const QNetworkCookie &cookie : setCookies) {
-        if (cookie.isSessionCookie() || cookie.expirationDate() > now)
-            continue;
         const QString name = QString::fromLatin1(cookie.name());
+        const QString value = QString::fromLatin1(cookie.value());
+        // A sign-on cookie the server expires is a sign-out of that value.
+        const bool expired = !cookie.isSessionCookie() && cookie.expirationDate() <= now;
         if (name == QLatin1String(kAuthIdCookie))
-            holder->clearAuthId();
+            expired ? holder->clearAuthId() : holder->setAuthId(value);
         else if (name == idsRName)
-            holder->clearIdsR();
+            expired ? holder->clearIdsR() : holder->setIdsR(value);
         else if (name == tgcName)
-            holder->clearTGC();
+            expired ? holder->clearTGC() : holder->setTGC(value);
     }
 }
 
