@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "common/CommonFun.h"
+#include "common/LogRedaction.h"
 
 QString MonitorText::nowText()
 {
@@ -39,22 +40,15 @@ QString MonitorText::urlPathOnly(const QString &url)
     const QUrl parsed(url, QUrl::TolerantMode);
     if (!parsed.isValid() || parsed.host().isEmpty())
         return scrub(url.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('#'), 0, 0));
-    return parsed.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    return LogRedaction::pathUrl(parsed);
 }
 
 QString MonitorText::maskFormValues(const QString &body)
 {
-    if (body.isEmpty())
-        return body;
-    QStringList pairs = body.split(QLatin1Char('&'));
-    for (QString &pair : pairs) {
-        const int equals = pair.indexOf(QLatin1Char('='));
-        if (equals >= 0)
-            pair = pair.left(equals + 1) + QLatin1String("***");
-        else if (!pair.isEmpty())
-            pair = QStringLiteral("***");
-    }
-    return pairs.join(QLatin1Char('&'));
+    // A body that is not a form (raw JSON, text) is masked whole.
+    if (!body.isEmpty() && !body.contains(QLatin1Char('=')))
+        return QStringLiteral("***");
+    return LogRedaction::maskFormBody(body);
 }
 
 QString MonitorText::scrub(const QString &text)

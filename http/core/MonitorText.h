@@ -24,7 +24,8 @@ public:
 
     // A URL as scheme, host, port and path: no user, query or fragment.
     static QString urlPathOnly(const QString &url);
-    // A form body with its keys kept and every value replaced by "***".
+    // A form body with its keys kept and every non-empty value as "***"; a body
+    // that is not a form as "***".
     static QString maskFormValues(const QString &body);
     // Free text with the query and fragment of every URL in it dropped and every
     // mobile number masked.

@@ -2,7 +2,10 @@
 // and the custom records that begin and end hand over through it.
 #include "common/CommonFun.h"
 #include "env/ServerUrls.h"
+#include "common/SafeJson.h"
 #include "http/core/CMonitorLogger.h"
+#include "http/core/HttpMonitorBridge.h"
+#include "http/core/HttpRequestFrame.h"
 #include "http/core/MonitorCustomData.h"
 #include "http/core/MonitorLogClient.h"
 #include "http/core/MonitorText.h"
@@ -14,6 +17,33 @@
 #include <QSettings>
 
 #include <memory>
+
+namespace {
+
+// A request class of one row, for the frame's monitor hooks.
+class ProbeRequest : public HttpRequestFrame
+{
+public:
+    using HttpRequestFrame::send;
+};
+
+QList<LoopbackRequest> requestsTo(const LoopbackHttpServer &server, const QString &path)
+{
+    QList<LoopbackRequest> result;
+    for (const LoopbackRequest &request : server.requests()) {
+        if (request.path == path)
+            result.append(request);
+    }
+    return result;
+}
+
+QString formValue(const LoopbackRequest &request, const QString &key)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(
+        QString::fromUtf8(request.body).section(key + '=', 1).section('&', 0, 0).toLatin1()));
+}
+
+} // namespace
 
 class TestMonitorClient : public QObject
 {
@@ -27,6 +57,7 @@ private slots:
     void withoutAHostLogger_oneModuleLoggerIsShared();
     void endTwice_secondRecordHasOnlyTheEndItems();
     void forwardsTheSettersToItsLogger();
+    void requestFrame_refusalAndExchangeReachTheCollector();
 
 private:
     LoopbackHttpServer m_server;
@@ -123,6 +154,65 @@ void TestMonitorClient::forwardsTheSettersToItsLogger()
     client->setEnabled(true);
     client->setFailLogFolder(QStringLiteral("acct"));
     QVERIFY(m_hostLogger->failLogFilePath().endsWith(QStringLiteral("/FailMonitorLog/acct/failMonitorLog.xml")));
+}
+
+void TestMonitorClient::requestFrame_refusalAndExchangeReachTheCollector()
+{
+    HttpMonitorBridge::install();
+    const QString url = m_server.baseUrl().toString() + QStringLiteral("/center/probe/run.do");
+    LoopbackReply refused;
+    refused.body = "{\"code\":7,\"msg\":\"refused for 13912345678\"}";
+    m_server.enqueue(QStringLiteral("/center/probe/run.do"), refused);
+    LoopbackReply broken;
+    broken.status = 500;
+    m_server.enqueue(QStringLiteral("/center/probe/run.do"), broken);
+    m_server.clearRequests();
+
+    const HttpRequestRow row = HttpRequestRow("ProbeRequest::run", nullptr)
+                                   .monitor(QStringLiteral("probe"), QStringLiteral("Probing"))
+                                   .serverErrorCode(7, QStringLiteral("pelto-probe-20001"));
+    int results = 0;
+    for (int i = 0; i < 2; ++i) {
+        auto *probe = new ProbeRequest;
+        probe->send(row, HttpForm{{"mobile", "13812345678"}, {"password", "secret"}},
+                    [&results](const HttpResult &) { ++results; }, url);
+        QTRY_COMPARE(results, i + 1);
+    }
+
+    // The refusal is uploaded at once, with the row's names and the server's message masked.
+    QTRY_COMPARE(requestsTo(m_server, QStringLiteral("/businessErrorSDK4Json.gif")).size(), 1);
+    const QString errorBody =
+        QString::fromUtf8(requestsTo(m_server, QStringLiteral("/businessErrorSDK4Json.gif")).first().body);
+    Json::Value sent;
+    QVERIFY(SafeJson::parse(errorBody.section(QStringLiteral("businessError_json_data="), 1).section(QStringLiteral("&sign="), 0, 0), sent));
+    Json::Value list;
+    QVERIFY(SafeJson::parse(QByteArray::fromBase64(SafeJson::getText(sent, "businessDataList").toLatin1(),
+                                                   QByteArray::Base64UrlEncoding),
+                            list));
+    const Json::Value &error = SafeJson::element(list, 0);
+    QCOMPARE(SafeJson::getText(error, "errorCode"), QStringLiteral("pelto-probe-20001"));
+    QCOMPARE(SafeJson::getText(error, "module"), QStringLiteral("probe"));
+    QCOMPARE(SafeJson::getText(error, "activityName"), QStringLiteral("Probing"));
+    QCOMPARE(SafeJson::getText(error, "errorInterface"), url);
+    QCOMPARE(SafeJson::getText(error, "errorDetail"), QStringLiteral("refused for 139****5678"));
+
+    // The 500 exchange becomes an "HttpCustom" event with the form's values masked.
+    QTRY_COMPARE(requestsTo(m_server, QStringLiteral("/customSDK.gif")).size(), 1);
+    const QString custom = formValue(requestsTo(m_server, QStringLiteral("/customSDK.gif")).first(),
+                                     QStringLiteral("custom_data"));
+    QVERIFY2(custom.contains(QStringLiteral("HttpCustom")), qPrintable(custom));
+    QVERIFY2(custom.contains(QStringLiteral("StatusCode:500:D")), qPrintable(custom));
+    QVERIFY2(custom.contains(QStringLiteral("RequestBody:mobile%3D%2A%2A%2A%26password%3D%2A%2A%2A:S")), qPrintable(custom));
+
+    // Both exchanges travel in the perf batch.
+    QTRY_VERIFY(!requestsTo(m_server, QStringLiteral("/perfSDK.gif")).isEmpty());
+    MonitorLogClient::instance()->flushAll();
+    QString httpData;
+    for (const LoopbackRequest &request : requestsTo(m_server, QStringLiteral("/perfSDK.gif")))
+        httpData += formValue(request, QStringLiteral("http_data"));
+    QCOMPARE(httpData.count(url + QStringLiteral("||200|")), 1);
+    QCOMPARE(httpData.count(url + QStringLiteral("||500|")), 1);
+    QTRY_VERIFY(m_hostLogger->pendingCount() == 0 && !m_hostLogger->isUploading());
 }
 
 FRIENDMGR_TEST_MAIN(TestMonitorClient)

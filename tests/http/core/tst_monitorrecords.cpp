@@ -314,7 +314,7 @@ void TestMonitorRecords::formValuesAreMasked_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("masked");
     QTest::newRow("pairs") << "userName=%E5%BC%A0&password=secret&pageNo=1" << "userName=***&password=***&pageNo=***";
-    QTest::newRow("empty value") << "a=&b=2" << "a=***&b=***";
+    QTest::newRow("empty value") << "a=&b=2" << "a=&b=***";
     QTest::newRow("bare text") << "{\"json\":1}" << "***";
     QTest::newRow("empty") << "" << "";
 }
