@@ -60,28 +60,37 @@ bool EventArgs::readSize(quint32 *count, qint64 minItemBytes, const char *what)
     return true;
 }
 
+QByteArray EventArgs::readRaw(quint32 bytes)
+{
+    try {
+        QByteArray value(int(bytes), Qt::Uninitialized);
+        if (m_stream.readRawData(value.data(), int(bytes)) == int(bytes))
+            return value;
+        refuse(QDataStream::ReadPastEnd);
+    } catch (const std::exception &) {
+        refuse(QDataStream::ReadCorruptData);
+    }
+    return QByteArray();
+}
+
 QString EventArgs::readText()
 {
     quint32 bytes = 0;
-    if (!readSize(&bytes, 1, "text"))
-        return QString();
-    if (bytes == kNullSize)
+    if (!readSize(&bytes, 1, "text") || bytes == kNullSize)
         return QString();
     if (bytes % 2 != 0) {
         LOG_WARN << "event payload text of odd length " << qint64(bytes) << " refused";
         refuse(QDataStream::ReadCorruptData);
         return QString();
     }
+    const QByteArray raw = readRaw(bytes);
+    if (!ok())
+        return QString();
     try {
-        QString value(int(bytes / 2), Qt::Uninitialized);
-        if (m_stream.readRawData(reinterpret_cast<char *>(value.data()), int(bytes)) != int(bytes)) {
-            refuse(QDataStream::ReadPastEnd);
-            return QString();
-        }
-        // The stream's byte order is big-endian, as QDataStream writes it.
-        ushort *units = reinterpret_cast<ushort *>(value.data());
+        // UTF-16 in the stream's byte order, big-endian as QDataStream writes it.
+        QString value(raw.size() / 2, Qt::Uninitialized);
         for (int i = 0; i < value.size(); ++i)
-            units[i] = qFromBigEndian(units[i]);
+            value[i] = QChar(qFromBigEndian<quint16>(raw.constData() + 2 * i));
         return value;
     } catch (const std::exception &) {
         refuse(QDataStream::ReadCorruptData);
@@ -92,21 +101,9 @@ QString EventArgs::readText()
 QByteArray EventArgs::readBytes()
 {
     quint32 bytes = 0;
-    if (!readSize(&bytes, 1, "byte array"))
+    if (!readSize(&bytes, 1, "byte array") || bytes == kNullSize)
         return QByteArray();
-    if (bytes == kNullSize)
-        return QByteArray();
-    try {
-        QByteArray value(int(bytes), Qt::Uninitialized);
-        if (m_stream.readRawData(value.data(), int(bytes)) != int(bytes)) {
-            refuse(QDataStream::ReadPastEnd);
-            return QByteArray();
-        }
-        return value;
-    } catch (const std::exception &) {
-        refuse(QDataStream::ReadCorruptData);
-        return QByteArray();
-    }
+    return readRaw(bytes);
 }
 
 QStringList EventArgs::readTextList()

@@ -78,6 +78,8 @@ private:
     // is left.
     bool readSize(quint32 *count, qint64 minItemBytes, const char *what);
     void refuse(QDataStream::Status status);
+    // The next bytes, or a null array (the stream marked) when they are not all there.
+    QByteArray readRaw(quint32 bytes);
 
     void readItem(const BaseEvent &, QString &item, bool &) { item = readText(); }
     void readItem(const BaseEvent &, QStringList &item, bool &) { item = readTextList(); }
