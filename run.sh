@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The module's two jobs on a Debian 12 machine:
+# The module's jobs on a Debian 12 machine:
 #   ./run.sh run    install what is missing, build, play the sample session through imhost
 #   ./run.sh test   install what is missing, build, run the tests on a normal and on a sanitizer build,
 #                   then the fuzz targets
