@@ -100,7 +100,7 @@ void DBWorkerThread::drainQueue()
 void DBWorkerThread::stopThread()
 {
     if (QThread::currentThread() == &m_thread) {
-        LOG_ERROR << "DBWorkerThread::stop() ERROR: a worker cannot stop its own thread: "
+        LOG_ERROR << "DBWorkerThread::stopThread() ERROR: a worker cannot stop its own thread: "
                   << m_worker->metaObject()->className();
         return;
     }

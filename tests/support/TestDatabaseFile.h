@@ -5,7 +5,7 @@
 // rows. A fixture derives from it, opens its files the way the module does,
 // adds a side connection per file and says whether it is ready.
 //
-//     TestMessageDatabase file;
+//     MessageTestFile file;
 //     QVERIFY(file.ready());
 //     QVERIFY(file.failWritesWhere("msgrecord_a", "id", "bad"));
 //     QCOMPARE(file.rows("SELECT id FROM msgrecord"), QStringList{"m1"});
