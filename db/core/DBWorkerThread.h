@@ -14,8 +14,6 @@
 #include <QMutexLocker>
 #include <QThread>
 
-class QObject;
-
 class DBWorkerThread
 {
 public:
