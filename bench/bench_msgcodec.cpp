@@ -157,7 +157,34 @@ int main(int argc, char *argv[])
         message.parseMessageBody(root);
         checksum += message.sid.size();
     };
-    report("message bodies (parse + read)", measure(bodies, bare, decodeBody), checksum);
+    auto safeParse = [&](const std::string &text) {
+        Json::Value root;
+        if (SafeJson::parse(text, root))
+            checksum += root.size();
+    };
+    Figures figures = measure(bodies, bare, safeParse);
+    report("message bodies (safe parse only)", figures, checksum);
+    checksum = 0;
+    figures = measure(bodies, bare, decodeBody);
+    report("message bodies (parse + read)", figures, checksum);
+
+    {
+        std::vector<Json::Value> roots(bodies.size());
+        for (size_t i = 0; i < bodies.size(); ++i)
+            SafeJson::parse(bodies[i], roots[i]);
+        double best = 1e300;
+        for (int round = 0; round < kRounds; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            for (const Json::Value &root : roots) {
+                ServerMessageData message;
+                message.parseMessageBody(root);
+                checksum += message.sid.size();
+            }
+            best = std::min(best, double(timer.nsecsElapsed()) / roots.size());
+        }
+        std::printf("%-34s %7.0f ns/body\n", "message bodies (read only)", best);
+    }
 
     checksum = 0;
     auto decodeContent = [&](const std::string &text) {
@@ -165,6 +192,7 @@ int main(int argc, char *argv[])
         data.parseMessageContent(QString::fromStdString(text));
         checksum += data.c.size();
     };
-    report("contents (dispatcher, all kinds)", measure(contents, bare, decodeContent), checksum);
+    figures = measure(contents, bare, decodeContent);
+    report("contents (dispatcher, all kinds)", figures, checksum);
     return 0;
 }

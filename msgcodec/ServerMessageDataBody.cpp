@@ -6,15 +6,47 @@
 #include "common/SafeJson.h"
 #include "env/LogLine.h"
 
-
 namespace {
+
+// Every key a message body may carry. The members of a message are found in
+// one walk over it (a history page holds thousands of messages).
+enum Key {
+    kTp, kSid, kCtr, kCtrRsc, kCt, kCtrNn, kSeq, kMid, kFw, kFm, kSc, kRtp,
+    kSubtp, kBd, kBar, kAts, kArc, kTid, kTn, kFd, kSe, kTt, kSrv, kBc, kSt,
+    kSys, kHis, kInvitee, kIn, kQuitId, kQuitNick, kSubject, kTrId, kTrNick, kShareId, kShareNick,
+    kQr, kVld, kWm, kChd, kOp, kSo, kCht, kChs, kEs, kAtAll,
+    kAgtId, kWgN, kUv, kAv, kClt, kCdown, kIdle,
+    kKeyCount
+};
+
+const SafeJson::MemberTable &bodyKeys()
+{
+    static const SafeJson::MemberTable table{
+        "tp", "sid", "ctr", "ctrRsc", "ct", "ctrNn", "seq", "mid", "fw", "fm", "sc", "rtp",
+        "subtp", "bd", "bar", "ats", "arc", "tid", "tn", "fd", "se", "tt", "srv", "bc", "st",
+        "sys", "his", "invitee", "in", "quitId", "quitNick", "subject", "trId", "trNick", "shareId", "shareNick",
+        "qr", "vld", "wm", "chd", "op", "so", "cht", "chs", "es", "atAll",
+        "agtId", "wgN", "uv", "av", "clt", "cdown", "idle"};
+    return table;
+}
+
+// The members of one message by key.
+struct Members
+{
+    const Json::Value *values[kKeyCount];
+
+    const Json::Value &operator[](Key key) const { return *values[key]; }
+    QString text(Key key) const { return SafeJson::asText(*values[key]); }
+    int integer(Key key) const { return SafeJson::asInt(*values[key]); }
+    qint64 integer64(Key key) const { return SafeJson::asInt64(*values[key]); }
+    bool flag(Key key) const { return SafeJson::asBool(*values[key]); }
+};
 
 using Body = ServerMessageData;
 
 // "invitee", "so" or "chs": members with an id, replacing the earlier ones.
-void readMembers(MessageDataPartA &notice, const Json::Value &message, const char *key)
+void readMembers(MessageDataPartA &notice, const Json::Value &list)
 {
-    const Json::Value &list = SafeJson::member(message, key);
     QList<MessageNoticeMemberData> members;
     const int count = SafeJson::arraySize(list);
     for (int i = 0; i < count; ++i) {
@@ -26,147 +58,143 @@ void readMembers(MessageDataPartA &notice, const Json::Value &message, const cha
     notice.members = members;
 }
 
-void readAgentPeers(MessageAtData &agent, const Json::Value &message)
+void readAgentPeers(MessageAtData &agent, const Members &m)
 {
-    const Json::Value &visitor = SafeJson::member(message, "uv");
-    agent.uvId = SafeJson::getText(visitor, "id");
-    agent.uvN = SafeJson::getText(visitor, "n");
-    const Json::Value &staff = SafeJson::member(message, "av");
-    agent.avId = SafeJson::getText(staff, "id");
-    agent.avN = SafeJson::getText(staff, "n");
+    agent.uvId = SafeJson::getText(m[kUv], "id");
+    agent.uvN = SafeJson::getText(m[kUv], "n");
+    agent.avId = SafeJson::getText(m[kAv], "id");
+    agent.avN = SafeJson::getText(m[kAv], "n");
 }
 
-void readText(Body &b, const Json::Value &m)
+void readText(Body &b, const Members &m)
 {
-    b.bar = SafeJson::getBool(m, "bar");
-    b.subtp = SafeJson::getInt(m, "subtp");
-    b.bd = SafeJson::getText(m, "bd");
-    const Json::Value &sc = SafeJson::member(m, "sc");
-    if (!sc.isNull())
-        b.content.sc = SafeJson::asText(sc);
+    b.bar = m.flag(kBar);
+    b.subtp = m.integer(kSubtp);
+    b.bd = m.text(kBd);
+    if (!m[kSc].isNull())
+        b.content.sc = m.text(kSc);
 }
 
-void readGroupText(Body &b, const Json::Value &m)
+void readGroupText(Body &b, const Members &m)
 {
-    b.subtp = SafeJson::getInt(m, "subtp");
-    b.bd = SafeJson::getText(m, "bd");
-    b.ats = SafeJson::getText(m, "ats");
-    b.arc = SafeJson::getInt64(m, "arc");
-    const Json::Value &tid = SafeJson::member(m, "tid");
-    if (!tid.isNull()) {
-        b.tid = SafeJson::asText(tid);
-        b.tn = SafeJson::getText(m, "tn");
+    b.subtp = m.integer(kSubtp);
+    b.bd = m.text(kBd);
+    b.ats = m.text(kAts);
+    b.arc = m.integer64(kArc);
+    if (!m[kTid].isNull()) {
+        b.tid = m.text(kTid);
+        b.tn = m.text(kTn);
     }
 }
 
-void readService(Body &b, const Json::Value &m)
+void readService(Body &b, const Members &m)
 {
-    b.subtp = SafeJson::getInt(m, "subtp");
-    b.bd = SafeJson::getText(m, "bd");
-    b.content.sc = SafeJson::getText(m, "sc");
-    b.content.fd = SafeJson::getBool(m, "fd");
-    b.content.se = SafeJson::getBool(m, "se");
-    b.content.t = SafeJson::getText(m, "tt");
-    b.content.srvType = SafeJson::getInt(m, "srv");
+    b.subtp = m.integer(kSubtp);
+    b.bd = m.text(kBd);
+    b.content.sc = m.text(kSc);
+    b.content.fd = m.flag(kFd);
+    b.content.se = m.flag(kSe);
+    b.content.t = m.text(kTt);
+    b.content.srvType = m.integer(kSrv);
     if (b.content.srvType != 0) {
-        b.content.businessCode = SafeJson::getText(m, "bc");
-        b.content.status = SafeJson::getInt(m, "st");
+        b.content.businessCode = m.text(kBc);
+        b.content.status = m.integer(kSt);
     }
 }
 
-void readRoomCreated(Body &b, const Json::Value &m)
+void readRoomCreated(Body &b, const Members &m)
 {
-    b.notice.sys = SafeJson::getBool(m, "sys");
-    b.his = SafeJson::getBool(m, "his");
-    readMembers(b.notice, m, "invitee");
-    b.notice.in = SafeJson::getBool(m, "in");
+    b.notice.sys = m.flag(kSys);
+    b.his = m.flag(kHis);
+    readMembers(b.notice, m[kInvitee]);
+    b.notice.in = m.flag(kIn);
 }
 
-void readMemberQuit(Body &b, const Json::Value &m)
+void readMemberQuit(Body &b, const Members &m)
 {
-    b.notice.quitId = SafeJson::getText(m, "quitId");
-    b.notice.quitNick = SafeJson::getText(m, "quitNick");
+    b.notice.quitId = m.text(kQuitId);
+    b.notice.quitNick = m.text(kQuitNick);
 }
 
-void readNothing(Body &, const Json::Value &) {}
+void readNothing(Body &, const Members &) {}
 
-void readSubject(Body &b, const Json::Value &m)
+void readSubject(Body &b, const Members &m)
 {
-    b.notice.subject = SafeJson::getText(m, "subject");
+    b.notice.subject = m.text(kSubject);
 }
 
-void readOwnerTransfer(Body &b, const Json::Value &m)
+void readOwnerTransfer(Body &b, const Members &m)
 {
-    b.notice.trId = SafeJson::getText(m, "trId");
-    b.notice.trNick = SafeJson::getText(m, "trNick");
+    b.notice.trId = m.text(kTrId);
+    b.notice.trNick = m.text(kTrNick);
 }
 
-void readInvited(Body &b, const Json::Value &m)
+void readInvited(Body &b, const Members &m)
 {
-    readMembers(b.notice, m, "invitee");
-    b.notice.setShareId(SafeJson::getText(m, "shareId"));
-    b.notice.setShareNick(SafeJson::getText(m, "shareNick"));
+    readMembers(b.notice, m[kInvitee]);
+    b.notice.setShareId(m.text(kShareId));
+    b.notice.setShareNick(m.text(kShareNick));
 }
 
-void readQr(Body &b, const Json::Value &m) { b.notice.qr = SafeJson::getBool(m, "qr"); }
-void readVld(Body &b, const Json::Value &m) { b.notice.vld = SafeJson::getBool(m, "vld"); }
-void readWm(Body &b, const Json::Value &m) { b.notice.wm = SafeJson::getBool(m, "wm"); }
-void readChd(Body &b, const Json::Value &m) { b.notice.chd = SafeJson::getBool(m, "chd"); }
+void readQr(Body &b, const Members &m) { b.notice.qr = m.flag(kQr); }
+void readVld(Body &b, const Members &m) { b.notice.vld = m.flag(kVld); }
+void readWm(Body &b, const Members &m) { b.notice.wm = m.flag(kWm); }
+void readChd(Body &b, const Members &m) { b.notice.chd = m.flag(kChd); }
 
-void readMembersMoved(Body &b, const Json::Value &m)
+void readMembersMoved(Body &b, const Members &m)
 {
-    b.notice.op = static_cast<qint16>(static_cast<quint16>(SafeJson::getInt(m, "op") & 0xffff));
-    readMembers(b.notice, m, "so");
+    b.notice.op = static_cast<qint16>(static_cast<quint16>(m.integer(kOp) & 0xffff));
+    readMembers(b.notice, m[kSo]);
 }
 
-void readChannel(Body &b, const Json::Value &m)
+void readChannel(Body &b, const Members &m)
 {
     if (b.sid.contains(QLatin1String("system")))
         return;
     b.notice.type = b.tp;
-    b.notice.chOp = SafeJson::getInt(m, "op");
-    b.notice.cht = SafeJson::getInt(m, "cht");
-    readMembers(b.notice, m, "chs");
+    b.notice.chOp = m.integer(kOp);
+    b.notice.cht = m.integer(kCht);
+    readMembers(b.notice, m[kChs]);
 }
 
-void readAgentAccepted(Body &b, const Json::Value &m)
+void readAgentAccepted(Body &b, const Members &m)
 {
     b.agent.kind = 0;
-    b.agent.agtId = SafeJson::getText(m, "agtId");
+    b.agent.agtId = m.text(kAgtId);
     readAgentPeers(b.agent, m);
 }
 
-void readAgentTransferred(Body &b, const Json::Value &m)
+void readAgentTransferred(Body &b, const Members &m)
 {
     b.agent.kind = 1;
-    b.agent.agtId = SafeJson::getText(m, "agtId");
-    b.agent.wgN = SafeJson::getText(m, "wgN");
+    b.agent.agtId = m.text(kAgtId);
+    b.agent.wgN = m.text(kWgN);
     readAgentPeers(b.agent, m);
 }
 
-void readAgentClosed(Body &b, const Json::Value &m)
+void readAgentClosed(Body &b, const Members &m)
 {
     b.agent.kind = 2;
-    b.agent.agtId = SafeJson::getText(m, "agtId");
-    b.agent.clt = SafeJson::getInt(m, "clt");
+    b.agent.agtId = m.text(kAgtId);
+    b.agent.clt = m.integer(kClt);
 }
 
-void readAgentIdle(Body &b, const Json::Value &m)
+void readAgentIdle(Body &b, const Members &m)
 {
     b.agent.kind = 3;
-    b.agent.agtId = SafeJson::getText(m, "agtId");
-    b.cdown = SafeJson::getInt(m, "cdown");
-    b.idle = SafeJson::getInt(m, "idle");
+    b.agent.agtId = m.text(kAgtId);
+    b.cdown = m.integer(kCdown);
+    b.idle = m.integer(kIdle);
 }
 
-void readSubtypeBody(Body &b, const Json::Value &m)
+void readSubtypeBody(Body &b, const Members &m)
 {
-    b.subtp = SafeJson::getInt(m, "subtp");
-    b.bd = SafeJson::getText(m, "bd");
+    b.subtp = m.integer(kSubtp);
+    b.bd = m.text(kBd);
 }
 
-void readEs(Body &b, const Json::Value &m) { b.notice.es = SafeJson::getBool(m, "es"); }
-void readAtAll(Body &b, const Json::Value &m) { b.notice.atAll = SafeJson::getBool(m, "atAll"); }
+void readEs(Body &b, const Members &m) { b.notice.es = m.flag(kEs); }
+void readAtAll(Body &b, const Members &m) { b.notice.atAll = m.flag(kAtAll); }
 
 // One row per message type, in the order they are compared. A notice row
 // first stores the type text in notice.type.
@@ -174,7 +202,7 @@ struct BodyType
 {
     const char *tp;
     bool notice;
-    void (*read)(Body &, const Json::Value &);
+    void (*read)(Body &, const Members &);
 };
 
 const BodyType kBodyTypes[] = {
@@ -224,23 +252,26 @@ void ServerMessageData::parseMessageBody(const Json::Value &message)
         LOG_WARN << "ServerMessageData::parseMessageBody() a message that is not an object is skipped";
         return;
     }
-    tp = QString::number(SafeJson::getInt(message, "tp"));
-    sid = SafeJson::getText(message, "sid");
-    ctr = SafeJson::getText(message, "ctr");
-    ctrRsc = SafeJson::getText(message, "ctrRsc");
-    ct = SafeJson::getInt64(message, "ct");
-    ctrNn = SafeJson::getText(message, "ctrNn");
-    seq = SafeJson::getInt64(message, "seq");
-    mid = SafeJson::getText(message, "mid");
-    fw = SafeJson::getBool(message, "fw");
-    fm = SafeJson::getInt(message, "fm");
-    sc = SafeJson::getText(message, "sc");
-    rtp = SafeJson::getInt(message, "rtp");
+    Members m;
+    bodyKeys().collect(message, m.values);
+
+    tp = QString::number(m.integer(kTp));
+    sid = m.text(kSid);
+    ctr = m.text(kCtr);
+    ctrRsc = m.text(kCtrRsc);
+    ct = m.integer64(kCt);
+    ctrNn = m.text(kCtrNn);
+    seq = m.integer64(kSeq);
+    mid = m.text(kMid);
+    fw = m.flag(kFw);
+    fm = m.integer(kFm);
+    sc = m.text(kSc);
+    rtp = m.integer(kRtp);
 
     if (fw) {
-        subtp = SafeJson::getInt(message, "subtp");
-        bd = SafeJson::getText(message, "bd");
-        content.sc = SafeJson::getText(message, "sc");
+        subtp = m.integer(kSubtp);
+        bd = m.text(kBd);
+        content.sc = m.text(kSc);
         content.srvType = 0;
         return;
     }
@@ -250,5 +281,5 @@ void ServerMessageData::parseMessageBody(const Json::Value &message)
         return;
     if (row->notice)
         notice.type = tp;
-    row->read(*this, message);
+    row->read(*this, m);
 }
