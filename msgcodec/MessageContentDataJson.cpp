@@ -136,7 +136,8 @@ void readReference(Content &d, const Json::Value &m)
 
 // --- Virtual-team notices ---------------------------------------------------
 
-void readTeamApplyOrInvite(Content &d, const Json::Value &m)
+// The user a notice names and the team.
+void readMemberOfTeam(Content &d, const Json::Value &m)
 {
     d.uid = text(m, "uid");
     d.nn = text(m, "nn");
@@ -144,6 +145,11 @@ void readTeamApplyOrInvite(Content &d, const Json::Value &m)
     d.cn = text(m, "cn");
     d.vti = text(m, "vti");
     d.vtn = text(m, "vtn");
+}
+
+void readTeamApplyOrInvite(Content &d, const Json::Value &m)
+{
+    readMemberOfTeam(d, m);
     d.cuid = text(m, "cuid");
     d.cec = text(m, "cec");
     d.cr = text(m, "cr");
@@ -242,16 +248,6 @@ void readTeamInvitation(Content &d, const Json::Value &m)
         d.c = withCodeInBrackets(d.cr, d.cec) + QStringLiteral("邀请您加入") + d.vtn;
     else
         d.c = d.ccn + QStringLiteral("的") + d.cr + QStringLiteral("邀请您加入") + d.vtn;
-}
-
-void readMemberOfTeam(Content &d, const Json::Value &m)
-{
-    d.uid = text(m, "uid");
-    d.nn = text(m, "nn");
-    d.cc = text(m, "cc");
-    d.cn = text(m, "cn");
-    d.vti = text(m, "vti");
-    d.vtn = text(m, "vtn");
 }
 
 void readTeam(Content &d, const Json::Value &m)
