@@ -25,7 +25,7 @@ bool operator==(const MessageDataPartB &a, const MessageDataPartB &b)
     return a.uid == b.uid && a.n == b.n && a.t == b.t && a.vid == b.vid && a.sm == b.sm;
 }
 
-bool operator==(const MessageAttachmentData &a, const MessageAttachmentData &b)
+bool operator==(const MessageFileData &a, const MessageFileData &b)
 {
     return a.id == b.id && a.n == b.n && a.sz == b.sz;
 }
