@@ -3,6 +3,7 @@
 #include "common/CommonFun.h"
 #include "env/ServerUrlCatalogue.h"
 
+#include <QHostAddress>
 #include <QStringList>
 #include <QUrl>
 
@@ -95,4 +96,22 @@ QString ServerUrls::getUrlByKey(QString key)
 QString ServerUrls::userSettingsFile()
 {
     return ServerUrlCatalogue::userSettingsFile();
+}
+
+bool ServerUrls::isServiceHost(const QUrl &url)
+{
+    return ServerUrlCatalogue::instance().isServiceOrigin(url, serverEnvironment());
+}
+
+bool ServerUrls::acceptsSignOnCookie(const QUrl &url)
+{
+    if (!url.isValid() || !isServiceHost(url))
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    const QString host = url.host().toLower();
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
 }
