@@ -1,6 +1,7 @@
 #include "msgcodec/MessageMergedData.h"
 
 #include "common/SafeJson.h"
+#include "msgcodec/MessageMergedPreview.h"
 
 namespace {
 
@@ -84,4 +85,9 @@ QString MessageMergedData::toJson() const
     root["tt"] = SafeJson::fromText(tt);
     root["subMsgs"] = messages;
     return SafeJson::writeCompact(root);
+}
+
+QList<MessageMergedItemData> MessageMergedData::previewItems() const
+{
+    return MessageMergedPreview::previewItems(subMsgs);
 }

@@ -24,6 +24,9 @@ struct MessageMergedData
     // One compact line, keys in byte order; "subMsgs" is null when there
     // are none. fids and the previews are not written.
     QString toJson() const;
+    // Copies of the first four sub-messages (all when fewer), in order, each
+    // with its one-line preview; the record is not changed.
+    QList<MessageMergedItemData> previewItems() const;
 
     QString tt;
     QList<MessageMergedItemData> subMsgs;

@@ -45,6 +45,7 @@ private slots:
     void fileIds_collected();
     void fileIds_keptWhenNoneCollected_replacedOtherwise();
     void secondRead_appends();
+    void previews_ofTheFirstFourSubMessages();
     void emptyOrNotJson_changesNothing();
     void wrongTypes_andOtherRoots();
 };
@@ -190,6 +191,29 @@ void TestMessageMergedData::secondRead_appends()
     QCOMPARE(merged.subMsgs.size(), 4);
     QCOMPARE(merged.subMsgs.at(2).ctr, QStringLiteral("a"));
     QCOMPARE(merged.subMsgs.at(3).ctr, QStringLiteral("b"));
+}
+
+void TestMessageMergedData::previews_ofTheFirstFourSubMessages()
+{
+    MessageMergedData merged;
+    merged.subMsgs = {subMessage(QStringLiteral("a"), 1, 1, QStringLiteral("  hi  ")),
+                      subMessage(QStringLiteral("b"), 2, 2, QStringLiteral("{\"t\":\"Title\"}")),
+                      subMessage(QStringLiteral("c"), 3, 3, QStringLiteral("{\"tp\":2,\"fid\":\"f\"}")),
+                      subMessage(QStringLiteral("d"), 4, 4,
+                                 QStringLiteral("{\"t\":\" see {@img} and {@img} \",\"img\":[{\"tp\":1}]}")),
+                      subMessage(QStringLiteral("e"), 1, 5, QStringLiteral("fifth")),
+                      subMessage(QStringLiteral("f"), 1, 6, QStringLiteral("sixth"))};
+
+    const QList<MessageMergedItemData> previews = merged.previewItems();
+    QCOMPARE(previews.size(), 4);
+    const QStringList expected{QStringLiteral("  hi  "), QStringLiteral("Title"), QStringLiteral("[动画表情]"),
+                               QStringLiteral("see [图片] and {@img}")};
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(sameSubMessage(previews.at(i), merged.subMsgs.at(i)));
+        QCOMPARE(previews.at(i).preview, expected.at(i));
+        QVERIFY(merged.subMsgs.at(i).preview.isEmpty());
+    }
+    QVERIFY(MessageMergedData().previewItems().isEmpty());
 }
 
 void TestMessageMergedData::emptyOrNotJson_changesNothing()
