@@ -302,6 +302,11 @@ void TestMessageRequestContents::wrongShapes_doNotCrash()
     QVERIFY(event.fromJson(wrong));
     QCOMPARE(event.sd, QStringLiteral("kept"));
     QVERIFY(event.s.isEmpty() && event.ptlk.isEmpty());
+    // Start times at the ends of the 64-bit range read without a fault.
+    for (const char *extreme : {"{\"sd\":9223372036854775807}", "{\"sd\":-9223372036854775808}"}) {
+        MessageEventData far;
+        QVERIFY2(far.fromJson(QString::fromLatin1(extreme)), extreme);
+    }
     MessageRoomRequestData room;
     QVERIFY(room.fromJson(wrong));
     QVERIFY(room.us.isEmpty() && room.userIds.isEmpty());
