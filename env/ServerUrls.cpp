@@ -25,26 +25,6 @@ QString queryValue(const QString &value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
-// Replaces "%1".."%9" in one pass, so that a value holding a marker is never filled again.
-QString fill(const QString &pattern, const QStringList &values)
-{
-    QString out;
-    out.reserve(pattern.size() + 32);
-    for (int i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == QLatin1Char('%') && i + 1 < pattern.size()) {
-            const int n = pattern.at(i + 1).digitValue();
-            if (n >= 1 && n <= values.size()) {
-                out += values.at(n - 1);
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
-}
-
 } // namespace
 
 #define SERVER_URL_Url(getter)                                                                                         \
@@ -69,23 +49,23 @@ QString fill(const QString &pattern, const QStringList &values)
 
 QString ServerUrls::getUrlLivev2UploadReplay(const QString &roomId)
 {
-    return fill(getUrlLivev2UploadReplay(), {queryValue(roomId)});
+    return CommonFun::fillMarkers(getUrlLivev2UploadReplay(), {queryValue(roomId)});
 }
 
 QString ServerUrls::getUrlResRoamingMessages(const QString &sessionId)
 {
-    return fill(getUrlResRoamingMessages(), {queryValue(sessionId)});
+    return CommonFun::fillMarkers(getUrlResRoamingMessages(), {queryValue(sessionId)});
 }
 
 QString ServerUrls::getUrlCalendarNewCalendarForPC(const QString &roomName, const QString &imUserIds)
 {
-    return fill(getUrlCalendarNewCalendarForPC(), {queryValue(roomName), queryValue(imUserIds)});
+    return CommonFun::fillMarkers(getUrlCalendarNewCalendarForPC(), {queryValue(roomName), queryValue(imUserIds)});
 }
 
 QString ServerUrls::getUrlPassportMailDraftLink(const QString &imUserIds)
 {
     // The marker sits inside an encoded level: the value is encoded for its own query, then for the level.
-    return fill(getUrlPassportMailDraftLink(), {ServerUrlCatalogue::encodeLevel(queryValue(imUserIds), true)});
+    return CommonFun::fillMarkers(getUrlPassportMailDraftLink(), {ServerUrlCatalogue::encodeLevel(queryValue(imUserIds), true)});
 }
 
 QString ServerUrls::getUrlByKey(QString key)

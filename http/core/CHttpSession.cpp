@@ -33,8 +33,9 @@ struct SessionLists {
 
 SessionLists &lists()
 {
-    static SessionLists state;
-    return state;
+    // Never destroyed: the pool and the jar live until the process ends.
+    static SessionLists *const state = new SessionLists;
+    return *state;
 }
 
 const QByteArray kAuthIdCookie = QByteArrayLiteral("imAuthId");

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include "common/CommonFun.h"
+
 HttpForm::HttpForm(std::initializer_list<QPair<QString, QString>> fields)
 {
     for (const auto &field : fields)
@@ -33,21 +35,12 @@ HttpForm &HttpForm::add(const QString &key, int value)
 
 HttpForm HttpForm::fromPattern(const QString &pattern, const QStringList &values)
 {
+    QStringList encoded;
+    encoded.reserve(values.size());
+    for (const QString &value : values)
+        encoded << encodeValue(value);
     HttpForm form;
-    QString &out = form.m_body;
-    out.reserve(pattern.size() + 32);
-    for (int i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == QLatin1Char('%') && i + 1 < pattern.size()) {
-            const int n = pattern.at(i + 1).digitValue();
-            if (n >= 1 && n <= values.size()) {
-                out += encodeValue(values.at(n - 1));
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
+    form.m_body = CommonFun::fillMarkers(pattern, encoded);
     return form;
 }
 

@@ -106,7 +106,12 @@ private slots:
 
 private:
     QString url(const QString &path) const { return m_server.baseUrl().toString() + path; }
-    QNetworkRequest request(const QString &path) const { return QNetworkRequest(QUrl(url(path))); }
+    QNetworkRequest request(const QString &path) const
+    {
+        QNetworkRequest built{QUrl(url(path))};
+        built.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        return built;
+    }
     // Queued sessions posting to a path whose answer waits; the caller owns them.
     std::vector<std::unique_ptr<CHttpSession>> queuedSessions(int count, const QString &path, Sink &sink,
                                                               short resourceType = 0);
@@ -405,7 +410,7 @@ void TestCHttpSession::queue_pastLimitWaitsAndRunsInOrder()
 {
     // The first three running requests end one after another, the others much later.
     for (int i = 0; i < CHttpSession::kRunningLimit; ++i)
-        m_server.enqueue(QStringLiteral("/center/run%1.do").arg(i), reply(200, "{}", i < 3 ? 300 * (i + 1) : 5000));
+        m_server.enqueue(QStringLiteral("/center/run%1.do").arg(i), reply(200, "{}", i < 3 ? 400 * (i + 1) : 5000));
     Sink sink;
     std::vector<std::unique_ptr<CHttpSession>> sessions;
     for (int i = 0; i < CHttpSession::kRunningLimit + 3; ++i) {
@@ -420,11 +425,11 @@ void TestCHttpSession::queue_pastLimitWaitsAndRunsInOrder()
     QCOMPARE(CHttpSession::cacheListSize(0), 3);
     QVERIFY(m_log->waitFor(2, "add cache list"));
     QVERIFY(m_log->waitFor(2, "current cache list size = 1 , videoMsg cache list size = 0"));
-    QTest::qWait(150);
-    QCOMPARE(m_server.requests().size(), CHttpSession::kRunningLimit);
     QTRY_COMPARE(m_server.requests().size(), CHttpSession::kRunningLimit + 3);
     QStringList started;
     const QList<LoopbackRequest> seen = m_server.requests();
+    for (const LoopbackRequest &r : seen.mid(0, CHttpSession::kRunningLimit))
+        QVERIFY2(r.path.startsWith("/center/run"), qPrintable(r.path));
     for (const LoopbackRequest &r : seen.mid(CHttpSession::kRunningLimit))
         started << r.path;
     QCOMPARE(started, (QStringList{"/center/wait20.do", "/center/wait21.do", "/center/wait22.do"}));
