@@ -214,7 +214,7 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         attemptTimedOut(m_attempts); // the session gave up waiting
     switch (routeFor(m_row, key)) {
     case HttpPath::ReadEnvelope:
-        readEnvelope(result, body);
+        readReply(result, body);
         break;
     case HttpPath::Resend:
         if (mayResend()) {
@@ -233,28 +233,24 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     conclude(result);
 }
 
-void HttpRequestFrame::readEnvelope(HttpResult &result, const QByteArray &body)
+void HttpRequestFrame::readEnvelope(const HttpRequestRow &row, const QByteArray &body, HttpResult &result)
 {
-    const QString segment = LogRedaction::lastPathSegment(m_url);
-    if (!m_row.readsJson) {
+    if (!row.readsJson) {
         result.outcome = HttpResult::Success;
         return;
     }
     Json::Value root;
     if (!SafeJson::parse(body, root) || !root.isObject()) {
-        LOG_ERROR << m_row.name << "() url=" << segment << " JsonString prase error!";
         result.outcome = HttpResult::BadReply;
         return;
     }
     result.root = root;
-    if (!m_row.checkCode) {
+    if (!row.checkCode) {
         result.outcome = HttpResult::Success;
         return;
     }
     const Json::Value &code = SafeJson::member(root, "code");
     if (!code.isInt()) {
-        LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=(none) result="
-                  << LogRedaction::replyExcerpt(body);
         result.outcome = HttpResult::BadReply;
         return;
     }
@@ -264,12 +260,28 @@ void HttpRequestFrame::readEnvelope(HttpResult &result, const QByteArray &body)
         return;
     }
     result.outcome = HttpResult::ServerError;
-    for (const auto &mapped : m_row.serverErrorCodes) {
+    for (const auto &mapped : row.serverErrorCodes) {
         if (mapped.first == result.code || mapped.first == HttpRequestRow::kAnyCode) {
             result.serverErrorCode = mapped.second;
             break;
         }
     }
+}
+
+void HttpRequestFrame::readReply(HttpResult &result, const QByteArray &body)
+{
+    readEnvelope(m_row, body, result);
+    const QString segment = LogRedaction::lastPathSegment(m_url);
+    if (result.outcome == HttpResult::BadReply) {
+        if (result.root.isNull())
+            LOG_ERROR << m_row.name << "() url=" << segment << " JsonString prase error!";
+        else
+            LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=(none) result="
+                      << LogRedaction::replyExcerpt(body);
+        return;
+    }
+    if (result.outcome != HttpResult::ServerError)
+        return;
     LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=" << result.code
               << " result=" << LogRedaction::replyExcerpt(body);
     if (!result.serverErrorCode.isEmpty())

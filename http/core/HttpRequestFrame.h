@@ -62,6 +62,10 @@ public:
     // The path a row gives an answer: status 0 stands for a network error.
     static HttpPath routeFor(const HttpRequestRow &row, int status);
     static QByteArray contentTypeText(HttpContentType type);
+    // Reads an answer routed to the envelope as the row says: its outcome, the
+    // server's "code" and the row's text for it, and the parsed root. No log
+    // line, no record; also the fuzz target's entry.
+    static void readEnvelope(const HttpRequestRow &row, const QByteArray &body, HttpResult &result);
 
 protected:
     // Sends one request of the row; the reader is called exactly once, then the
@@ -91,7 +95,7 @@ private:
     void concludeRefusedLater();
     void attempt();
     bool mayResend() const;
-    void readEnvelope(HttpResult &result, const QByteArray &body);
+    void readReply(HttpResult &result, const QByteArray &body);
     void failWith(HttpResult &result, int key, const QByteArray &body, const QString &segment);
     void conclude(HttpResult result);
     void retireSession(bool pendingReply);
