@@ -88,6 +88,24 @@ QList<LoopbackRequest> RequestTestBench::requestsTo(const QString &path) const
     return result;
 }
 
+QString RequestTestBench::wireMismatch(const LoopbackRequest &seen, const QString &path, const QByteArray &body,
+                                       const QByteArray &contentType)
+{
+    QStringList differences;
+    auto differ = [&](const char *what, const QString &actual, const QString &expected) {
+        if (actual != expected)
+            differences << QStringLiteral("%1: \"%2\", expected \"%3\"").arg(QLatin1String(what), actual, expected);
+    };
+    differ("method", QString::fromLatin1(seen.method), QStringLiteral("POST"));
+    differ("path", seen.path, path);
+    differ("body", QString::fromLatin1(seen.body), QString::fromLatin1(body));
+    differ("content type", QString::fromLatin1(seen.header("Content-Type")), QString::fromLatin1(contentType));
+    differ("user agent", QString::fromLatin1(seen.header("User-Agent")), QStringLiteral("PcClient"));
+    if (!seen.header("Cookie").contains("imAuthId=" + authId()))
+        differences << QStringLiteral("cookie: \"%1\"").arg(QString::fromLatin1(seen.header("Cookie")));
+    return differences.join(QStringLiteral("; "));
+}
+
 AllSignalsSpy::AllSignalsSpy(QObject *object)
     : m_object(object)
 {

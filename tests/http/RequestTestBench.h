@@ -48,6 +48,10 @@ public:
     static QString formValue(const LoopbackRequest &request, const QString &key);
 
     QList<LoopbackRequest> requestsTo(const QString &path) const;
+    // What differs between a request and a form POST of the client to path with
+    // that body and content type ("PcClient" agent, the imAuthId cookie); empty when nothing.
+    static QString wireMismatch(const LoopbackRequest &seen, const QString &path, const QByteArray &body,
+                                const QByteArray &contentType);
 
     LoopbackHttpServer server;
     QList<HttpExchangeRecord> exchanges;

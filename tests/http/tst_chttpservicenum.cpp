@@ -215,13 +215,9 @@ void TestCHttpServiceNum::wire_pathBodyAndHeaders()
     runOne(op, spy);
     std::unique_ptr<AllSignalsSpy> owner(spy);
     QCOMPARE(m_bench.server.requests().size(), 1);
-    const LoopbackRequest seen = m_bench.server.requests().first();
-    QCOMPARE(seen.method, QByteArray("POST"));
-    QCOMPARE(seen.path, pathOf(op));
-    QCOMPARE(seen.body, body);
-    QCOMPARE(seen.header("Content-Type"), contentType);
-    QCOMPARE(seen.header("User-Agent"), QByteArray("PcClient"));
-    QVERIFY2(seen.header("Cookie").contains("imAuthId=" + RequestTestBench::authId()), seen.header("Cookie").constData());
+    const QString mismatch =
+        RequestTestBench::wireMismatch(m_bench.server.requests().first(), pathOf(op), body, contentType);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestCHttpServiceNum::emptyCode_sendsNothingAndFailsOnce_data()

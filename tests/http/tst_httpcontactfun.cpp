@@ -266,13 +266,9 @@ void TestHttpContactFun::wire_pathAndBody()
     QVERIFY2(spy.waitForOne(), qPrintable(spy.summary()));
     QTRY_VERIFY(spy.released());
     QCOMPARE(m_bench.server.requests().size(), 1);
-    const LoopbackRequest seen = m_bench.server.requests().first();
-    QCOMPARE(seen.method, QByteArray("POST"));
-    QCOMPARE(seen.path, pathOf(op));
-    QCOMPARE(seen.body, body);
-    QCOMPARE(seen.header("Content-Type"), contentType);
-    QCOMPARE(seen.header("User-Agent"), QByteArray("PcClient"));
-    QVERIFY2(seen.header("Cookie").contains("imAuthId=" + RequestTestBench::authId()), seen.header("Cookie").constData());
+    const QString mismatch =
+        RequestTestBench::wireMismatch(m_bench.server.requests().first(), pathOf(op), body, contentType);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestHttpContactFun::batchAdd_refusedWithoutSending_data()
