@@ -68,6 +68,7 @@ void RecordMetaTypes::registerAll()
         qRegisterMetaType<PresenceData::ePcShowType>();
         registerFamily<GroupData>();
         registerFamily<CRosterInfoData>();
+        qRegisterMetaType<GroupInfoList>("GroupInfoList");
         registerFamily<FriendGroupData>();
         registerFamily<DBFriendData>();
         registerFamily<ContactSearchData>();
