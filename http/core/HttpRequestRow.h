@@ -22,8 +22,10 @@ enum class HttpMethod { Post, Get };
 enum class HttpRequestKind { Read, Write, WriteResent };
 
 // Where an answer goes: read the JSON envelope ("code", "data"), fail at once,
-// or re-send while the row allows and fail after that.
-enum class HttpPath { ReadEnvelope, Fail, Resend };
+// re-send while the row allows and fail after that, or hand the answer to the
+// reader as it is (outcome Success, root parsed when the body is JSON, the bytes
+// in HttpResult::body), for rows that judge the answer themselves.
+enum class HttpPath { ReadEnvelope, Fail, Resend, Deliver };
 
 struct HttpStatusRoute {
     int status;
@@ -52,6 +54,8 @@ struct HttpRequestRow
     bool ownTimer = true;        // the object's own time-out beside the session's
     bool useQueue = false;       // the session's running limits apply
     bool checkCode = true;       // a 200 needs an integer "code"; false: any JSON object succeeds
+    bool keepStorageRedirects = false; // the session is an HttpFileDownload: a redirect into object storage is the answer
+    short resourceType = 0;      // the session's resource type (15: video message)
     QList<HttpStatusRoute> routes; // overrides of the frame's routes, see HttpRequestFrame
     QString monitorModule;       // business-error record names ("isrv", "Servicenumber")
     QString monitorActivity;
@@ -69,6 +73,8 @@ struct HttpRequestRow
     HttpRequestRow &withoutOwnTimer() { ownTimer = false; return *this; }
     HttpRequestRow &queued() { useQueue = true; return *this; }
     HttpRequestRow &withoutCodeCheck() { checkCode = false; return *this; }
+    HttpRequestRow &keepingStorageRedirects() { keepStorageRedirects = true; return *this; }
+    HttpRequestRow &withResourceType(short type) { resourceType = type; return *this; }
     HttpRequestRow &route(int status, HttpPath path) { routes.append({status, path}); return *this; }
     HttpRequestRow &monitor(const QString &module, const QString &activity)
     {
