@@ -12,7 +12,10 @@
 #include "common/LogRedaction.h"
 #include "env/LogLine.h"
 #include "env/ServerUrls.h"
+#include "http/core/CMonitorLogger.h"
 #include "http/core/HttpForm.h"
+#include "http/core/MonitorLogClient.h"
+#include "http/core/MonitorText.h"
 
 namespace {
 
@@ -393,6 +396,20 @@ QNetworkAccessManager *CHttpFunNew::storageManager()
         m_manager->setNetworkAccessible(QNetworkAccessManager::Accessible);
     QT_WARNING_POP
     return m_manager;
+}
+
+void CHttpFunNew::beginCustomRecord(const QString &name, const QUrl &url)
+{
+    m_startMs = MonitorText::nowMs();
+    m_custom = MonitorCustomData();
+    m_custom.restart();
+    m_custom.time = MonitorText::nowText();
+    m_custom.category = QStringLiteral("biz");
+    m_custom.name = name;
+    CMonitorLogger *logger = MonitorLogClient::instance()->logger();
+    m_custom.addItem(QStringLiteral("ZM"), logger ? logger->userId() : QString(), QStringLiteral("S"));
+    // Scheme, host and last path segment only: a signed query never reaches monitoring.
+    m_custom.addItem(QStringLiteral("Url"), LogRedaction::shortUrl(url), QStringLiteral("S"));
 }
 
 void CHttpFunNew::startTransferTimer()

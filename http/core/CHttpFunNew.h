@@ -23,6 +23,7 @@ class QFile;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
+class QUrl;
 
 class CHttpFunNew : public QObject
 {
@@ -123,6 +124,8 @@ private:
     void SaveToCloud(const QString &requestId);
     void slot_SaveToCloudFinish(const HttpResult &reply);
 
+    // Starts the custom monitoring record of a storage transfer: time, names, "ZM" and "Url".
+    void beginCustomRecord(const QString &name, const QUrl &url);
     QNetworkAccessManager *storageManager();
     void startTransferTimer();
 

@@ -19,7 +19,6 @@
 #include "common/LogRedaction.h"
 #include "env/CModifyConfigFile.h"
 #include "env/LogLine.h"
-#include "http/core/CMonitorLogger.h"
 #include "http/core/MonitorLogClient.h"
 #include "http/core/MonitorText.h"
 
@@ -90,15 +89,7 @@ void CHttpFunNew::httpDownload(const QString &url)
         return;
     }
 
-    m_startMs = MonitorText::nowMs();
-    m_custom = MonitorCustomData();
-    m_custom.restart();
-    m_custom.time = MonitorText::nowText();
-    m_custom.category = QStringLiteral("biz");
-    m_custom.name = QStringLiteral("QelFileDown");
-    CMonitorLogger *logger = MonitorLogClient::instance()->logger();
-    m_custom.addItem(QStringLiteral("ZM"), logger ? logger->userId() : QString(), QStringLiteral("S"));
-    m_custom.addItem(QStringLiteral("Url"), LogRedaction::shortUrl(QUrl(url, QUrl::TolerantMode)), QStringLiteral("S"));
+    beginCustomRecord(QStringLiteral("QelFileDown"), QUrl(url, QUrl::TolerantMode));
     m_custom.addItem(QStringLiteral("BeginTime"), MonitorText::nowText(), QStringLiteral("T"));
 
     sendDownloadRequest(m_resumeOffset > 0);

@@ -17,7 +17,6 @@
 #include "env/LogLine.h"
 #include "env/ServerUrls.h"
 #include "http/core/HttpForm.h"
-#include "http/core/CMonitorLogger.h"
 #include "http/core/MonitorLogClient.h"
 #include "http/core/MonitorText.h"
 
@@ -28,12 +27,6 @@ namespace {
 QString queryValue(const QString &value)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
-QString monitorUserId()
-{
-    CMonitorLogger *logger = MonitorLogClient::instance()->logger();
-    return logger ? logger->userId() : QString();
 }
 
 } // namespace
@@ -91,14 +84,7 @@ void CHttpFunNew::httpUpload(const HttpResponseData &first)
         return;
     }
 
-    m_startMs = MonitorText::nowMs();
-    m_custom = MonitorCustomData();
-    m_custom.restart();
-    m_custom.time = MonitorText::nowText();
-    m_custom.category = QStringLiteral("biz");
-    m_custom.name = QStringLiteral("QelFileUpload");
-    m_custom.addItem(QStringLiteral("ZM"), monitorUserId(), QStringLiteral("S"));
-    m_custom.addItem(QStringLiteral("Url"), LogRedaction::shortUrl(request.url()), QStringLiteral("S"));
+    beginCustomRecord(QStringLiteral("QelFileUpload"), request.url());
     m_custom.addItem(QStringLiteral("FileSize"), QString::number(QFileInfo(m_data.strFilePath).size()),
                      QStringLiteral("D"));
     m_custom.addItem(QStringLiteral("BeginTime"), MonitorText::nowText(), QStringLiteral("T"));
