@@ -111,6 +111,12 @@ void LoopbackHttpServer::clearRequests()
     m_requests.clear();
 }
 
+void LoopbackHttpServer::clearReplies()
+{
+    m_queued.clear();
+    m_lastGiven.clear();
+}
+
 void LoopbackHttpServer::accept(qintptr socketDescriptor)
 {
     const LoopbackConnection::Security security = m_mode == Mode::Plain ? LoopbackConnection::Security::Plain

@@ -40,6 +40,9 @@ public:
     // Adds the replies of a script file (format in LoopbackReplyScript.h) and its default;
     // a bad file changes nothing and gives false with the reason.
     bool loadScript(const QString &file, QString *error = nullptr);
+    // Forgets every scripted reply (the default stays), so that one test's
+    // unused replies do not answer the next.
+    void clearReplies();
 
     QList<LoopbackRequest> requests() const;  // every request received, in order
     void clearRequests();

@@ -20,22 +20,23 @@ struct HttpResponseData
     // parse, or members of another type, read as empty, 0 or false.
     HttpResponseData parseUploadResult(const QString &answer);
 
-    QString strHttpStatus;
-    QString strErrorText;
+    // Roles as the transfer worker (CHttpFunNew) fills them.
+    QString strHttpStatus;     // HTTP status, server code or "404", as text
+    QString strErrorText;      // failure text; empty when the transfer succeeded
     QString strNeedUpload;
     QString strUploadUrl;
     QString strUserId;
     QString strFileId;
     QString strFolderId;
-    QString strResultText8;
-    int nTransferValue = 0;
+    QString strResultText8;    // storage request id of an upload
+    int nTransferValue = 0;    // business type of the transfer record
     QString strFileUrl;
     QString strDataUrl;
-    QString strResultText12;
+    QString strResultText12;   // the local file of the result
     QString strResultText13;
     int nResultValue14 = 0;
     QString strTransferId;
-    QString strResultText16;
+    QString strResultText16;   // file size in bytes, decimal
     int nCode = 0;
     bool bXoss = false;
     QString strUrl;
@@ -51,9 +52,9 @@ struct HttpResponseData
     QString strDataQelAccessKeyId;
     QString strDataCallbackUri;
     QString strBucketName;
-    QString strResultText32;
-    QString strResultText33;
-    QString strResultText34;
+    QString strResultText32;   // file id of a group share
+    QString strResultText33;   // the record's strParam29
+    QString strResultText34;   // the record's strParam31
 };
 
 Q_DECLARE_METATYPE(HttpResponseData)

@@ -11,6 +11,7 @@
 #include "env/LogLine.h"
 #include "http/core/CHttpSession.h"
 #include "http/core/CPassportLoginServer.h"
+#include "http/core/HttpFileDownload.h"
 #include "plugin/HostContext.h"
 
 namespace {
@@ -155,8 +156,14 @@ void HttpRequestFrame::attempt()
         LOG_WARN << m_row.name << "() no host context: the request goes without the sign-on cookie";
     const QNetworkRequest prepared = context ? context->prepareRequest(request) : request;
 
-    m_session = new CHttpSession(this);
+    if (m_row.keepStorageRedirects) {
+        m_session = new HttpFileDownload;
+        m_session->setParent(this);
+    } else {
+        m_session = new CHttpSession(this);
+    }
     m_session->setUseQueue(m_row.useQueue);
+    m_session->setResourceType(m_row.resourceType);
     connect(m_session, SIGNAL(finished(QNetworkReply*)), this, SLOT(slot_replyFinished(QNetworkReply*)));
     if (m_row.method == HttpMethod::Get)
         m_session->get(prepared);
@@ -193,6 +200,7 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         result.errorText = LogRedaction::withShortUrls(pReply->errorString());
     for (const QNetworkReply::RawHeaderPair &pair : pReply->rawHeaderPairs())
         result.headers.append(pair);
+    result.body = body;
     recordExchange(status, error, result.errorText, body.size());
     pReply->deleteLater();
 
@@ -204,7 +212,7 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         key = HttpRequestRow::kNetworkError;
 
     CPassportLoginServer *holder = signOnHolder();
-    if (key == 302 && holder)
+    if (key == 302 && holder && routeFor(m_row, 302) != HttpPath::Deliver)
         holder->ManualRefreshAuthID();
     if (key == 480 && holder)
         holder->UserOverdue();
@@ -228,6 +236,10 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         break;
     case HttpPath::Fail:
         failWith(result, key, body, segment);
+        break;
+    case HttpPath::Deliver:
+        result.outcome = HttpResult::Success;
+        SafeJson::parse(body, result.root);
         break;
     }
     conclude(result);

@@ -31,6 +31,7 @@
 //     200 -> ReadEnvelope        302 -> ManualRefreshAuthID, then Fail
 //     480 -> UserOverdue, then Fail (also for the expired-login header)
 //     490, 999, other -> Fail    network error, time-out -> Resend
+// A row that routes 302 to Deliver takes the redirect as its answer: no refresh.
 // Resend re-sends while the row's effectiveResends() allows (never for a
 // Write), after aborting the earlier attempt; then it fails.
 

@@ -24,8 +24,10 @@ enum class HttpMethod { Post, Get };
 enum class HttpRequestKind { Read, Write, WriteResent };
 
 // Where an answer goes: read the JSON envelope ("code", "data"), fail at once,
-// or re-send while the row allows and fail after that.
-enum class HttpPath { ReadEnvelope, Fail, Resend };
+// re-send while the row allows and fail after that, or hand the answer to the
+// reader as it is (outcome Success, root parsed when the body is JSON, the bytes
+// in HttpResult::body), for rows that judge the answer themselves.
+enum class HttpPath { ReadEnvelope, Fail, Resend, Deliver };
 
 // A status, or a range of statuses from status to last, and where it goes.
 struct HttpStatusRoute {
@@ -60,6 +62,8 @@ struct HttpRequestRow
     bool useQueue = false;       // the session's running limits apply
     bool checkCode = true;       // a 200 needs an integer "code"; false: any JSON object succeeds
     bool readsJson = true;       // false: the status alone decides, the body is not read
+    bool keepStorageRedirects = false; // the session is an HttpFileDownload: a redirect into object storage is the answer
+    short resourceType = 0;      // the session's resource type (15: video message)
     QList<HttpStatusRoute> routes; // overrides of the frame's routes, see HttpRequestFrame
     QString monitorModule;       // business-error record names ("isrv", "Servicenumber")
     QString monitorActivity;
@@ -80,6 +84,8 @@ struct HttpRequestRow
     HttpRequestRow &queued() { useQueue = true; return *this; }
     HttpRequestRow &withoutCodeCheck() { checkCode = false; return *this; }
     HttpRequestRow &withoutJson() { readsJson = false; return *this; }
+    HttpRequestRow &keepingStorageRedirects() { keepStorageRedirects = true; return *this; }
+    HttpRequestRow &withResourceType(short type) { resourceType = type; return *this; }
     HttpRequestRow &route(int status, HttpPath path) { routes.append({status, path, status}); return *this; }
     HttpRequestRow &route(int first, int last, HttpPath path) { routes.append({first, path, last}); return *this; }
     HttpRequestRow &monitor(const QString &module, const QString &activity)

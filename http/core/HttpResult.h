@@ -34,6 +34,7 @@ struct HttpResult
     int attempts = 0;        // sends made, re-sends included
     Json::Value root;        // the parsed reply (Success, ServerError)
     QList<QPair<QByteArray, QByteArray>> headers; // reply headers as received
+    QByteArray body;         // the reply's bytes as received
 
     bool succeeded() const { return outcome == Success; }
     const Json::Value &data() const { return SafeJson::member(root, "data"); }

@@ -267,6 +267,10 @@ void TestHttpRequestFrame::statusRoutes_data()
         << int(HttpPath::ReadEnvelope) << HttpResult::ServerError << "was error,errorCode=3";
     QTest::newRow("row routes 200 to failure") << 200 << QByteArray("{\"code\":0}") << QByteArray() << 200
                                                << int(HttpPath::Fail) << HttpResult::HttpError << "http error,errorCode=200";
+    QTest::newRow("row takes a 302 as it is") << 302 << QByteArray("moved") << QByteArray() << 302
+                                              << int(HttpPath::Deliver) << HttpResult::Success << QString();
+    QTest::newRow("row takes a 200 that is not JSON as it is")
+        << 200 << QByteArray("plain") << QByteArray() << 200 << int(HttpPath::Deliver) << HttpResult::Success << QString();
 }
 
 void TestHttpRequestFrame::statusRoutes()
@@ -294,12 +298,19 @@ void TestHttpRequestFrame::statusRoutes()
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(result.status, status);
     QCOMPARE(result.attempts, 1);
-    if (outcome == HttpResult::Success && status == 200 && flagHeader.isEmpty())
+    if (outcome == HttpResult::Success && status == 200 && flagHeader.isEmpty() && overridePath != int(HttpPath::Deliver))
         QCOMPARE(SafeJson::getInt(result.data(), "x"), 1);
     if (outcome == HttpResult::ServerError)
         QCOMPARE(result.serverErrorCode, result.code == 7 ? QStringLiteral("pelto-probe-20001") : QStringLiteral("pelto-probe-20003"));
     if (!logText.isEmpty())
         QVERIFY2(m_log->waitFor(0, logText), qPrintable(m_log->texts().join('\n')));
+    if (overridePath == int(HttpPath::Deliver) && overrideStatus != -2) {
+        // The answer as received, and a redirect taken as the answer refreshes no sign-on.
+        QCOMPARE(result.body, body);
+        QVERIFY(result.root.isNull());
+        m_log->sync();
+        QVERIFY(!m_log->contains(0, "ManualRefreshAuthID"));
+    }
     // Every road releases the object, the 480 one included.
     QTRY_VERIFY(object.isNull());
     QTest::qWait(20);
