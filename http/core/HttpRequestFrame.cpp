@@ -95,18 +95,44 @@ void HttpRequestFrame::send(const HttpRequestRow &row, const HttpForm &form, Rea
     if (m_url.isEmpty() || !guiThread) {
         LOG_ERROR << m_row.name << "() ERROR: " << (guiThread ? "no URL for the request" : "called outside the GUI thread")
                   << "; nothing is sent";
-        // The result still comes after the call returns, like any other.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                HttpResult refused;
-                refused.outcome = HttpResult::Refused;
-                conclude(refused);
-            },
-            Qt::QueuedConnection);
+        concludeRefusedLater();
         return;
     }
     attempt();
+}
+
+void HttpRequestFrame::refuse(const HttpRequestRow &row, const QString &reason, Reader reader)
+{
+    if (m_busy) {
+        LOG_ERROR << (row.name ? row.name : "HttpRequestFrame") << "() ERROR: the object already sent its request";
+        HttpResult refused;
+        refused.outcome = HttpResult::Refused;
+        if (reader)
+            reader(refused);
+        return;
+    }
+    m_busy = true;
+    m_row = row;
+    m_reader = std::move(reader);
+    LOG_ERROR << m_row.name << "() ERROR: " << reason << "; nothing is sent";
+    concludeRefusedLater();
+}
+
+void HttpRequestFrame::attemptTimedOut(int)
+{
+}
+
+void HttpRequestFrame::concludeRefusedLater()
+{
+    // The result still comes after the call returns, like any other.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            HttpResult refused;
+            refused.outcome = HttpResult::Refused;
+            conclude(refused);
+        },
+        Qt::QueuedConnection);
 }
 
 void HttpRequestFrame::attempt()
@@ -175,7 +201,7 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         key = HttpRequestRow::kNetworkError;
 
     CPassportLoginServer *holder = signOnHolder();
-    if (key == 302 && holder)
+    if (key == 302 && holder && m_row.refreshOn302)
         holder->ManualRefreshAuthID();
     if (key == 480 && holder)
         holder->UserOverdue();
@@ -237,6 +263,8 @@ void HttpRequestFrame::readEnvelope(HttpResult &result, const QByteArray &body)
     }
     LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=" << result.code
               << " result=" << LogRedaction::replyExcerpt(body);
+    if (m_row.mappedErrorsOnly && result.serverErrorCode.isEmpty())
+        return;
 
     BusinessErrorRecord record;
     record.requestName = QString::fromLatin1(m_row.name);
@@ -272,6 +300,7 @@ void HttpRequestFrame::slot_timeout()
         return;
     recordExchange(0, 0, kTimeoutText, 0);
     LOG_ERROR << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " no answer in time";
+    attemptTimedOut(m_attempts);
     // The earlier attempt is aborted first, so that it cannot reach the server too.
     retireSession(true);
     if (mayResend()) {

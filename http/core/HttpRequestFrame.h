@@ -24,7 +24,7 @@
 //     }
 //
 // Routes (a row overrides any of them with route()):
-//     200 -> ReadEnvelope        302 -> ManualRefreshAuthID, then Fail
+//     200 -> ReadEnvelope        302 -> ManualRefreshAuthID (unless withoutRefreshOn302), then Fail
 //     480 -> UserOverdue, then Fail (also for the expired-login header)
 //     490, 999, other -> Fail    network error, time-out -> Resend
 // Resend re-sends while the row's effectiveResends() allows (never for a
@@ -65,6 +65,13 @@ protected:
     // gives the URL by other means. One request per object: a second call while
     // one runs is refused.
     void send(const HttpRequestRow &row, const HttpForm &form, Reader reader, const QString &urlText = QString());
+    // Sends nothing: logs why and hands the reader a Refused result after the
+    // call returns, then the object releases itself (input refused locally).
+    void refuse(const HttpRequestRow &row, const QString &reason, Reader reader);
+
+    // Called when the object's own timer ends an attempt, before it is re-sent
+    // or failed; attempt counts from 1. For the class's own log line.
+    virtual void attemptTimedOut(int attempt);
 
 private slots:
     void slot_replyFinished(QNetworkReply *pReply);
@@ -72,6 +79,7 @@ private slots:
 
 private:
     void attempt();
+    void concludeRefusedLater();
     bool mayResend() const;
     void readEnvelope(HttpResult &result, const QByteArray &body);
     void failWith(HttpResult &result, int key, const QByteArray &body, const QString &segment);

@@ -52,6 +52,8 @@ struct HttpRequestRow
     bool ownTimer = true;        // the object's own time-out beside the session's
     bool useQueue = false;       // the session's running limits apply
     bool checkCode = true;       // a 200 needs an integer "code"; false: any JSON object succeeds
+    bool refreshOn302 = true;    // a 302 asks the sign-on holder for a new auth id
+    bool mappedErrorsOnly = false; // business errors only for the codes in serverErrorCodes
     QList<HttpStatusRoute> routes; // overrides of the frame's routes, see HttpRequestFrame
     QString monitorModule;       // business-error record names ("isrv", "Servicenumber")
     QString monitorActivity;
@@ -69,6 +71,8 @@ struct HttpRequestRow
     HttpRequestRow &withoutOwnTimer() { ownTimer = false; return *this; }
     HttpRequestRow &queued() { useQueue = true; return *this; }
     HttpRequestRow &withoutCodeCheck() { checkCode = false; return *this; }
+    HttpRequestRow &withoutRefreshOn302() { refreshOn302 = false; return *this; }
+    HttpRequestRow &recordsMappedCodesOnly() { mappedErrorsOnly = true; return *this; }
     HttpRequestRow &route(int status, HttpPath path) { routes.append({status, path}); return *this; }
     HttpRequestRow &monitor(const QString &module, const QString &activity)
     {

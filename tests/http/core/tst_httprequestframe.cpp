@@ -27,8 +27,16 @@ namespace {
 class ProbeRequest : public HttpRequestFrame
 {
 public:
+    using HttpRequestFrame::refuse;
     using HttpRequestFrame::send;
+
+    static QList<int> timedOutAttempts;
+
+protected:
+    void attemptTimedOut(int attempt) override { timedOutAttempts << attempt; }
 };
+
+QList<int> ProbeRequest::timedOutAttempts;
 
 // Every result the readers were given, kept beyond the request objects.
 struct Results {
@@ -90,6 +98,10 @@ private slots:
     void timeout_oneResultAndLateReplyDropped();
     void timeout_whileWaitingInQueue();
     void refused_withoutUrlComesAfterTheCall();
+    void refuse_sendsNothingAndAnswersAfterTheCall();
+    void status302_withoutRefreshLeavesTheSignOnAlone();
+    void businessErrors_mappedCodesOnlyWhereTheRowSays_data();
+    void businessErrors_mappedCodesOnlyWhereTheRowSays();
     void secondSend_isRefused();
     void monitorHooks_getRedactedData();
     void logLines_carryNoSecrets();
@@ -347,11 +359,13 @@ void TestHttpRequestFrame::timeout_whileWaitingInQueue()
         blocking.back()->post(QNetworkRequest(QUrl(g_baseUrl + "/center/probe/block.do")), QString());
     }
     Results results;
-    sendProbe(probeRow().queued(), HttpForm(), results);
+    ProbeRequest::timedOutAttempts.clear();
+    sendProbe(probeRow().queued().resentOnTimeout(1), HttpForm(), results);
     QCOMPARE(CHttpSession::cacheListSize(0), 1);
     // The object's own timer ends it while its session still waits: the session leaves the queue.
     QTRY_COMPARE(results.list.size(), 1);
     QCOMPARE(results.list.first().outcome, HttpResult::TimedOut);
+    QCOMPARE(ProbeRequest::timedOutAttempts, QList<int>({1, 2}));
     QCOMPARE(CHttpSession::cacheListSize(0), 0);
     QVERIFY(m_log->waitFor(5, "ProbeRequest::run() url=run.do no answer in time"));
     for (auto &session : blocking)
@@ -372,6 +386,60 @@ void TestHttpRequestFrame::refused_withoutUrlComesAfterTheCall()
     QCOMPARE(results.list.first().outcome, HttpResult::Refused);
     QTRY_VERIFY(object.isNull());
     QVERIFY(m_server.requests().isEmpty());
+}
+
+void TestHttpRequestFrame::refuse_sendsNothingAndAnswersAfterTheCall()
+{
+    Results results;
+    QPointer<ProbeRequest> object = new ProbeRequest;
+    object->refuse(probeRow(), "bad flag 2", results.reader());
+    QCOMPARE(results.list.size(), 0);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::Refused);
+    QTRY_VERIFY(object.isNull());
+    QVERIFY(m_server.requests().isEmpty());
+    QVERIFY(m_log->waitFor(5, "ProbeRequest::run() ERROR: bad flag 2; nothing is sent"));
+}
+
+void TestHttpRequestFrame::status302_withoutRefreshLeavesTheSignOnAlone()
+{
+    m_server.enqueue("/center/probe/found.do", reply(302, QByteArray()));
+    Results results;
+    sendProbe(probeRow().withoutRefreshOn302(), HttpForm(), results, nullptr, g_baseUrl + "/center/probe/found.do");
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::HttpError);
+    QCOMPARE(results.list.first().status, 302);
+    m_log->sync();
+    QVERIFY(!m_log->contains(0, "ManualRefreshAuthID"));
+}
+
+void TestHttpRequestFrame::businessErrors_mappedCodesOnlyWhereTheRowSays_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("mappedOnly");
+    QTest::addColumn<int>("records");
+    QTest::newRow("mapped code") << 7 << true << 1;
+    QTest::newRow("unmapped code, mapped only") << 8 << true << 0;
+    QTest::newRow("unmapped code, every code") << 8 << false << 1;
+}
+
+void TestHttpRequestFrame::businessErrors_mappedCodesOnlyWhereTheRowSays()
+{
+    QFETCH(int, code);
+    QFETCH(bool, mappedOnly);
+    QFETCH(int, records);
+    QList<BusinessErrorRecord> errors;
+    HttpMonitorHooks::setBusinessErrorHandler([&](const BusinessErrorRecord &r) { errors << r; });
+    const QString path = QStringLiteral("/center/probe/code%1.do").arg(code);
+    m_server.enqueue(path, reply(200, "{\"code\":" + QByteArray::number(code) + "}"));
+    HttpRequestRow row = probeRow().monitor("probe", "Probing").serverErrorCode(7, "pelto-probe-20001");
+    if (mappedOnly)
+        row.recordsMappedCodesOnly();
+    Results results;
+    sendProbe(row, HttpForm(), results, nullptr, g_baseUrl + path);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::ServerError);
+    QCOMPARE(errors.size(), records);
 }
 
 void TestHttpRequestFrame::secondSend_isRefused()
