@@ -75,7 +75,7 @@ HttpPath HttpRequestFrame::routeFor(const HttpRequestRow &row, int status)
     return HttpPath::Fail;
 }
 
-void HttpRequestFrame::send(const HttpRequestRow &row, const HttpForm &form, Reader reader, const QString &urlText)
+bool HttpRequestFrame::claim(const HttpRequestRow &row, Reader &reader)
 {
     if (m_busy) {
         LOG_ERROR << (row.name ? row.name : "HttpRequestFrame") << "() ERROR: the object already sent its request";
@@ -83,13 +83,20 @@ void HttpRequestFrame::send(const HttpRequestRow &row, const HttpForm &form, Rea
         refused.outcome = HttpResult::Refused;
         if (reader)
             reader(refused);
-        return;
+        return false;
     }
     m_busy = true;
     m_row = row;
+    m_reader = std::move(reader);
+    return true;
+}
+
+void HttpRequestFrame::send(const HttpRequestRow &row, const HttpForm &form, Reader reader, const QString &urlText)
+{
+    if (!claim(row, reader))
+        return;
     m_url = urlText.isEmpty() && row.url ? row.url() : urlText;
     m_body = form.body();
-    m_reader = std::move(reader);
 
     const bool guiThread = onGuiThread() && thread() == QThread::currentThread();
     if (m_url.isEmpty() || !guiThread) {
@@ -103,17 +110,8 @@ void HttpRequestFrame::send(const HttpRequestRow &row, const HttpForm &form, Rea
 
 void HttpRequestFrame::refuse(const HttpRequestRow &row, const QString &reason, Reader reader)
 {
-    if (m_busy) {
-        LOG_ERROR << (row.name ? row.name : "HttpRequestFrame") << "() ERROR: the object already sent its request";
-        HttpResult refused;
-        refused.outcome = HttpResult::Refused;
-        if (reader)
-            reader(refused);
+    if (!claim(row, reader))
         return;
-    }
-    m_busy = true;
-    m_row = row;
-    m_reader = std::move(reader);
     LOG_ERROR << m_row.name << "() ERROR: " << reason << "; nothing is sent";
     concludeRefusedLater();
 }

@@ -78,6 +78,8 @@ private slots:
     void slot_timeout();
 
 private:
+    // Takes the one request of the object; a second one gets Refused at once.
+    bool claim(const HttpRequestRow &row, Reader &reader);
     void attempt();
     void concludeRefusedLater();
     bool mayResend() const;

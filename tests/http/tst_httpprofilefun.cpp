@@ -18,6 +18,7 @@
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RunningPlacesHolder.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestHostContext.h"
 
@@ -534,16 +535,7 @@ void TestHttpProfileFun::timeout_ownTimerCountsWhileQueued()
     // Twenty requests hold every running place, so the queued requests wait and
     // only the worker's own timer can end them.
     CHttpSession::setDefaultTimeout(150);
-    m_server.enqueue("/center/probe/block.do", reply(200, "{}", 3000));
-    std::vector<std::unique_ptr<CHttpSession>> blocking;
-    for (int i = 0; i < CHttpSession::kRunningLimit; ++i) {
-        blocking.emplace_back(new CHttpSession);
-        blocking.back()->setUseQueue(true);
-        blocking.back()->setTimeout(5000);
-        QObject::connect(blocking.back().get(), &CHttpSession::finished, [](QNetworkReply *r) { r->deleteLater(); });
-        blocking.back()->post(QNetworkRequest(QUrl(m_server.baseUrl().toString() + "/center/probe/block.do")),
-                              QString());
-    }
+    auto holder = std::make_unique<RunningPlacesHolder>(m_server);
     QCOMPARE(run(GetVcard), QStringList{"signal_getVcardInfoFail(u 1)"});
     for (int count = 1; count <= 4; ++count)
         QVERIFY(m_log->waitFor(LogLine::Warn, QStringLiteral("time out.m_count=%1").arg(count)));
@@ -553,10 +545,9 @@ void TestHttpProfileFun::timeout_ownTimerCountsWhileQueued()
     QVERIFY(m_log->waitFor(LogLine::Warn, "time out.m_count=1"));
     m_log->sync();
     QVERIFY(!m_log->contains(LogLine::Warn, "time out.m_count=2"));
-    for (auto &session : blocking)
-        session->abort();
+    holder.reset();
     for (const LoopbackRequest &seen : m_server.requests())
-        QCOMPARE(seen.path, QStringLiteral("/center/probe/block.do"));
+        QCOMPARE(seen.path, RunningPlacesHolder::path());
 }
 
 void TestHttpProfileFun::addUserLabels_unknownFlagRefusedLocally()

@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <vector>
 
 #include "http/core/CHttpSession.h"
 #include "http/core/CPassportLoginServer.h"
@@ -15,6 +14,7 @@
 #include "loopback/LoopbackHttpServer.h"
 #include "LoopbackCatalogue.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RunningPlacesHolder.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestHostContext.h"
 
@@ -349,15 +349,7 @@ void TestHttpRequestFrame::timeout_oneResultAndLateReplyDropped()
 void TestHttpRequestFrame::timeout_whileWaitingInQueue()
 {
     CHttpSession::setDefaultTimeout(300);
-    m_server.enqueue("/center/probe/block.do", reply(200, "{}", 2000));
-    std::vector<std::unique_ptr<CHttpSession>> blocking;
-    for (int i = 0; i < CHttpSession::kRunningLimit; ++i) {
-        blocking.emplace_back(new CHttpSession);
-        blocking.back()->setUseQueue(true);
-        blocking.back()->setTimeout(5000);
-        QObject::connect(blocking.back().get(), &CHttpSession::finished, [](QNetworkReply *r) { r->deleteLater(); });
-        blocking.back()->post(QNetworkRequest(QUrl(g_baseUrl + "/center/probe/block.do")), QString());
-    }
+    auto holder = std::make_unique<RunningPlacesHolder>(m_server, 2000);
     Results results;
     ProbeRequest::timedOutAttempts.clear();
     sendProbe(probeRow().queued().resentOnTimeout(1), HttpForm(), results);
@@ -368,12 +360,11 @@ void TestHttpRequestFrame::timeout_whileWaitingInQueue()
     QCOMPARE(ProbeRequest::timedOutAttempts, QList<int>({1, 2}));
     QCOMPARE(CHttpSession::cacheListSize(0), 0);
     QVERIFY(m_log->waitFor(5, "ProbeRequest::run() url=run.do no answer in time"));
-    for (auto &session : blocking)
-        session->abort();
+    holder.reset();
     QTest::qWait(50);
     QCOMPARE(results.list.size(), 1);
     for (const LoopbackRequest &seen : m_server.requests())
-        QCOMPARE(seen.path, QStringLiteral("/center/probe/block.do"));
+        QCOMPARE(seen.path, RunningPlacesHolder::path());
 }
 
 void TestHttpRequestFrame::refused_withoutUrlComesAfterTheCall()
