@@ -119,6 +119,8 @@ public:
     static UserConfig *getUserConfig();
     static void setUserConfig(UserConfig *config);
     static QString getLoadMonth();
+    // The user's folder for received files; empty without a host context.
+    static QString getFileSavePath();
 
     // Contacts. getFirstContactMap is the context's contactMap; getContactMap,
     // setExtraFriendMap, updateContactData and removeContactData all work on

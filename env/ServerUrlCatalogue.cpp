@@ -61,6 +61,8 @@ constexpr char DocWeb[] = "docWeb";
 constexpr char OfficePortal[] = "officePortal";
 constexpr char MobilePassport[] = "mobilePassport";
 constexpr char ScreenShare[] = "screenShare";
+constexpr char BaiduMap[] = "baiduMap";
+constexpr char Amap[] = "amap";
 constexpr char None[] = "";
 } // namespace service
 

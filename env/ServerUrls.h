@@ -443,6 +443,11 @@ QString getUrlOaHome(QString ignored);
 // Mobile passport service
 QString getUrlMobilePassportBindLink();
 
+// Map services: marker pages, with the placeholders "@X@", "@Y@", "@TITLE@" (and for
+// Baidu "@CONTENT@") left for the chat view to fill
+QString getUrlMapBaiduMarker();
+QString getUrlMapAmapMarker();
+
 // Screen-sharing server
 QString getScreenShareHost();
 qint64 getScreenSharePort();
