@@ -212,7 +212,7 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         key = HttpRequestRow::kNetworkError;
 
     CPassportLoginServer *holder = signOnHolder();
-    if (key == 302 && holder && routeFor(m_row, 302) != HttpPath::Deliver)
+    if (key == 302 && holder && m_row.refreshOn302 && routeFor(m_row, 302) != HttpPath::Deliver)
         holder->ManualRefreshAuthID();
     if (key == 480 && holder)
         holder->UserOverdue();

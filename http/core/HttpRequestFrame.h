@@ -28,7 +28,7 @@
 // text first is left out).
 //
 // Routes (a row overrides any of them with route(), a status or a range):
-//     200 -> ReadEnvelope        302 -> ManualRefreshAuthID, then Fail
+//     200 -> ReadEnvelope        302 -> ManualRefreshAuthID (unless withoutRefreshOn302), then Fail
 //     480 -> UserOverdue, then Fail (also for the expired-login header)
 //     490, 999, other -> Fail    network error, time-out -> Resend
 // A row that routes 302 to Deliver takes the redirect as its answer: no refresh.

@@ -64,6 +64,7 @@ struct HttpRequestRow
     bool readsJson = true;       // false: the status alone decides, the body is not read
     bool keepStorageRedirects = false; // the session is an HttpFileDownload: a redirect into object storage is the answer
     short resourceType = 0;      // the session's resource type (15: video message)
+    bool refreshOn302 = true;    // a 302 asks the sign-on holder for a new auth id
     QList<HttpStatusRoute> routes; // overrides of the frame's routes, see HttpRequestFrame
     QString monitorModule;       // business-error record names ("isrv", "Servicenumber")
     QString monitorActivity;
@@ -88,6 +89,7 @@ struct HttpRequestRow
     HttpRequestRow &withResourceType(short type) { resourceType = type; return *this; }
     HttpRequestRow &route(int status, HttpPath path) { routes.append({status, path, status}); return *this; }
     HttpRequestRow &route(int first, int last, HttpPath path) { routes.append({first, path, last}); return *this; }
+    HttpRequestRow &withoutRefreshOn302() { refreshOn302 = false; return *this; }
     HttpRequestRow &monitor(const QString &module, const QString &activity)
     {
         monitorModule = module;

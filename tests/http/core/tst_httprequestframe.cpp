@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <vector>
 
 #include "http/core/CHttpSession.h"
 #include "http/core/CPassportLoginServer.h"
@@ -15,6 +14,7 @@
 #include "loopback/LoopbackHttpServer.h"
 #include "LoopbackCatalogue.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RunningPlacesHolder.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestHostContext.h"
 
@@ -32,14 +32,18 @@ public:
     using HttpRequestFrame::setResendForm;
 
     QList<int> *timedOutAttempts = nullptr; // outlives the object
+    static QList<int> allTimedOutAttempts;
 
 protected:
     void attemptTimedOut(int attempt) override
     {
+        allTimedOutAttempts << attempt;
         if (timedOutAttempts)
             *timedOutAttempts << attempt;
     }
 };
+
+QList<int> ProbeRequest::allTimedOutAttempts;
 
 // Every result the readers were given, kept beyond the request objects.
 struct Results {
@@ -101,6 +105,8 @@ private slots:
     void timeout_oneResultAndLateReplyDropped();
     void timeout_whileWaitingInQueue();
     void refused_withoutUrlComesAfterTheCall();
+    void refuse_sendsNothingAndAnswersAfterTheCall();
+    void status302_withoutRefreshLeavesTheSignOnAlone();
     void secondSend_isRefused();
     void monitorHooks_getRedactedData();
     void routeRange_coversItsStatuses();
@@ -366,29 +372,22 @@ void TestHttpRequestFrame::timeout_oneResultAndLateReplyDropped()
 void TestHttpRequestFrame::timeout_whileWaitingInQueue()
 {
     CHttpSession::setDefaultTimeout(300);
-    m_server.enqueue("/center/probe/block.do", reply(200, "{}", 2000));
-    std::vector<std::unique_ptr<CHttpSession>> blocking;
-    for (int i = 0; i < CHttpSession::kRunningLimit; ++i) {
-        blocking.emplace_back(new CHttpSession);
-        blocking.back()->setUseQueue(true);
-        blocking.back()->setTimeout(5000);
-        QObject::connect(blocking.back().get(), &CHttpSession::finished, [](QNetworkReply *r) { r->deleteLater(); });
-        blocking.back()->post(QNetworkRequest(QUrl(g_baseUrl + "/center/probe/block.do")), QString());
-    }
+    auto holder = std::make_unique<RunningPlacesHolder>(m_server, 2000);
     Results results;
-    sendProbe(probeRow().queued(), HttpForm(), results);
+    ProbeRequest::allTimedOutAttempts.clear();
+    sendProbe(probeRow().queued().resentOnTimeout(1), HttpForm(), results);
     QCOMPARE(CHttpSession::cacheListSize(0), 1);
     // The object's own timer ends it while its session still waits: the session leaves the queue.
     QTRY_COMPARE(results.list.size(), 1);
     QCOMPARE(results.list.first().outcome, HttpResult::TimedOut);
+    QCOMPARE(ProbeRequest::allTimedOutAttempts, QList<int>({1, 2}));
     QCOMPARE(CHttpSession::cacheListSize(0), 0);
     QVERIFY(m_log->waitFor(5, "ProbeRequest::run() url=run.do no answer in time"));
-    for (auto &session : blocking)
-        session->abort();
+    holder.reset();
     QTest::qWait(50);
     QCOMPARE(results.list.size(), 1);
     for (const LoopbackRequest &seen : m_server.requests())
-        QCOMPARE(seen.path, QStringLiteral("/center/probe/block.do"));
+        QCOMPARE(seen.path, RunningPlacesHolder::path());
 }
 
 void TestHttpRequestFrame::refused_withoutUrlComesAfterTheCall()
@@ -401,6 +400,31 @@ void TestHttpRequestFrame::refused_withoutUrlComesAfterTheCall()
     QCOMPARE(results.list.first().outcome, HttpResult::Refused);
     QTRY_VERIFY(object.isNull());
     QVERIFY(m_server.requests().isEmpty());
+}
+
+void TestHttpRequestFrame::refuse_sendsNothingAndAnswersAfterTheCall()
+{
+    Results results;
+    QPointer<ProbeRequest> object = new ProbeRequest;
+    object->refuse(probeRow(), results.reader(), QStringLiteral("bad flag 2"));
+    QCOMPARE(results.list.size(), 0);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::Refused);
+    QTRY_VERIFY(object.isNull());
+    QVERIFY(m_server.requests().isEmpty());
+    QVERIFY(m_log->waitFor(5, "ProbeRequest::run() ERROR: bad flag 2; nothing is sent"));
+}
+
+void TestHttpRequestFrame::status302_withoutRefreshLeavesTheSignOnAlone()
+{
+    m_server.enqueue("/center/probe/found.do", reply(302, QByteArray()));
+    Results results;
+    sendProbe(probeRow().withoutRefreshOn302(), HttpForm(), results, nullptr, g_baseUrl + "/center/probe/found.do");
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::HttpError);
+    QCOMPARE(results.list.first().status, 302);
+    m_log->sync();
+    QVERIFY(!m_log->contains(0, "ManualRefreshAuthID"));
 }
 
 void TestHttpRequestFrame::secondSend_isRefused()

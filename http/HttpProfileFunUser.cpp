@@ -1,0 +1,138 @@
+// The profile worker's user requests: e-mail addresses of users or of a
+// room's members, the login record, the source of a customer-service session,
+// and the names of an avatar download.
+
+#include "http/HttpProfileFun.h"
+
+#include <QFileInfo>
+
+#include "common/CommonFun.h"
+#include "common/SafeJson.h"
+#include "env/LogLine.h"
+#include "env/ServerUrls.h"
+#include "http/core/HttpForm.h"
+
+namespace {
+
+const QString kImageSuffix = QStringLiteral(".jpg");
+
+} // namespace
+
+void HttpProfileFun::getEmails(QString ids, bool room)
+{
+    static const HttpRequestRow row = profileRow("HttpProfileFun::getEmails", &ServerUrls::getUrlUserGetEmails)
+                                          .withoutRefreshOn302()
+                                          .monitor("vCard", "Basicuser information")
+                                          .serverErrorCode(-1230, "pelto-vCard-20009")
+                                          .serverErrorCode(-1231, "pelto-vCard-20010");
+    m_funType = GetEmails;
+    m_strEmailIds = ids;
+    send(row, HttpForm{{room ? "roomId" : "userIds", ids}},
+         [this](const HttpResult &result) { resolveJsonGetEmails(result); });
+}
+
+void HttpProfileFun::recordUserLoginInfo(const QString &dcType)
+{
+    // Each post records one login: never re-sent.
+    static const HttpRequestRow row =
+        profileRow("HttpProfileFun::recordUserLoginInfo", &ServerUrls::getUrlUserRecordUserLoginInfo)
+            .changesState()
+            .queued()
+            .withoutRefreshOn302();
+    m_funType = RecordUserLoginInfo;
+    send(row, HttpForm{{"dcType", dcType.isEmpty() ? QStringLiteral("pc") : dcType}},
+         [this](const HttpResult &result) { resolveJsonRecordUserLoginInfo(result); });
+}
+
+void HttpProfileFun::getUserResource(const QString &sessionId)
+{
+    // The own timer only counted this request: the session's time-out decides.
+    static const HttpRequestRow row =
+        profileRow("HttpProfileFun::getUserResource", &ServerUrls::getUrlAgentGetUserSource)
+            .withoutOwnTimer()
+            .withoutRefreshOn302();
+    m_funType = GetUserResource;
+    m_strAgentSessionId = sessionId;
+    send(row, HttpForm{{"agentSessionId", sessionId}},
+         [this](const HttpResult &result) { resolveJsonGetUserResource(result); });
+}
+
+HttpProfileFun::DataShape HttpProfileFun::readEmailsData(const Json::Value &data, QString &emails)
+{
+    emails.clear();
+    if (data.isNull())
+        return DataShape::Empty;
+    if (data.isObject() || data.isArray())
+        return DataShape::WrongShape;
+    emails = SafeJson::asText(data);
+    return emails.isEmpty() ? DataShape::Empty : DataShape::Filled;
+}
+
+HttpProfileFun::DataShape HttpProfileFun::readUserResourceData(const Json::Value &data, UserResourceData &resource)
+{
+    resource = UserResourceData();
+    if (data.isNull())
+        return DataShape::Empty;
+    if (!data.isObject())
+        return DataShape::WrongShape;
+    resource.strUserIp = SafeJson::getText(data, "userIp");
+    resource.strUserAddress = SafeJson::getText(data, "userAddress");
+    resource.strSystemName = SafeJson::getText(data, "systemName");
+    resource.strFromUrl = SafeJson::getText(data, "fromUrl");
+    resource.strWorkGroupName = SafeJson::getText(data, "workGroupName");
+    return DataShape::Filled;
+}
+
+HttpProfileFun::AvatarNames HttpProfileFun::avatarNames(const QString &objectName, const QString &localPath)
+{
+    AvatarNames names;
+    const int dot = objectName.lastIndexOf(QLatin1Char('.'));
+    const QString objectId = dot < 0 ? objectName : objectName.left(dot);
+    QString fileName = CommonFun::safeLeafName(objectName);
+    if (objectId.isEmpty() || fileName.isEmpty() || localPath.isEmpty()) {
+        LOG_ERROR << "HttpProfileFun::avatarNames() ERROR: unusable avatar name=" << objectName;
+        return names;
+    }
+    if (!fileName.contains(QLatin1Char('.')))
+        fileName += kImageSuffix;
+    names.objectId = objectId;
+    names.fileName = fileName;
+    // Only the file part decides: a dot in a folder name is no suffix.
+    names.savePath = localPath;
+    if (!QFileInfo(localPath).fileName().contains(QLatin1Char('.')))
+        names.savePath += kImageSuffix;
+    return names;
+}
+
+void HttpProfileFun::resolveJsonGetEmails(const HttpResult &result)
+{
+    QString emails;
+    if (result.succeeded() && readEmailsData(result.data(), emails) != DataShape::WrongShape) {
+        emit signal_getEmailResult(emails, m_strEmailIds);
+        return;
+    }
+    emit signal_getEmailResult(QString(), QString());
+}
+
+void HttpProfileFun::resolveJsonRecordUserLoginInfo(const HttpResult &result)
+{
+    // The answer's body is not examined beyond a refusal the server spells out.
+    const bool answered = result.outcome == HttpResult::Success
+        || (result.outcome == HttpResult::BadReply && result.status == 200);
+    emit signal_recordUserLoginInfoFinished(answered);
+}
+
+void HttpProfileFun::resolveJsonGetUserResource(const HttpResult &result)
+{
+    UserResourceData resource;
+    if (result.succeeded() && readUserResourceData(result.data(), resource) != DataShape::WrongShape) {
+        resource.strRequestText = m_strAgentSessionId;
+        emit signal_UserResourceData(resource);
+        return;
+    }
+    if (result.outcome != HttpResult::Success && result.outcome != HttpResult::ServerError
+        && result.outcome != HttpResult::BadReply)
+        LOG_ERROR << "http：slot_getUserResourceFinished error,errorCode=" << result.status
+                  << " result=" << result.errorText;
+    emit signal_UserResourceData(UserResourceData());
+}
