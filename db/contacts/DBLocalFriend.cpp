@@ -89,8 +89,16 @@ const QString kUpdateFriend = QStringLiteral(
     "extension1 = ?, extension2 = ?, namePY = ?, authType = ?, shopName = ?, lableObjectID = ?, "
     "firstNameLatterPY = ?, gloryLevel = ?, userMedalId = ? WHERE jid = ?");
 
-// Texts are stored as texts, never NULL, so that "= ''" finds every empty one.
-
+// A saved signature never holds a backslash followed by "n"; the records keep
+// what they were given, so the sequence goes here, where friends are stored.
+QString storedSignature(const QString &signature)
+{
+    QString text = DBValues::text(signature);
+    // Removing one can join a backslash and an "n" that stood apart.
+    while (text.contains(QStringLiteral("\\n")))
+        text.remove(QStringLiteral("\\n"));
+    return text;
+}
 
 // The field is 16 bits wide; the column holds what the field can hold.
 int gloryLevelValue(int level)
@@ -111,7 +119,7 @@ void bindInsert(QSqlQuery &query, const FriendData &friendData)
     query.addBindValue(DBValues::text(card.nickname));
     query.addBindValue(DBValues::text(card.accountuid));
     query.addBindValue(DBValues::text(card.accountno));
-    query.addBindValue(DBValues::text(card.signature));
+    query.addBindValue(storedSignature(card.signature));
     query.addBindValue(card.samllversion);
     query.addBindValue(DBValues::text(card.sex));
     query.addBindValue(DBValues::text(card.photoName));
@@ -150,7 +158,7 @@ void bindUpdate(QSqlQuery &query, const FriendData &friendData)
     query.addBindValue(DBValues::text(card.nickname));
     query.addBindValue(DBValues::text(card.accountuid));
     query.addBindValue(DBValues::text(card.accountno));
-    query.addBindValue(DBValues::text(card.signature));
+    query.addBindValue(storedSignature(card.signature));
     query.addBindValue(DBValues::text(card.sex));
     query.addBindValue(DBValues::text(card.photoName));
     query.addBindValue(DBValues::text(friendData.groupid));
