@@ -10,6 +10,7 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
+#include "db/core/DBStatement.h"
 #include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
@@ -265,36 +266,6 @@ QString placeholders(int count)
     return text;
 }
 
-// Runs a prepared single-value read by jid; false when it failed or found no row.
-bool readByJid(QSqlQuery &query, const QString &statement, const QString &jid, const char *operation)
-{
-    query.setForwardOnly(true);
-    if (!query.prepare(statement)) {
-        LOG_ERROR << operation << " ERROR:" << query.lastError().text() << " jid=" << jid;
-        return false;
-    }
-    query.addBindValue(jid);
-    if (!query.exec()) {
-        LOG_ERROR << operation << " ERROR:" << query.lastError().text() << " jid=" << jid;
-        return false;
-    }
-    return query.next();
-}
-
-bool runUpdate(const QString &statement, const QVariantList &values, const QString &jid, const char *operation)
-{
-    QSqlQuery query(DB::getWriteDB());
-    bool ok = query.prepare(statement);
-    if (ok) {
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (!ok)
-        LOG_ERROR << operation << " ERROR:" << query.lastError().text() << " jid=" << jid;
-    return ok;
-}
-
 } // namespace
 
 QString DBLocalFriend::serviceContactJid()
@@ -359,22 +330,27 @@ bool DBLocalFriend::delFriendInfoByJid(const QString &myjid, const QString &frdj
     Q_UNUSED(myjid)
     const QString statement = bInnerFriend ? QStringLiteral("UPDATE localfriendNew SET ismyfriend = 0 WHERE jid = ?")
                                            : QStringLiteral("UPDATE localfriendNew SET isoutsidefriend = 0 WHERE jid = ?");
-    return runUpdate(statement, {DBValues::text(frdjid)}, frdjid, "DBLocalFriend::delFriendInfoByJid()");
+    QSqlQuery query(DB::getWriteDB());
+    return DBStatement::run(query, statement, {DBValues::text(frdjid)},
+                            {"DBLocalFriend::delFriendInfoByJid()", "jid", frdjid});
 }
 
 bool DBLocalFriend::updateFriendMysetName(const QString &strJid, const QString &strMysetName,
                                           const QString &strMysetNamePY)
 {
-    return runUpdate(QStringLiteral("UPDATE localfriendNew SET mysetname = ?, extension2 = ? WHERE jid = ?"),
-                     {DBValues::text(strMysetName), DBValues::text(strMysetNamePY), DBValues::text(strJid)}, strJid,
-                     "DBLocalFriend::updateFriendMysetName()");
+    QSqlQuery query(DB::getWriteDB());
+    return DBStatement::run(query,
+                            QStringLiteral("UPDATE localfriendNew SET mysetname = ?, extension2 = ? WHERE jid = ?"),
+                            {DBValues::text(strMysetName), DBValues::text(strMysetNamePY), DBValues::text(strJid)},
+                            {"DBLocalFriend::updateFriendMysetName()", "jid", strJid});
 }
 
 bool DBLocalFriend::updateFriendPhotoName(const QString &strJid, const QString &strPhotoName)
 {
-    return runUpdate(QStringLiteral("UPDATE localfriendNew SET photoname = ? WHERE jid = ?"),
-                     {DBValues::text(strPhotoName), DBValues::text(strJid)}, strJid,
-                     "DBLocalFriend::updateFriendPhotoName()");
+    QSqlQuery query(DB::getWriteDB());
+    return DBStatement::run(query, QStringLiteral("UPDATE localfriendNew SET photoname = ? WHERE jid = ?"),
+                            {DBValues::text(strPhotoName), DBValues::text(strJid)},
+                            {"DBLocalFriend::updateFriendPhotoName()", "jid", strJid});
 }
 
 void DBLocalFriend::updateFriendFirstNamePY(const QMap<QString, QString> &mapData)
@@ -410,8 +386,9 @@ FriendData DBLocalFriend::getFriendInfoByJid(const QString &myjid, const QString
     Q_UNUSED(myjid)
     FriendData result;
     QSqlQuery query(DB::getReadDB());
-    if (!readByJid(query, kFriendSelect + QStringLiteral("WHERE a.jid = ?"), frdjid,
-                   "DBLocalFriend::getFriendInfoByJid()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::hasRow(query, kFriendSelect + QStringLiteral("WHERE a.jid = ?"), {frdjid},
+                             {"DBLocalFriend::getFriendInfoByJid()", "jid", frdjid}))
         return result;
     result = friendFromQuery(query, false);
     return result;
@@ -493,8 +470,9 @@ QMap<QString, FriendData> DBLocalFriend::searchFriendInfo(const QString &strText
 int DBLocalFriend::getFriendFullVersion(const QString &strJid)
 {
     QSqlQuery query(DB::getReadDB());
-    if (!readByJid(query, QStringLiteral("SELECT fullversion FROM localfriendNew WHERE jid = ?"), strJid,
-                   "DBLocalFriend::getFriendFullVersion()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::hasRow(query, QStringLiteral("SELECT fullversion FROM localfriendNew WHERE jid = ?"), {strJid},
+                             {"DBLocalFriend::getFriendFullVersion()", "jid", strJid}))
         return -1;
     return query.value(0).toInt();
 }
@@ -502,8 +480,9 @@ int DBLocalFriend::getFriendFullVersion(const QString &strJid)
 int DBLocalFriend::getFriendSmallVersion(const QString &strJid)
 {
     QSqlQuery query(DB::getReadDB());
-    if (!readByJid(query, QStringLiteral("SELECT samllversion FROM localfriendNew WHERE jid = ?"), strJid,
-                   "DBLocalFriend::getFriendSmallVersion()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::hasRow(query, QStringLiteral("SELECT samllversion FROM localfriendNew WHERE jid = ?"), {strJid},
+                             {"DBLocalFriend::getFriendSmallVersion()", "jid", strJid}))
         return -1;
     return query.value(0).toInt();
 }
@@ -512,8 +491,9 @@ bool DBLocalFriend::isExistFriend(const QString &myjid, const QString &frdjid)
 {
     Q_UNUSED(myjid)
     QSqlQuery query(DB::getReadDB());
-    return readByJid(query, QStringLiteral("SELECT jid FROM localfriendNew WHERE jid = ?"), frdjid,
-                     "DBLocalFriend::isExistFriend()")
+    query.setForwardOnly(true);
+    return DBStatement::hasRow(query, QStringLiteral("SELECT jid FROM localfriendNew WHERE jid = ?"), {frdjid},
+                               {"DBLocalFriend::isExistFriend()", "jid", frdjid})
            && !query.value(0).toString().isEmpty();
 }
 

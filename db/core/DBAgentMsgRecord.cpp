@@ -8,6 +8,7 @@
 #include "db/core/DBConnectPool.h"
 #include "db/core/DBMainConnection.h"
 #include "db/core/DBSchemaCache.h"
+#include "db/core/DBStatement.h"
 #include "env/LogLine.h"
 #include "plugin/HostContext.h"
 
@@ -40,18 +41,13 @@ DBSchemaCache &schemaCache()
     return *cache;
 }
 
-bool run(const QString &statement)
-{
-    QSqlQuery query(DBAgentMsgRecord::getReadDB());
-    return query.exec(statement);
-}
-
 // Creates the table when it is missing; true when it was created now.
 bool createIfMissing(const QString &table, const QString &columns)
 {
     if (DBAgentMsgRecord::isTableExist(table))
         return false;
-    const bool created = run(QStringLiteral("CREATE TABLE ") + table + columns);
+    const bool created =
+        DBStatement::run(DBAgentMsgRecord::getReadDB(), QStringLiteral("CREATE TABLE ") + table + columns);
     schemaCache().refresh(DBAgentMsgRecord::getReadDB(), table);
     return created;
 }
@@ -60,7 +56,7 @@ void addColumnIfMissing(const QString &table, const QString &column, const QStri
 {
     if (DBAgentMsgRecord::isColumnExist(table, column))
         return;
-    run(QStringLiteral("ALTER TABLE ") + table + addition);
+    DBStatement::run(DBAgentMsgRecord::getReadDB(), QStringLiteral("ALTER TABLE ") + table + addition);
     schemaCache().refresh(DBAgentMsgRecord::getReadDB(), table);
 }
 
@@ -149,14 +145,19 @@ void DBAgentMsgRecord::createAgentMessageTable()
     if (!isTableExist(kAgentMessage)) {
         if (!createIfMissing(kAgentMessage, messageColumns()))
             return;
-        run(QStringLiteral("CREATE INDEX ") + kAgentMessage + QStringLiteral("_index1 on ") + kAgentMessage
-            + QStringLiteral("(unique_jid)"));
-        run(QStringLiteral("CREATE INDEX ") + kAgentMessage + QStringLiteral("_index3 on ") + kAgentMessage
-            + QStringLiteral("(messageid)"));
-        run(QStringLiteral("CREATE INDEX ") + kAgentMessage + QStringLiteral("_index_uniquejid_time on ")
-            + kAgentMessage + QStringLiteral("(unique_jid,ztime)"));
-        run(QStringLiteral("CREATE INDEX ") + kAgentMessage + QStringLiteral("_index_uniquejid_sequenceId on ")
-            + kAgentMessage + QStringLiteral("(unique_jid,sequenceId)"));
+        DBStatement::run(DBAgentMsgRecord::getReadDB(), QStringLiteral("CREATE INDEX ") + kAgentMessage
+                                                            + QStringLiteral("_index1 on ") + kAgentMessage
+                                                            + QStringLiteral("(unique_jid)"));
+        DBStatement::run(DBAgentMsgRecord::getReadDB(), QStringLiteral("CREATE INDEX ") + kAgentMessage
+                                                            + QStringLiteral("_index3 on ") + kAgentMessage
+                                                            + QStringLiteral("(messageid)"));
+        DBStatement::run(DBAgentMsgRecord::getReadDB(), QStringLiteral("CREATE INDEX ") + kAgentMessage
+                                                            + QStringLiteral("_index_uniquejid_time on ")
+                                                            + kAgentMessage + QStringLiteral("(unique_jid,ztime)"));
+        DBStatement::run(DBAgentMsgRecord::getReadDB(), QStringLiteral("CREATE INDEX ") + kAgentMessage
+                                                            + QStringLiteral("_index_uniquejid_sequenceId on ")
+                                                            + kAgentMessage
+                                                            + QStringLiteral("(unique_jid,sequenceId)"));
         return;
     }
     addColumnIfMissing(kAgentMessage, QStringLiteral("picSubDir"), QStringLiteral(" ADD picSubDir VARCHAR(10)"));

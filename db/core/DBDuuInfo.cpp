@@ -9,6 +9,7 @@
 #include "db/core/DBConnectPool.h"
 #include "db/core/DBMainConnection.h"
 #include "db/core/DBSchemaCache.h"
+#include "db/core/DBStatement.h"
 #include "env/LogLine.h"
 #include "plugin/HostContext.h"
 
@@ -50,17 +51,11 @@ DBSchemaCache &schemaCache()
     return *cache;
 }
 
-bool run(const QString &statement)
-{
-    QSqlQuery query(DBDuuInfo::getReadDB());
-    return query.exec(statement);
-}
-
 bool createIfMissing(const QString &table, const QString &columns)
 {
     if (DBDuuInfo::isExistTable(table))
         return false;
-    const bool created = run(QStringLiteral("CREATE TABLE ") + table + columns);
+    const bool created = DBStatement::run(DBDuuInfo::getReadDB(), QStringLiteral("CREATE TABLE ") + table + columns);
     schemaCache().refresh(DBDuuInfo::getReadDB(), table);
     return created;
 }
@@ -70,8 +65,9 @@ void fillNullFlags()
     for (const char *column : kFilledColumns) {
         const QString name = QString::fromLatin1(column);
         if (DBDuuInfo::isExistColumn(kDuuMsgInfo, name))
-            run(QStringLiteral("update ") + kDuuMsgInfo + QStringLiteral(" set ") + name + QStringLiteral(" = 0 where ")
-                + name + QStringLiteral(" is null"));
+            DBStatement::run(DBDuuInfo::getReadDB(), QStringLiteral("update ") + kDuuMsgInfo + QStringLiteral(" set ")
+                                                         + name + QStringLiteral(" = 0 where ") + name
+                                                         + QStringLiteral(" is null"));
     }
 }
 
@@ -179,15 +175,18 @@ void DBDuuInfo::loadTableSchemas()
 void DBDuuInfo::createDuuTables()
 {
     if (createIfMissing(kDuuMsgInfo, QString::fromLatin1(kDuuMsgColumns))) {
-        run(QStringLiteral("CREATE INDEX ") + kDuuMsgInfo + QStringLiteral("_index1 on ") + kDuuMsgInfo
-            + QStringLiteral("(sessionId)"));
-        run(QStringLiteral("CREATE INDEX ") + kDuuMsgInfo + QStringLiteral("_index2 on ") + kDuuMsgInfo
-            + QStringLiteral("(time)"));
+        DBStatement::run(DBDuuInfo::getReadDB(), QStringLiteral("CREATE INDEX ") + kDuuMsgInfo
+                                                     + QStringLiteral("_index1 on ") + kDuuMsgInfo
+                                                     + QStringLiteral("(sessionId)"));
+        DBStatement::run(DBDuuInfo::getReadDB(), QStringLiteral("CREATE INDEX ") + kDuuMsgInfo
+                                                     + QStringLiteral("_index2 on ") + kDuuMsgInfo
+                                                     + QStringLiteral("(time)"));
     }
     // A file that has the messages but lost the file table gets it back.
     createIfMissing(kDuuMsgFileInfo, QStringLiteral("(fileId VARCHAR(100) primary key, filePath VARCHAR(512))"));
     if (!isExistColumn(kDuuMsgInfo, QStringLiteral("deleteSeqs"))) {
-        run(QStringLiteral("ALTER TABLE ") + kDuuMsgInfo + QStringLiteral(" ADD deleteSeqs TEXT"));
+        DBStatement::run(DBDuuInfo::getReadDB(),
+                         QStringLiteral("ALTER TABLE ") + kDuuMsgInfo + QStringLiteral(" ADD deleteSeqs TEXT"));
         schemaCache().refresh(getReadDB(), kDuuMsgInfo);
     }
     fillNullFlags();

@@ -10,6 +10,7 @@
 #include "db/core/DBConnectPool.h"
 #include "db/core/DBMainConnection.h"
 #include "db/core/DBSchemaCache.h"
+#include "db/core/DBStatement.h"
 #include "env/LogLine.h"
 #include "env/UserConfig.h"
 #include "platform/SqlCipherDriver.h"
@@ -45,12 +46,6 @@ bool isConstraintViolation(const QSqlError &error)
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
     return ok && (code & 0xff) == kSqliteConstraint;
-}
-
-void run(const QString &statement)
-{
-    QSqlQuery query(DBMsgRecord::getReadDB());
-    query.exec(statement);
 }
 
 } // namespace
@@ -100,11 +95,13 @@ void DBMsgRecord::closeDataBase()
 void DBMsgRecord::createMsgRecordTable()
 {
     if (!isExistTable(kTable)) {
-        run(QStringLiteral("CREATE TABLE ") + kTable + QString::fromLatin1(kMsgRecordColumns));
+        DBStatement::run(DBMsgRecord::getReadDB(),
+                         QStringLiteral("CREATE TABLE ") + kTable + QString::fromLatin1(kMsgRecordColumns));
         return;
     }
     if (!DBSchemaCache::fileColumnExists(getReadDB(), kTable, QStringLiteral("bIsSecurity")))
-        run(QStringLiteral("ALTER TABLE ") + kTable + QStringLiteral(" ADD bIsSecurity int default 0"));
+        DBStatement::run(DBMsgRecord::getReadDB(),
+                         QStringLiteral("ALTER TABLE ") + kTable + QStringLiteral(" ADD bIsSecurity int default 0"));
 }
 
 bool DBMsgRecord::isExistTable(const QString &tableName)

@@ -10,6 +10,7 @@
 #include "db/core/DBConnectPool.h"
 #include "db/core/DBMainConnection.h"
 #include "db/core/DBSchemaCache.h"
+#include "db/core/DBStatement.h"
 #include "env/LogLine.h"
 #include "plugin/HostContext.h"
 
@@ -39,17 +40,11 @@ DBSchemaCache &schemaCache()
     return *cache;
 }
 
-bool run(const QString &statement)
-{
-    QSqlQuery query(DBSessionManager::getReadDB());
-    return query.exec(statement);
-}
-
 void createIfMissing(const QString &table, const QString &columns)
 {
     if (DBSessionManager::isExistTable(table))
         return;
-    run(QStringLiteral("CREATE TABLE ") + table + columns);
+    DBStatement::run(DBSessionManager::getReadDB(), QStringLiteral("CREATE TABLE ") + table + columns);
     schemaCache().refresh(DBSessionManager::getReadDB(), table);
 }
 
@@ -221,7 +216,8 @@ void DBSessionManager::createMessageSessionTable()
                                    "maxSeq VARCHAR(20), recall TEXT, noticeid VARCHAR(100), noticestatus INT, "
                                    "atList TEXT)"));
     if (!isExistColumn(kMessageSession, QStringLiteral("atList"))) {
-        run(QStringLiteral("ALTER TABLE ") + kMessageSession + QStringLiteral(" ADD atList TEXT"));
+        DBStatement::run(DBSessionManager::getReadDB(),
+                         QStringLiteral("ALTER TABLE ") + kMessageSession + QStringLiteral(" ADD atList TEXT"));
         schemaCache().refresh(getReadDB(), kMessageSession);
     }
 }

@@ -14,6 +14,7 @@
 #include "db/core/DBChatTableName.h"
 #include "db/core/DBMsgRecord.h"
 #include "db/core/DBSchemaCache.h"
+#include "db/core/DBStatement.h"
 #include "env/LogLine.h"
 #include "plugin/HostContext.h"
 
@@ -76,15 +77,6 @@ QString timeLowerBound(const QString &selectionStart)
 
 // --- Statements ------------------------------------------------------------
 
-bool execBound(QSqlQuery &query, const QString &statement, const QVariantList &values)
-{
-    if (!query.prepare(statement))
-        return false;
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
-
 QString errorText(const QSqlQuery &query)
 {
     return query.lastError().text();
@@ -95,7 +87,7 @@ QString errorText(const QSqlQuery &query)
 QString firstText(QSqlDatabase db, const QString &statement, const QVariantList &values, bool *found = nullptr)
 {
     QSqlQuery query(db);
-    const bool ok = execBound(query, statement, values) && query.next();
+    const bool ok = DBStatement::run(query, statement, values) && query.next();
     if (found)
         *found = ok;
     return ok ? query.value(0).toString() : QString();
@@ -104,14 +96,14 @@ QString firstText(QSqlDatabase db, const QString &statement, const QVariantList 
 bool hasRow(QSqlDatabase db, const QString &statement, const QVariantList &values)
 {
     QSqlQuery query(db);
-    return execBound(query, statement, values) && query.next();
+    return DBStatement::run(query, statement, values) && query.next();
 }
 
 // The record of the first row; *found says whether a row came.
 DBMessageSave firstRecord(QSqlDatabase db, const QString &statement, const QVariantList &values, bool *found)
 {
     QSqlQuery query(db);
-    if (execBound(query, statement, values) && query.next()) {
+    if (DBStatement::run(query, statement, values) && query.next()) {
         *found = true;
         return DBMessageSave::fromQuery(query);
     }
@@ -148,7 +140,7 @@ bool runUnited(QSqlDatabase db, const QList<Part> &parts, const std::function<vo
     for (int from = 0; from < parts.size(); from += kTablesPerStatement) {
         const Part united = unite(parts, from, kTablesPerStatement);
         QSqlQuery query(db);
-        if (!execBound(query, united.statement, united.values)) {
+        if (!DBStatement::run(query, united.statement, united.values)) {
             LOG_ERROR << method << ",ERROR:查询消息失败.tables=" << QString::number(from) << "-"
                       << QString::number(qMin(from + kTablesPerStatement, int(parts.size())) - 1)
                       << "，数据库错误:" << errorText(query);
@@ -220,7 +212,7 @@ bool runSteps(const QList<Step> &steps, const char *method, const char *keyName,
     Transaction transaction(db);
     QSqlQuery query(db);
     for (const Step &step : steps) {
-        if (!execBound(query, step.statement, step.values)) {
+        if (!DBStatement::run(query, step.statement, step.values)) {
             LOG_ERROR << method << ",ERROR:" << "修改消息失败." << keyName << "=" << key << "，数据库错误:"
                       << errorText(query);
             query.clear();
@@ -250,7 +242,8 @@ bool updateChat(const QString &chatJid, const QString &setClause, const QVariant
                 QString *error = nullptr)
 {
     QSqlQuery query(DBMsgRecord::getWriteDB());
-    const bool ok = execBound(query, QStringLiteral("UPDATE ") + msgRecordTableName(chatJid) + setClause, values);
+    const bool ok =
+        DBStatement::run(query, QStringLiteral("UPDATE ") + msgRecordTableName(chatJid) + setClause, values);
     if (!ok && error)
         *error = errorText(query);
     return ok;
@@ -737,18 +730,18 @@ QStringList DBMessage::getMessageDaysOfMonth(const QString &myjid, const QString
     };
     if (chatTableExists(friendjid)) {
         QSqlQuery query(db);
-        if (execBound(query,
-                      QStringLiteral("select substr(time, 1, 10),count(1) from ") + msgRecordTableName(friendjid)
-                          + QStringLiteral(" where substr(time, 1, 7)=?") + typeFilter(nMsgType) + grouping,
-                      {strMonth}))
+        if (DBStatement::run(query,
+                             QStringLiteral("select substr(time, 1, 10),count(1) from ") + msgRecordTableName(friendjid)
+                                 + QStringLiteral(" where substr(time, 1, 7)=?") + typeFilter(nMsgType) + grouping,
+                             {strMonth}))
             addDays(query);
     }
     QSqlQuery query(db);
-    if (execBound(query,
-                  QStringLiteral("select substr(time, 1, 10),count(1) from msgrecord where substr(time, 1, 7)=? "
-                                 "and unique_jid = ?")
-                      + typeFilter(nMsgType) + grouping,
-                  {strMonth, baseKey(myjid, friendjid)}))
+    if (DBStatement::run(query,
+                         QStringLiteral("select substr(time, 1, 10),count(1) from msgrecord where substr(time, 1, 7)=? "
+                                        "and unique_jid = ?")
+                             + typeFilter(nMsgType) + grouping,
+                         {strMonth, baseKey(myjid, friendjid)}))
         addDays(query);
     return days;
 }
@@ -775,10 +768,9 @@ QVector<DBMessageSave> DBMessage::getAllMessagesPaged(int nOffset, bool bAll)
     for (int from = 0; from < parts.size() && wanted > 0; from += kTablesPerStatement) {
         const Part united = unite(parts, from, kTablesPerStatement);
         QSqlQuery query(db);
-        if (!execBound(query,
-                       QStringLiteral("select * from ( ") + united.statement
-                           + QStringLiteral(" ) limit ? offset ?"),
-                       united.values + QVariantList{wanted, offset})) {
+        if (!DBStatement::run(
+                query, QStringLiteral("select * from ( ") + united.statement + QStringLiteral(" ) limit ? offset ?"),
+                united.values + QVariantList{wanted, offset})) {
             LOG_ERROR << "DBMessage::getAllMessagesPaged(),ERROR:查询消息失败.nOffset=" << nOffset
                       << "，数据库错误:" << errorText(query);
             return result;
@@ -794,8 +786,9 @@ QVector<DBMessageSave> DBMessage::getAllMessagesPaged(int nOffset, bool bAll)
             continue;
         }
         QSqlQuery count(db);
-        if (!execBound(count, QStringLiteral("select count(*) from ( ") + united.statement + QStringLiteral(" )"),
-                       united.values)
+        if (!DBStatement::run(count,
+                              QStringLiteral("select count(*) from ( ") + united.statement + QStringLiteral(" )"),
+                              united.values)
             || !count.next()) {
             LOG_ERROR << "DBMessage::getAllMessagesPaged(),ERROR:查询消息失败.nOffset=" << nOffset
                       << "，数据库错误:" << errorText(count);
@@ -823,10 +816,11 @@ QMultiMap<QString, DBMessageSave> DBMessage::getEarliestMessageByJid(
 
     QSqlQuery base(db);
     int fetched = 0;
-    if (execBound(base,
-                  baseMsgRecordSelectPrefix() + baseTableName() + QStringLiteral(" WHERE unique_jid = ? and readed != 3 ")
-                      + typeFilter(nMsgType) + position + QStringLiteral("  order by ztime limit ? offset 0"),
-                  {baseKey(strMyJid, strFriendJid), positionBound, count}))
+    if (DBStatement::run(base,
+                         baseMsgRecordSelectPrefix() + baseTableName()
+                             + QStringLiteral(" WHERE unique_jid = ? and readed != 3 ") + typeFilter(nMsgType)
+                             + position + QStringLiteral("  order by ztime limit ? offset 0"),
+                         {baseKey(strMyJid, strFriendJid), positionBound, count}))
         fetched = addPageRows(base, &page, &seenIds);
     else
         LOG_ERROR << "DBMessage::getEarliestMessageByJid-失败.strFriendJid=" << strFriendJid << "，数据库错误:"
@@ -841,10 +835,11 @@ QMultiMap<QString, DBMessageSave> DBMessage::getEarliestMessageByJid(
     }
     LOG_INFO << "DBMessage::getEarliestMessageByJid3: " << strTableName;
     QSqlQuery chat(db);
-    if (execBound(chat,
-                  msgRecordSelectPrefix() + DBChatTableName::quoted(strTableName) + QStringLiteral(" WHERE readed != 3 ")
-                      + typeFilter(nMsgType) + position + QStringLiteral(" order by ztime limit ? offset 0"),
-                  {positionBound, count - int(page.size())}))
+    if (DBStatement::run(chat,
+                         msgRecordSelectPrefix() + DBChatTableName::quoted(strTableName)
+                             + QStringLiteral(" WHERE readed != 3 ") + typeFilter(nMsgType) + position
+                             + QStringLiteral(" order by ztime limit ? offset 0"),
+                         {positionBound, count - int(page.size())}))
         addPageRows(chat, &page, &seenIds);
     else
         LOG_ERROR << "DBMessage::getEarliestMessageByJid-失败.strFriendJid=" << strFriendJid << "，数据库错误:"
@@ -876,11 +871,11 @@ QMultiMap<QString, DBMessageSave> DBMessage::getLastMessageByJid(
     int fetched = 0;
     if (tableExists) {
         QSqlQuery chat(db);
-        if (execBound(chat,
-                      msgRecordSelectPrefix() + DBChatTableName::quoted(strTableName)
-                          + QStringLiteral(" WHERE readed != 3 ") + typeFilter(nMsgType) + position
-                          + QLatin1Char(' ') + order,
-                      {positionBound, count}))
+        if (DBStatement::run(chat,
+                             msgRecordSelectPrefix() + DBChatTableName::quoted(strTableName)
+                                 + QStringLiteral(" WHERE readed != 3 ") + typeFilter(nMsgType) + position
+                                 + QLatin1Char(' ') + order,
+                             {positionBound, count}))
             fetched = addPageRows(chat, &page, &seenIds);
         else
             LOG_ERROR << "DBMessage::getLastMessageByJid-失败.strFriendJid=" << strFriendJid << "，数据库错误:"
@@ -891,10 +886,11 @@ QMultiMap<QString, DBMessageSave> DBMessage::getLastMessageByJid(
 
     LOG_INFO << "DBMessage::getLastMessageByJid strTableName not exist or number not equle ncount" << strTableName;
     QSqlQuery base(db);
-    if (execBound(base,
-                  baseMsgRecordSelectPrefix() + baseTableName() + QStringLiteral(" WHERE unique_jid = ? and readed != 3 ")
-                      + typeFilter(nMsgType) + position + QStringLiteral("  ") + order,
-                  {baseKey(strMyJid, strFriendJid), positionBound, count - int(page.size())}))
+    if (DBStatement::run(base,
+                         baseMsgRecordSelectPrefix() + baseTableName()
+                             + QStringLiteral(" WHERE unique_jid = ? and readed != 3 ") + typeFilter(nMsgType)
+                             + position + QStringLiteral("  ") + order,
+                         {baseKey(strMyJid, strFriendJid), positionBound, count - int(page.size())}))
         addPageRows(base, &page, &seenIds);
     else
         LOG_ERROR << "DBMessage::getLastMessageByJid-失败.strFriendJid=" << strFriendJid << "，数据库错误:"
@@ -1160,7 +1156,7 @@ QStringList DBMessage::getSequenceIdsInRange(const QString &strMyJid, const QStr
     }
     QStringList sequences;
     QSqlQuery query(DBMsgRecord::getReadDB());
-    if (execBound(query, statement, values)) {
+    if (DBStatement::run(query, statement, values)) {
         while (query.next())
             sequences.append(query.value(0).toString());
     }
@@ -1215,10 +1211,10 @@ int DBMessage::getMessageReadStateBySequence(const QString &friendjid, const QSt
     if (strSequence.isEmpty() || !chatTableExists(friendjid))
         return 0;
     QSqlQuery query(DBMsgRecord::getReadDB());
-    if (!execBound(query,
-                   QStringLiteral("SELECT readed FROM ") + msgRecordTableName(friendjid)
-                       + QStringLiteral(" WHERE sequenceId = ?"),
-                   {strSequence})
+    if (!DBStatement::run(query,
+                          QStringLiteral("SELECT readed FROM ") + msgRecordTableName(friendjid)
+                              + QStringLiteral(" WHERE sequenceId = ?"),
+                          {strSequence})
         || !query.next())
         return 0;
     const int readed = query.value(0).toInt();
@@ -1236,15 +1232,15 @@ QStringList DBMessage::getMessageSenderBySequence(const QString &myjid, const QS
     QSqlQuery query(DBMsgRecord::getReadDB());
     bool ok = false;
     if (chatTableExists(friendjid))
-        ok = execBound(query,
-                       QStringLiteral("SELECT sender, senderJid FROM ") + msgRecordTableName(friendjid)
-                           + QStringLiteral(" WHERE sequenceId = ?"),
-                       {sequence});
+        ok = DBStatement::run(query,
+                              QStringLiteral("SELECT sender, senderJid FROM ") + msgRecordTableName(friendjid)
+                                  + QStringLiteral(" WHERE sequenceId = ?"),
+                              {sequence});
     else
-        ok = execBound(query,
-                       QStringLiteral("SELECT sender, replace(senderJid,'@im','') as senderJid FROM msgrecord "
-                                      "WHERE unique_jid = ? AND sequenceId = ?"),
-                       {baseKey(myjid, friendjid), sequence});
+        ok = DBStatement::run(query,
+                              QStringLiteral("SELECT sender, replace(senderJid,'@im','') as senderJid FROM msgrecord "
+                                             "WHERE unique_jid = ? AND sequenceId = ?"),
+                              {baseKey(myjid, friendjid), sequence});
     if (!ok || !query.next())
         return QStringList();
     return {query.value(0).toString(), query.value(1).toString()};
@@ -1372,7 +1368,7 @@ QVector<DBMessageSave> DBMessage::getMessagesByPage(const QString &, const QStri
     }
     QVector<DBMessageSave> result;
     QSqlQuery query(db);
-    if (execBound(query, statement, values)) {
+    if (DBStatement::run(query, statement, values)) {
         while (query.next())
             result.append(DBMessageSave::fromQuery(query));
     }
@@ -1382,11 +1378,12 @@ QVector<DBMessageSave> DBMessage::getMessagesByPage(const QString &, const QStri
 bool DBMessage::tableSqlContains(const QString &tableName, const QString &text)
 {
     QSqlQuery query(DBMsgRecord::getReadDB());
-    return execBound(query,
-                     QStringLiteral("SELECT 1 FROM sqlite_master where type = 'table' and name = ? COLLATE NOCASE "
-                                    "and sql like ? ESCAPE '\\'"),
-                     {DBChatTableName::bare(tableName),
-                      QStringLiteral("%") + CommonFun::escapeLikePattern(text) + QStringLiteral("%")})
+    return DBStatement::run(
+               query,
+               QStringLiteral("SELECT 1 FROM sqlite_master where type = 'table' and name = ? COLLATE NOCASE "
+                              "and sql like ? ESCAPE '\\'"),
+               {DBChatTableName::bare(tableName),
+                QStringLiteral("%") + CommonFun::escapeLikePattern(text) + QStringLiteral("%")})
            && query.next() && query.value(0).toLongLong() != 0;
 }
 
@@ -1439,13 +1436,13 @@ bool DBMessage::updateCloudFileMessageStatus(const QString &notice, const QStrin
 {
     const QString sequence = QString::number(nMessageSequence);
     QSqlQuery query(DBMsgRecord::getWriteDB());
-    execBound(query, QStringLiteral("UPDATE msgrecord SET atlist = ? WHERE unique_jid = ? and sequenceId = ?"),
-              {notice, baseKey(myjid, friendjid), sequence});
+    DBStatement::run(query, QStringLiteral("UPDATE msgrecord SET atlist = ? WHERE unique_jid = ? and sequenceId = ?"),
+                     {notice, baseKey(myjid, friendjid), sequence});
     query.clear();
-    return execBound(query,
-                     QStringLiteral("UPDATE ") + msgRecordTableName(friendjid)
-                         + QStringLiteral(" SET atlist = ? WHERE sequenceId = ?"),
-                     {notice, sequence});
+    return DBStatement::run(query,
+                            QStringLiteral("UPDATE ") + msgRecordTableName(friendjid)
+                                + QStringLiteral(" SET atlist = ? WHERE sequenceId = ?"),
+                            {notice, sequence});
 }
 
 bool DBMessage::updateFileMsgRecevieStatus(const QString &strChatId, const QString &strMsgID, bool bIsRecevie,
