@@ -11,6 +11,7 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
+#include "db/core/DBBatch.h"
 #include "db/core/DBStatement.h"
 #include "db/core/DBValues.h"
 #include "env/LogLine.h"
@@ -60,29 +61,6 @@ QString exclusion(const QString &column, const QStringList &jids)
 QString containsPattern(const QString &text)
 {
     return QStringLiteral("%") + CommonFun::escapeLikePattern(text) + QStringLiteral("%");
-}
-
-bool hasTransactions(const QSqlDatabase &db)
-{
-    return db.driver() && db.driver()->hasFeature(QSqlDriver::Transactions);
-}
-
-bool beginBatch(QSqlDatabase &db, bool wanted, const char *operation)
-{
-    if (!wanted || !hasTransactions(db))
-        return false;
-    if (db.transaction())
-        return true;
-    LOG_ERROR << operation << " ERROR:begin failed:" << db.lastError().text();
-    return false;
-}
-
-void commitBatch(QSqlDatabase &db, const char *operation)
-{
-    if (db.commit())
-        return;
-    LOG_ERROR << operation << " ERROR:commit failed:" << db.lastError().text();
-    db.rollback();
 }
 
 // The values of a list bound as texts.
@@ -215,7 +193,7 @@ void DBLatestFriend::batchSaveLatestFriend(const QList<DBFriendData> &listLatest
     if (listLatestData.isEmpty())
         return;
     QSqlDatabase db = DB::getWriteDB();
-    const bool inTransaction = beginBatch(db, true, "DBLatestFriend::batchSaveLatestFriend");
+    DBBatch batch(db, "DBLatestFriend::batchSaveLatestFriend");
     QSqlQuery lookup(db);
     QSqlQuery insert(db);
     QSqlQuery update(db);
@@ -232,8 +210,6 @@ void DBLatestFriend::batchSaveLatestFriend(const QList<DBFriendData> &listLatest
                                                                : insert.lastError();
         LOG_ERROR << "DBLatestFriend::batchSaveLatestFriend,ERROR:" << error.text()
                   << " records=" << listLatestData.size();
-        if (inTransaction)
-            db.rollback();
         return;
     }
     for (const DBFriendData &latest : listLatestData) {
@@ -262,8 +238,7 @@ void DBLatestFriend::batchSaveLatestFriend(const QList<DBFriendData> &listLatest
             LOG_ERROR << "DBLatestFriend::batchSaveLatestFriend,ERROR:" << write.lastError().text()
                       << " jid=" << latest.jid;
     }
-    if (inTransaction)
-        commitBatch(db, "DBLatestFriend::batchSaveLatestFriend");
+    batch.commit();
 }
 
 void DBLatestFriend::updateLatestMsg(const QString &strContactJid, const QString &strLastContent,
@@ -501,8 +476,7 @@ void DBLatestFriend::batchSaveUnCloseSession(const QList<DBFriendData> &listSess
     if (listSessionData.isEmpty())
         return;
     QSqlDatabase db = DB::getWriteDB();
-    const bool inTransaction =
-        beginBatch(db, listSessionData.size() > 1, "DBLatestFriend::batchSaveUnCloseSession()");
+    DBBatch batch(db, "DBLatestFriend::batchSaveUnCloseSession()", listSessionData.size() > 1);
     QSqlQuery lookup(db);
     QSqlQuery insert(db);
     QSqlQuery update(db);
@@ -519,8 +493,6 @@ void DBLatestFriend::batchSaveUnCloseSession(const QList<DBFriendData> &listSess
                                                                : update.lastError();
         LOG_ERROR << "DBLatestFriend::batchSaveUnCloseSession() ERROR:" << error.text()
                   << " sessions=" << listSessionData.size();
-        if (inTransaction)
-            db.rollback();
         return;
     }
     for (const DBFriendData &session : listSessionData) {
@@ -554,8 +526,7 @@ void DBLatestFriend::batchSaveUnCloseSession(const QList<DBFriendData> &listSess
             LOG_ERROR << "DBLatestFriend::batchSaveUnCloseSession() ERROR:" << write.lastError().text()
                       << " jid=" << session.jid;
     }
-    if (inTransaction)
-        commitBatch(db, "DBLatestFriend::batchSaveUnCloseSession()");
+    batch.commit();
 }
 
 bool DBLatestFriend::UpdateServiceNumSessionIsFold(const QString &strJID, bool bIsFold)
@@ -706,7 +677,7 @@ QList<DBFriendData> DBLatestFriend::getInFoldServerSession()
 bool DBLatestFriend::batchUpdateUnCloseSession(const QList<DBFriendData> &listSessionData, bool bMainConnection)
 {
     QSqlDatabase db = bMainConnection ? DB::getReadDB() : DB::getWriteDB();
-    const bool inTransaction = beginBatch(db, true, "DBLatestFriend::batchUpdateUnCloseSession()");
+    DBBatch batch(db, "DBLatestFriend::batchUpdateUnCloseSession()");
     bool result = false;
     QSqlQuery query(db);
     for (const DBFriendData &session : listSessionData) {
@@ -732,8 +703,7 @@ bool DBLatestFriend::batchUpdateUnCloseSession(const QList<DBFriendData> &listSe
                                       + QStringLiteral(" WHERE Jid = ?"),
                                   values, {"DBLatestFriend::batchUpdateUnCloseSession()", "jid", session.jid});
     }
-    if (inTransaction)
-        commitBatch(db, "DBLatestFriend::batchUpdateUnCloseSession()");
+    batch.commit();
     return result;
 }
 

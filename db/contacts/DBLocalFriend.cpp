@@ -10,6 +10,7 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
+#include "db/core/DBBatch.h"
 #include "db/core/DBStatement.h"
 #include "db/core/DBValues.h"
 #include "env/LogLine.h"
@@ -242,20 +243,6 @@ FriendData friendFromQuery(const QSqlQuery &query, bool listRead)
     return friendData;
 }
 
-bool hasTransactions(const QSqlDatabase &db)
-{
-    return db.driver() && db.driver()->hasFeature(QSqlDriver::Transactions);
-}
-
-// Commits an open transaction; a failed commit is logged and rolled back.
-void commitBatch(QSqlDatabase &db, const char *operation)
-{
-    if (db.commit())
-        return;
-    LOG_ERROR << operation << " ERROR:commit failed:" << db.lastError().text();
-    db.rollback();
-}
-
 // "?, ?, ?" for count values.
 QString placeholders(int count)
 {
@@ -278,12 +265,7 @@ void DBLocalFriend::batchSaveFriendInfoList(const QList<FriendData> &listFrddata
     if (listFrddata.isEmpty())
         return;
     QSqlDatabase db = DB::getWriteDB();
-    bool inTransaction = false;
-    if (listFrddata.size() > 1 && hasTransactions(db)) {
-        inTransaction = db.transaction();
-        if (!inTransaction)
-            LOG_ERROR << "DBLocalFriend::batchSaveFriendInfoList() ERROR:begin failed:" << db.lastError().text();
-    }
+    DBBatch batch(db, "DBLocalFriend::batchSaveFriendInfoList()", listFrddata.size() > 1);
 
     QSqlQuery lookup(db);
     QSqlQuery insert(db);
@@ -297,8 +279,6 @@ void DBLocalFriend::batchSaveFriendInfoList(const QList<FriendData> &listFrddata
                                                                : update.lastError();
         LOG_ERROR << "DBLocalFriend::batchSaveFriendInfoList() ERROR:" << error.text()
                   << " friends=" << listFrddata.size();
-        if (inTransaction)
-            db.rollback();
         return;
     }
 
@@ -321,8 +301,7 @@ void DBLocalFriend::batchSaveFriendInfoList(const QList<FriendData> &listFrddata
             LOG_ERROR << "DBLocalFriend::batchSaveFriendInfoList() ERROR:" << write.lastError().text()
                       << " jid=" << friendData.jid;
     }
-    if (inTransaction)
-        commitBatch(db, "DBLocalFriend::batchSaveFriendInfoList()");
+    batch.commit();
 }
 
 bool DBLocalFriend::delFriendInfoByJid(const QString &myjid, const QString &frdjid, bool bInnerFriend)
@@ -356,18 +335,11 @@ bool DBLocalFriend::updateFriendPhotoName(const QString &strJid, const QString &
 void DBLocalFriend::updateFriendFirstNamePY(const QMap<QString, QString> &mapData)
 {
     QSqlDatabase db = DB::getWriteDB();
-    bool inTransaction = false;
-    if (hasTransactions(db)) {
-        inTransaction = db.transaction();
-        if (!inTransaction)
-            LOG_ERROR << "DBLocalFriend::updateFriendFirstNamePY() ERROR:begin failed:" << db.lastError().text();
-    }
+    DBBatch batch(db, "DBLocalFriend::updateFriendFirstNamePY()");
     QSqlQuery query(db);
     if (!query.prepare(QStringLiteral("UPDATE localfriendNew SET firstNameLatterPY = ? WHERE jid = ?"))) {
         LOG_ERROR << "DBLocalFriend::updateFriendFirstNamePY() ERROR:" << query.lastError().text()
                   << " friends=" << mapData.size();
-        if (inTransaction)
-            db.rollback();
         return;
     }
     for (auto it = mapData.constBegin(); it != mapData.constEnd(); ++it) {
@@ -377,8 +349,7 @@ void DBLocalFriend::updateFriendFirstNamePY(const QMap<QString, QString> &mapDat
             LOG_ERROR << "DBLocalFriend::updateFriendFirstNamePY() ERROR:" << query.lastError().text()
                       << " jid=" << it.key();
     }
-    if (inTransaction)
-        commitBatch(db, "DBLocalFriend::updateFriendFirstNamePY()");
+    batch.commit();
 }
 
 FriendData DBLocalFriend::getFriendInfoByJid(const QString &myjid, const QString &frdjid)
