@@ -119,29 +119,19 @@ CAllUserInfoDB::~CAllUserInfoDB() = default;
 
 bool CAllUserInfoDB::openDataBase()
 {
-    if (!CommonFun::getHostContext()) {
-        LOG_ERROR << "CAllUserInfoDB::openDataBase() ERROR: no host context";
-        return false;
-    }
-    const QString path = QFileInfo(getUserDataRootPath() + QLatin1Char('/') + kFileName).absoluteFilePath();
-    if (mainConnection().isOpenOn(path))
-        return isTableExist() || createTable();
-    if (!DBMainConnection::ensureFile(path, nullptr)) {
-        LOG_ERROR << "CAllUserInfoDB::openDataBase() ERROR: cannot create " << path;
-        return false;
-    }
-    if (!mainConnection().open(path)) {
-        LOG_ERROR << "CAllUserInfoDB::openDataBase() ERROR: cannot open " << path;
-        return false;
-    }
-    if (!isTableExist())
-        return createTable();
-    for (const AddedColumn &column : kAddedColumns) {
-        if (!isColumnExist(kTable, QString::fromLatin1(column.name)))
-            DBStatement::run(CAllUserInfoDB::getDB(),
-                             QStringLiteral("ALTER TABLE ") + kTable + QString::fromLatin1(column.addition), {});
-    }
-    return true;
+    DBMainConnection::FileSteps steps("CAllUserInfoDB::openDataBase()");
+    steps.prepareOpened = [](bool) {
+        if (!isTableExist())
+            return createTable();
+        for (const AddedColumn &column : kAddedColumns) {
+            if (!isColumnExist(kTable, QString::fromLatin1(column.name)))
+                DBStatement::run(getDB(), QStringLiteral("ALTER TABLE ") + kTable + QString::fromLatin1(column.addition));
+        }
+        return true;
+    };
+    steps.prepareReused = [] { return isTableExist() || createTable(); };
+    return mainConnection().openFile(
+        QFileInfo(getUserDataRootPath() + QLatin1Char('/') + kFileName).absoluteFilePath(), steps);
 }
 
 void CAllUserInfoDB::closeDataBase()

@@ -1,6 +1,5 @@
 #include "db/core/DBAgentMsgRecord.h"
 
-#include <QFileInfo>
 #include <QSqlQuery>
 
 #include "common/CommonFun.h"
@@ -64,34 +63,20 @@ void addColumnIfMissing(const QString &table, const QString &column, const QStri
 
 bool DBAgentMsgRecord::openDataBase(const QString &userId, const QString &rootPath)
 {
-    if (!CommonFun::getHostContext()) {
-        LOG_ERROR << "DBAgentMsgRecord::openDataBase() ERROR: no host context";
+    DBMainConnection::FileSteps steps("DBAgentMsgRecord::openDataBase()");
+    const QString path = DBMainConnection::userFilePath(rootPath, userId, kFileName, steps.caller);
+    if (path.isEmpty())
         return false;
-    }
-    const QString folder = DBMainConnection::userFolder(rootPath, userId, "DBAgentMsgRecord::openDataBase()");
-    if (folder.isEmpty())
-        return false;
-    const QString path = QFileInfo(folder + QLatin1Char('/') + kFileName).absoluteFilePath();
-    if (mainConnection().isOpenOn(path)) {
-        DBMainConnection::publishPath(DBConnectPool::AgentKind, path);
-        return true;
-    }
     // The chat tables known so far are those of another file.
-    CommonFun::getHostContext()->clearAgentMsgTables();
-    if (!DBMainConnection::ensureFile(path, nullptr)) {
-        LOG_ERROR << "DBAgentMsgRecord::openDataBase() ERROR: cannot create " << path;
-        return false;
-    }
-    if (!mainConnection().open(path)) {
-        LOG_ERROR << "DBAgentMsgRecord::openDataBase() ERROR: cannot open " << path;
-        return false;
-    }
-    DBMainConnection::publishPath(DBConnectPool::AgentKind, path);
-    loadTableSchemas();
-    createTables();
-    // The cache serves the upkeep only; later checks ask the file.
-    schemaCache().clear();
-    return true;
+    steps.forgetOtherFile = [] { CommonFun::getHostContext()->clearAgentMsgTables(); };
+    steps.prepareOpened = [](bool) {
+        loadTableSchemas();
+        createTables();
+        // The cache serves the upkeep only; later checks ask the file.
+        schemaCache().clear();
+        return true;
+    };
+    return mainConnection().openFile(path, steps);
 }
 
 void DBAgentMsgRecord::closeDataBase()

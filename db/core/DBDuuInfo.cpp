@@ -1,6 +1,5 @@
 #include "db/core/DBDuuInfo.h"
 
-#include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -16,7 +15,6 @@
 namespace {
 
 const QString kFileName = QStringLiteral("duuInfo.db");
-const QString kBasicInfoFileName = QStringLiteral("basicInfo.db");
 const QString kLastTime = QStringLiteral("last_time");
 const QString kDuuMsgInfo = QStringLiteral("duumsginfo");
 const QString kDuuMsgFileInfo = QStringLiteral("duumsgfileoinfo");
@@ -94,46 +92,27 @@ void copyIfPending(const QString &basicInfoPath)
 
 bool DBDuuInfo::openDataBase(const QString &userFolder, const QString &rootPath)
 {
-    HostContext *context = CommonFun::getHostContext();
-    if (!context) {
-        LOG_ERROR << "DBDuuInfo::openDataBase() ERROR: no host context";
+    DBMainConnection::FileSteps steps("DBDuuInfo::openDataBase()");
+    const QString path = DBMainConnection::userFilePath(rootPath, userFolder, kFileName, steps.caller);
+    if (path.isEmpty())
         return false;
-    }
-    const QString folder = DBMainConnection::userFolder(rootPath, userFolder, "DBDuuInfo::openDataBase()");
-    if (folder.isEmpty())
-        return false;
-    const QString path = QFileInfo(folder + QLatin1Char('/') + kFileName).absoluteFilePath();
-    const QString basicInfoPath = QFileInfo(folder + QLatin1Char('/') + kBasicInfoFileName).absoluteFilePath();
-
-    if (mainConnection().isOpenOn(path)) {
-        DBMainConnection::publishPath(DBConnectPool::DuuKind, path);
+    const QString basicInfoPath = DBBasicInfoCopy::basicInfoPathBeside(path);
+    steps.prepareOpened = [&](bool created) {
+        // One worker per database: an earlier one is kept, none is made twice.
+        CommonFun::getHostContext()->duuDBOperateThread();
+        DBBasicInfoCopy::markPendingWhenNew(getReadDB(), created, basicInfoPath);
+        loadTableSchemas();
+        createTables();
+        copyIfPending(basicInfoPath);
+        // The cache serves the upkeep only; later checks ask the file.
+        schemaCache().clear();
+        return true;
+    };
+    steps.prepareReused = [&] {
         copyIfPending(basicInfoPath);
         return true;
-    }
-    bool created = false;
-    if (!DBMainConnection::ensureFile(path, &created)) {
-        LOG_ERROR << "DBDuuInfo::openDataBase() ERROR: cannot create " << path;
-        return false;
-    }
-    if (!mainConnection().open(path)) {
-        LOG_ERROR << "DBDuuInfo::openDataBase() ERROR: cannot open " << path;
-        return false;
-    }
-    DBMainConnection::publishPath(DBConnectPool::DuuKind, path);
-    // One worker per database: an earlier one is kept, none is made twice.
-    context->duuDBOperateThread();
-
-    // A file without tables is new, even when an earlier open was cut short.
-    const QSqlDatabase db = getReadDB();
-    if ((created || DBBasicInfoCopy::hasNoTables(db)) && QFileInfo(basicInfoPath).isFile())
-        DBBasicInfoCopy::markPending(db);
-
-    loadTableSchemas();
-    createTables();
-    copyIfPending(basicInfoPath);
-    // The cache serves the upkeep only; later checks ask the file.
-    schemaCache().clear();
-    return true;
+    };
+    return mainConnection().openFile(path, steps);
 }
 
 void DBDuuInfo::closeDataBase()

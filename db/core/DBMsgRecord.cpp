@@ -53,34 +53,21 @@ bool isConstraintViolation(const QSqlError &error)
 bool DBMsgRecord::initOpenMsgDataBase(QString directory)
 {
     LOG_INFO << " DBMsgRecord::initOpenMsgDataBase:begin";
-    HostContext *context = CommonFun::getHostContext();
-    if (!context) {
-        LOG_ERROR << "DBMsgRecord::initOpenMsgDataBase() ERROR: no host context";
-        return false;
-    }
+    DBMainConnection::FileSteps steps("DBMsgRecord::initOpenMsgDataBase()");
     if (directory.isEmpty()) {
-        LOG_ERROR << "DBMsgRecord::initOpenMsgDataBase() ERROR: no folder given";
+        LOG_ERROR << steps.caller << " ERROR: no folder given";
         return false;
     }
-    const QString path = QFileInfo(directory + QLatin1Char('/') + kFileName).absoluteFilePath();
-
-    if (!mainConnection().isOpenOn(path)) {
-        // The chat tables known so far are those of another file.
-        context->clearMsgTables();
-        if (!DBMainConnection::ensureFile(path, nullptr)) {
-            LOG_ERROR << "DBMsgRecord::initOpenMsgDataBase() ERROR: cannot create " << path;
-            return false;
-        }
-        LOG_INFO << " DBMsgRecord::initOpenMsgDataBase:1";
-        if (!mainConnection().open(path)) {
-            LOG_INFO << " DBMsgRecord::initOpenMsgDataBase:m_MsgRecordDB.open() fail";
-            return false;
-        }
-        DBMainConnection::publishPath(DBConnectPool::MessageRecordKind, path);
+    // The chat tables known so far are those of another file.
+    steps.forgetOtherFile = [] { CommonFun::getHostContext()->clearMsgTables(); };
+    steps.prepareOpened = [](bool) {
         createMsgRecordTable();
-    }
+        return true;
+    };
+    if (!mainConnection().openFile(QFileInfo(directory + QLatin1Char('/') + kFileName).absoluteFilePath(), steps))
+        return false;
     // One worker per database: an earlier one is kept, none is made twice.
-    context->dbMessageOperateThread();
+    CommonFun::getHostContext()->dbMessageOperateThread();
     LOG_INFO << " DBMsgRecord::initOpenMsgDataBase:end";
     return true;
 }

@@ -1,6 +1,5 @@
 #include "db/core/DBSessionManager.h"
 
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -17,7 +16,6 @@
 namespace {
 
 const QString kFileName = QStringLiteral("sessionManager.db");
-const QString kBasicInfoFileName = QStringLiteral("basicInfo.db");
 const QString kLastTime = QStringLiteral("last_time");
 const QString kMessageUnreadSession = QStringLiteral("message_unread_session");
 const QString kMessageSession = QStringLiteral("message_session");
@@ -106,46 +104,27 @@ void copyIfPending(const QString &basicInfoPath)
 
 bool DBSessionManager::openDataBase(const QString &userFolder, const QString &rootPath)
 {
-    HostContext *context = CommonFun::getHostContext();
-    if (!context) {
-        LOG_ERROR << "DBSessionManager::openDataBase() ERROR: no host context";
+    DBMainConnection::FileSteps steps("DBSessionManager::openDataBase()");
+    const QString path = DBMainConnection::userFilePath(rootPath, userFolder, kFileName, steps.caller);
+    if (path.isEmpty())
         return false;
-    }
-    const QString folder = DBMainConnection::userFolder(rootPath, userFolder, "DBSessionManager::openDataBase()");
-    if (folder.isEmpty())
-        return false;
-    const QString path = QFileInfo(folder + QLatin1Char('/') + kFileName).absoluteFilePath();
-    const QString basicInfoPath = QFileInfo(folder + QLatin1Char('/') + kBasicInfoFileName).absoluteFilePath();
-
-    if (mainConnection().isOpenOn(path)) {
-        DBMainConnection::publishPath(DBConnectPool::SessionKind, path);
+    const QString basicInfoPath = DBBasicInfoCopy::basicInfoPathBeside(path);
+    steps.prepareOpened = [&](bool created) {
+        // One worker per database: an earlier one is kept, none is made twice.
+        CommonFun::getHostContext()->sessionDBOperateThread();
+        DBBasicInfoCopy::markPendingWhenNew(getReadDB(), created, basicInfoPath);
+        loadTableSchemas();
+        createTables();
+        copyIfPending(basicInfoPath);
+        // The cache serves the upkeep only; later checks ask the file.
+        schemaCache().clear();
+        return true;
+    };
+    steps.prepareReused = [&] {
         copyIfPending(basicInfoPath);
         return true;
-    }
-    bool created = false;
-    if (!DBMainConnection::ensureFile(path, &created)) {
-        LOG_ERROR << "DBSessionManager::openDataBase() ERROR: cannot create " << path;
-        return false;
-    }
-    if (!mainConnection().open(path)) {
-        LOG_ERROR << "DBSessionManager::openDataBase() ERROR: cannot open " << path;
-        return false;
-    }
-    DBMainConnection::publishPath(DBConnectPool::SessionKind, path);
-    // One worker per database: an earlier one is kept, none is made twice.
-    context->sessionDBOperateThread();
-
-    // A file without tables is new, even when an earlier open was cut short.
-    const QSqlDatabase db = getReadDB();
-    if ((created || DBBasicInfoCopy::hasNoTables(db)) && QFileInfo(basicInfoPath).isFile())
-        DBBasicInfoCopy::markPending(db);
-
-    loadTableSchemas();
-    createTables();
-    copyIfPending(basicInfoPath);
-    // The cache serves the upkeep only; later checks ask the file.
-    schemaCache().clear();
-    return true;
+    };
+    return mainConnection().openFile(path, steps);
 }
 
 void DBSessionManager::closeDataBase()
