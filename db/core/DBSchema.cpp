@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include "common/CommonFun.h"
+#include "db/core/DBSessionManager.h"
 #include "db/core/DBStatement.h"
 #include "db/messages/DBDingLastTime.h"
 #include "db/messages/DBLastTime.h"
@@ -269,13 +270,15 @@ QStringList fileColumns(const QSqlDatabase &db, const QString &table)
 }
 
 // Seed rows go through their table classes; the first row of last_time goes
-// to the session database, not to this file.
+// to the session database, not to this file. The session file may open after
+// this one: its open then writes that row, and until then its time is unknown
+// ("-1", what its read gives without a time).
 void seedTable(const QString &name)
 {
     if (name == QLatin1String("last_time"))
-        DBLastTime::saveLastTime(QStringLiteral(""));
+        DBSessionManager::seedLastTimeFromBasicInfo();
     else if (name == QLatin1String("dingmsglasttime"))
-        DBDingLastTime::saveLastTime(DBLastTime::getLastTime());
+        DBDingLastTime::saveLastTime(DBSessionManager::isOpen() ? DBLastTime::getLastTime() : QStringLiteral("-1"));
     else if (name == QLatin1String("cloudimgversion"))
         DBCloudImg::saveCloudImgVersion(QString());
     else if (name == QLatin1String("promotionimgversion"))

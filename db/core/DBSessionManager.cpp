@@ -2,14 +2,18 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QFileInfo>
+#include <QMutex>
 #include <QVariant>
 
 #include "common/CommonFun.h"
+#include "db/core/DB.h"
 #include "db/core/DBBasicInfoCopy.h"
 #include "db/core/DBConnectPool.h"
 #include "db/core/DBMainConnection.h"
 #include "db/core/DBSchemaCache.h"
 #include "db/core/DBStatement.h"
+#include "db/messages/DBLastTime.h"
 #include "env/LogLine.h"
 #include "plugin/HostContext.h"
 
@@ -46,6 +50,31 @@ void createIfMissing(const QString &table, const QString &columns)
     schemaCache().refresh(DBSessionManager::getReadDB(), table);
 }
 
+// The user folder whose session file is owed the first row of last_time: the
+// basic-info schema could not write it while that file was closed.
+struct OwedSeed
+{
+    QMutex mutex;
+    QString folder;
+};
+
+OwedSeed &owedSeed()
+{
+    static OwedSeed *const owed = new OwedSeed;
+    return *owed;
+}
+
+// Takes the owed seed of the folder; true when it was owed.
+bool takeOwedSeed(const QString &folder)
+{
+    OwedSeed &owed = owedSeed();
+    QMutexLocker locker(&owed.mutex);
+    if (owed.folder.isEmpty() || owed.folder != folder)
+        return false;
+    owed.folder.clear();
+    return true;
+}
+
 // The first row of last_time, ('all_session', ''), unless the row is there or
 // the rows of basicInfo.db are still to come (theirs wins).
 void seedLastTime()
@@ -54,20 +83,16 @@ void seedLastTime()
     if (DBBasicInfoCopy::isPending(db))
         return;
     QSqlQuery exists(db);
-    exists.prepare(QStringLiteral("SELECT 1 FROM last_time WHERE sessionId = ?"));
-    exists.addBindValue(kAllSessionKey);
-    if (exists.exec() && exists.next())
+    if (DBStatement::hasRow(exists, QStringLiteral("SELECT 1 FROM last_time WHERE sessionId = ?"), {kAllSessionKey}))
         return;
     exists.finish();
 
     const QString time = QStringLiteral("");
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO last_time (sessionId, lastTime) VALUES (?, ?)"));
-    insert.addBindValue(kAllSessionKey);
-    insert.addBindValue(time);
-    if (!insert.exec())
+    if (!DBStatement::run(insert, QStringLiteral("INSERT INTO last_time (sessionId, lastTime) VALUES (?, ?)"),
+                          {kAllSessionKey, time}))
         LOG_ERROR << "DBLastTime::saveLastTime(),ERROR:保存最后一次时间失败.strLastTime=" << time
-                  << "，数据库错误:" << insert.lastError().text();
+                  << DBStatement::errorSeparator() << insert.lastError().text();
 }
 
 QList<DBBasicInfoCopy::Table> copiedTables()
@@ -116,6 +141,8 @@ bool DBSessionManager::openDataBase(const QString &userFolder, const QString &ro
         loadTableSchemas();
         createTables();
         copyIfPending(basicInfoPath);
+        if (takeOwedSeed(QFileInfo(path).absolutePath()))
+            seedLastTime();
         // The cache serves the upkeep only; later checks ask the file.
         schemaCache().clear();
         return true;
@@ -131,6 +158,26 @@ void DBSessionManager::closeDataBase()
 {
     mainConnection().close();
     schemaCache().clear();
+}
+
+bool DBSessionManager::isOpen()
+{
+    return mainConnection().isOpen();
+}
+
+void DBSessionManager::seedLastTimeFromBasicInfo()
+{
+    if (isOpen()) {
+        DBLastTime::saveLastTime(QStringLiteral(""));
+        return;
+    }
+    {
+        OwedSeed &owed = owedSeed();
+        QMutexLocker locker(&owed.mutex);
+        owed.folder = QFileInfo(DB::getReadDB().databaseName()).absolutePath();
+    }
+    LOG_ERROR << "DBLastTime::saveLastTime(),ERROR:保存最后一次时间失败.strLastTime=" << DBStatement::errorSeparator()
+              << "the session database is not open; its next open writes the row";
 }
 
 QSqlDatabase DBSessionManager::getWriteDB()
