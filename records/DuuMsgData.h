@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "records/NoticeMsgRecord.h"
+
 // One attachment: a file, a picture or an audio clip.
 struct DuuMsgFileItem
 {
@@ -67,57 +69,14 @@ struct DuuMsgMethodData
     QList<DuuMsgMethodItem> buttons;
 };
 
-struct DuuMsgData
+// The members a Duu notice shares with a Ding notice come first; its own follow.
+struct DuuMsgData : NoticeMsgRecord<DuuMsgFileItem, DuuMsgAckItem>
 {
     DuuMsgData();
     DuuMsgData(const DuuMsgData &other);
     DuuMsgData &operator=(const DuuMsgData &other);
     ~DuuMsgData();
 
-    // Column texts of the list members and their reading; a reading does
-    // nothing for an empty text.
-    QString fileListColumnText() const;
-    void setFileListFromColumn(const QString &text);
-    QString picListColumnText() const;
-    void setPicListFromColumn(const QString &text);
-    // Written only for type 1; empty otherwise.
-    QString audioColumnText() const;
-    void setAudioFromColumn(const QString &text);
-    QString ackListColumnText() const;
-    // Appends to ackUserIdList and puts the users, highest ack value first,
-    // in front of ackUserIds.
-    void setAckListFromColumn(const QString &text);
-    QString unAckListColumnText() const;
-    void setUnAckListFromColumn(const QString &text);
-
-    QString extraText1;
-    QString sessionId;
-    QString createrJid;
-    int type = 0;
-    qint64 maxSeq = 0;
-    qint64 readSeq = 0;
-    QString msgContent;
-    QString createrNickName;
-    QString extraText2;
-    QString time;
-    QString updateTime;
-    qint64 extraNumber1 = 0;
-    bool isRecv = false;
-    bool isMyAckFlag = false;
-    QStringList ackUserIds;
-    QStringList unAckUserIdList;
-    QString newReplyTime;
-    qint64 newReplyTimeValue = 0;
-    DuuMsgFileItem audio;
-    QList<DuuMsgFileItem> fileList;
-    QList<DuuMsgFileItem> picList;
-    QList<DuuMsgAckItem> ackUserIdList;
-    QStringList operatorIds;
-    QString pcLink;
-    QList<QPair<qint32, qint32>> extraPairs;
-    bool isAtMyFlag = false;
-    bool category = false;
-    bool replied = false;
     int level = 0;
     int extraNumber2 = 0;
     DuuMsgMethodData methodData;
