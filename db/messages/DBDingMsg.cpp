@@ -167,14 +167,8 @@ DingMsgData DBDingMsg::getDingMsg(QString sessionId)
 
 bool DBDingMsg::getDingMsgAckLists(QString &ackUserIdList, QString &unAckUserIdList, const QString &sessionId)
 {
-    QSqlQuery query(DB::getReadDB());
-    query.prepare(QStringLiteral("SELECT ackUserIdList, unAckUserIdList FROM dingmsginfo WHERE sessionId = ?"));
-    query.addBindValue(NoticeTableRow::text(sessionId));
-    if (!DBStatement::exec(query, {"DBDingMsg::getDingMsgAckLists()"}) || !query.next())
-        return false;
-    ackUserIdList = query.value(0).toString();
-    unAckUserIdList = query.value(1).toString();
-    return true;
+    return NoticeTableRow::readAckLists(DB::getReadDB(), "dingmsginfo", sessionId, "DBDingMsg::getDingMsgAckLists()", ackUserIdList,
+                                        unAckUserIdList);
 }
 
 QList<DingMsgData> DBDingMsg::getAllDingMsg()
@@ -182,10 +176,7 @@ QList<DingMsgData> DBDingMsg::getAllDingMsg()
     QList<DingMsgData> list;
     QSqlQuery query(DB::getReadDB());
     query.prepare(selectAll());
-    if (!DBStatement::exec(query, {"DBDingMsg::getAllDingMsg()"}))
-        return list;
-    while (query.next())
-        list.append(msgFromQuery(query));
+    NoticeTableRow::appendRows(query, "DBDingMsg::getAllDingMsg()", &DBDingMsg::msgFromQuery, list);
     return list;
 }
 
@@ -207,10 +198,7 @@ bool DBDingMsg::getDingMsgList(int kind, const QString &beforeTime, int limit, Q
     if (timeBound)
         query.addBindValue(beforeTime);
     query.addBindValue(limit);
-    if (!DBStatement::exec(query, {"DBDingMsg::getDingMsgList()"}))
-        return true;
-    while (query.next())
-        list.append(msgFromQuery(query));
+    NoticeTableRow::appendRows(query, "DBDingMsg::getDingMsgList()", &DBDingMsg::msgFromQuery, list);
     return true;
 }
 
@@ -221,10 +209,7 @@ bool DBDingMsg::getDingMsgByCreator(int page, int pageSize, const QString &creat
     query.addBindValue(NoticeTableRow::text(createrJid));
     query.addBindValue(pageSize);
     query.addBindValue(pageOffset(page, pageSize));
-    if (!DBStatement::exec(query, {"DBDingMsg::getDingMsgByCreator()"}))
-        return true;
-    while (query.next())
-        list.append(msgFromQuery(query));
+    NoticeTableRow::appendRows(query, "DBDingMsg::getDingMsgByCreator()", &DBDingMsg::msgFromQuery, list);
     return true;
 }
 
@@ -244,24 +229,14 @@ bool DBDingMsg::searchDingMsg(int page, int pageSize, const QString &keyword, QL
         query.addBindValue(pattern);
     query.addBindValue(pageSize);
     query.addBindValue(offset);
-    if (DBStatement::exec(query, {where})) {
-        while (query.next()) {
-            DingMsgSenderCount count;
-            count.createrJid = query.value(0).toString();
-            count.total = query.value(1).toInt();
-            creators.append(count);
-        }
-    }
+    NoticeTableRow::appendSenderCounts(query, where, creators);
     query.clear();
     query.prepare(selectAll()
                   + QStringLiteral(" WHERE msgContent like ? ESCAPE '\\' order by time desc limit ? offset ?"));
     query.addBindValue(pattern);
     query.addBindValue(pageSize);
     query.addBindValue(offset);
-    if (DBStatement::exec(query, {where})) {
-        while (query.next())
-            msgs.append(msgFromQuery(query));
-    }
+    NoticeTableRow::appendRows(query, where, &DBDingMsg::msgFromQuery, msgs);
     return true;
 }
 

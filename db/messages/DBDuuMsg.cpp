@@ -299,14 +299,8 @@ bool DBDuuMsg::isDuuMsgExist(const QString &sessionId)
 
 bool DBDuuMsg::getDuuMsgAckLists(QString &ackUserIdList, QString &unAckUserIdList, const QString &sessionId)
 {
-    QSqlQuery query(DBDuuInfo::getReadDB());
-    query.prepare(QStringLiteral("SELECT ackUserIdList, unAckUserIdList FROM duumsginfo WHERE sessionId = ?"));
-    query.addBindValue(NoticeTableRow::text(sessionId));
-    if (!DBStatement::exec(query, {"DBDuuMsg::getDuuMsgAckLists()"}) || !query.next())
-        return false;
-    ackUserIdList = query.value(0).toString();
-    unAckUserIdList = query.value(1).toString();
-    return true;
+    return NoticeTableRow::readAckLists(DBDuuInfo::getReadDB(), "duumsginfo", sessionId, "DBDuuMsg::getDuuMsgAckLists()", ackUserIdList,
+                                        unAckUserIdList);
 }
 
 QList<DuuMsgData> DBDuuMsg::getAllDuuMsg()
@@ -314,10 +308,7 @@ QList<DuuMsgData> DBDuuMsg::getAllDuuMsg()
     QList<DuuMsgData> list;
     QSqlQuery query(DBDuuInfo::getReadDB());
     query.prepare(selectAll());
-    if (!DBStatement::exec(query, {"DBDuuMsg::getAllDuuMsg()"}))
-        return list;
-    while (query.next())
-        list.append(msgFromQuery(query));
+    NoticeTableRow::appendRows(query, "DBDuuMsg::getAllDuuMsg()", &DBDuuMsg::msgFromQuery, list);
     return list;
 }
 
@@ -364,10 +355,7 @@ bool DBDuuMsg::getDuuMsgByCreator(int page, int pageSize, const QString &creater
     query.addBindValue(NoticeTableRow::text(createrJid));
     query.addBindValue(pageSize);
     query.addBindValue(pageOffset(page, pageSize));
-    if (!DBStatement::exec(query, {"DBDuuMsg::getDuuMsgByCreator()"}))
-        return true;
-    while (query.next())
-        list.append(msgFromQuery(query));
+    NoticeTableRow::appendRows(query, "DBDuuMsg::getDuuMsgByCreator()", &DBDuuMsg::msgFromQuery, list);
     return true;
 }
 
@@ -385,14 +373,7 @@ bool DBDuuMsg::searchDuuMsg(int page, int pageSize, const QString &keyword, QLis
     query.addBindValue(pattern);
     query.addBindValue(pageSize);
     query.addBindValue(offset);
-    if (DBStatement::exec(query, {where})) {
-        while (query.next()) {
-            DuuMsgSenderCount count;
-            count.createrJid = query.value(0).toString();
-            count.total = query.value(1).toInt();
-            creators.append(count);
-        }
-    }
+    NoticeTableRow::appendSenderCounts(query, where, creators);
     query.clear();
     query.prepare(selectAll()
                   + QStringLiteral(" WHERE msgContent like ? ESCAPE '\\' OR createrJid LIKE ? ESCAPE '\\' OR "
@@ -402,10 +383,7 @@ bool DBDuuMsg::searchDuuMsg(int page, int pageSize, const QString &keyword, QLis
     query.addBindValue(pattern);
     query.addBindValue(pageSize);
     query.addBindValue(offset);
-    if (DBStatement::exec(query, {where})) {
-        while (query.next())
-            msgs.append(msgFromQuery(query));
-    }
+    NoticeTableRow::appendRows(query, where, &DBDuuMsg::msgFromQuery, msgs);
     return true;
 }
 
