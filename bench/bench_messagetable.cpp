@@ -132,7 +132,8 @@ bool bareSave(const QList<DBMessageSave> &messages)
 }
 
 // The bare save through the C API: the same tables, indexes, lookup and
-// 25-column insert per message, in one transaction, texts bound as UTF-16.
+// 25-column insert per message, in one transaction, texts bound as UTF-16, with
+// the page cache of the module's connections.
 bool bareCSave(const QList<DBMessageSave> &messages, const QString &path)
 {
     sqlite3 *db = nullptr;
@@ -151,6 +152,8 @@ bool bareCSave(const QList<DBMessageSave> &messages, const QString &path)
     const auto bindText = [](sqlite3_stmt *statement, int index, const QString &text) {
         sqlite3_bind_text16(statement, index, text.utf16(), text.size() * 2, SQLITE_STATIC);
     };
+    // The page cache the module's message-record connections have.
+    exec(QStringLiteral("PRAGMA cache_size = -16384"));
     bool ok = exec(QStringLiteral("BEGIN"));
     struct Statements
     {

@@ -13,7 +13,7 @@ DBBatch::DBBatch(QSqlDatabase db, const char *operation, bool wanted)
     if (!wanted || !m_db.isOpen() || !m_db.driver() || !m_db.driver()->hasFeature(QSqlDriver::Transactions))
         return;
     m_began = m_db.transaction();
-    if (!m_began)
+    if (!m_began && m_operation)
         LOG_ERROR << m_operation << " ERROR:begin failed:" << m_db.lastError().text();
 }
 
@@ -31,7 +31,8 @@ bool DBBatch::commit()
     m_done = true;
     if (m_db.commit())
         return true;
-    LOG_ERROR << m_operation << " ERROR:commit failed:" << m_db.lastError().text();
+    if (m_operation)
+        LOG_ERROR << m_operation << " ERROR:commit failed:" << m_db.lastError().text();
     m_db.rollback();
     return false;
 }

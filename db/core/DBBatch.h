@@ -9,7 +9,8 @@
 class DBBatch
 {
 public:
-    // operation names the caller in the lines of a refused begin or a failed commit.
+    // operation names the caller in the lines of a refused begin or a failed
+    // commit; nullptr for a caller that logs these in its own words.
     DBBatch(QSqlDatabase db, const char *operation, bool wanted = true);
     ~DBBatch();
     DBBatch(const DBBatch &) = delete;

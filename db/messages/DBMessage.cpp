@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common/CommonFun.h"
+#include "db/core/DBBatch.h"
 #include "db/core/DBChatTableName.h"
 #include "db/core/DBMsgRecord.h"
 #include "db/core/DBSchemaCache.h"
@@ -160,44 +161,6 @@ QStringList chatTablesOf(QSqlDatabase db)
 
 // --- Writes ----------------------------------------------------------------
 
-// A transaction on one connection when its driver has them; rolled back
-// unless committed.
-class Transaction
-{
-public:
-    explicit Transaction(QSqlDatabase db, bool wanted = true)
-        : m_db(db)
-    {
-        m_active = wanted && m_db.driver() && m_db.driver()->hasFeature(QSqlDriver::Transactions)
-                   && m_db.transaction();
-    }
-    ~Transaction() { rollback(); }
-    Transaction(const Transaction &) = delete;
-    Transaction &operator=(const Transaction &) = delete;
-
-    bool commit()
-    {
-        if (!m_active)
-            return true;
-        m_active = false;
-        if (m_db.commit())
-            return true;
-        m_db.rollback();
-        return false;
-    }
-
-    void rollback()
-    {
-        if (m_active)
-            m_db.rollback();
-        m_active = false;
-    }
-
-private:
-    QSqlDatabase m_db;
-    bool m_active = false;
-};
-
 struct Step
 {
     QString statement;
@@ -209,7 +172,7 @@ struct Step
 bool runSteps(const QList<Step> &steps, const char *method, const char *keyName, const QString &key)
 {
     QSqlDatabase db = DBMsgRecord::getWriteDB();
-    Transaction transaction(db);
+    DBBatch transaction(db, nullptr);
     QSqlQuery query(db);
     for (const Step &step : steps) {
         if (!DBStatement::run(query, step.statement, step.values)) {
@@ -1264,7 +1227,7 @@ bool DBMessage::saveMessage(const QList<DBMessageSave> &listMessage)
     int failed = 0;
     QHash<QString, bool> tables;   // chat id: its table exists
     {
-        Transaction creation(db);
+        DBBatch creation(db, nullptr);
         QStringList found;
         QStringList created;
         for (const DBMessageSave &save : listMessage) {
@@ -1288,7 +1251,7 @@ bool DBMessage::saveMessage(const QList<DBMessageSave> &listMessage)
             DBMsgRecord::addMsgTableName(DBMsgRecord::msgTableName(chat));
     }
 
-    Transaction transaction(db, listMessage.size() > 1);
+    DBBatch transaction(db, nullptr, listMessage.size() > 1);
     QHash<QString, std::shared_ptr<TableStatements>> statements;
     for (const DBMessageSave &save : listMessage) {
         if (!usableChatId(save.unique_jid)) {
