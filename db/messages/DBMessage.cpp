@@ -16,6 +16,7 @@
 #include "db/core/DBMsgRecord.h"
 #include "db/core/DBSchemaCache.h"
 #include "db/core/DBStatement.h"
+#include "db/messages/DBChatTableWriter.h"
 #include "env/LogLine.h"
 #include "plugin/HostContext.h"
 
@@ -344,30 +345,6 @@ void searchOneChat(QSqlDatabase db, const QString &myjid, const QString &friendj
 }
 
 // --- Saving ----------------------------------------------------------------
-
-const QString &insertPlaceholders()
-{
-    static const QString placeholders = [] {
-        QStringList marks;
-        for (int i = 0; i < 25; ++i)
-            marks << QStringLiteral("?");
-        return QStringLiteral(" VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-    }();
-    return placeholders;
-}
-
-// The statements of one chat table within a save.
-struct TableStatements
-{
-    explicit TableStatements(QSqlDatabase db)
-        : check(db)
-        , insert(db)
-    {
-    }
-    QSqlQuery check;
-    QSqlQuery insert;
-    bool ready = false;
-};
 
 bool usableChatId(const QString &chatJid)
 {
@@ -1252,7 +1229,8 @@ bool DBMessage::saveMessage(const QList<DBMessageSave> &listMessage)
     }
 
     DBBatch transaction(db, nullptr, listMessage.size() > 1);
-    QHash<QString, std::shared_ptr<TableStatements>> statements;
+    QHash<QString, std::shared_ptr<DBChatTableWriter>> writers;
+    QVector<QVariant> values;
     for (const DBMessageSave &save : listMessage) {
         if (!usableChatId(save.unique_jid)) {
             LOG_ERROR << "DBMessage::saveMessage(),ERROR:消息没有会话.msgid=" << save.messageid;
@@ -1266,42 +1244,22 @@ bool DBMessage::saveMessage(const QList<DBMessageSave> &listMessage)
             continue;
         }
 
-        std::shared_ptr<TableStatements> &table = statements[save.unique_jid];
-        if (!table) {
-            table = std::make_shared<TableStatements>(db);
-            const QString name = msgRecordTableName(save.unique_jid);
-            table->ready = table->check.prepare(QStringLiteral("SELECT time FROM ") + name
-                                                + QStringLiteral(" WHERE messageid = ?"))
-                           && table->insert.prepare(QStringLiteral("INSERT INTO ") + name + QStringLiteral(" (")
-                                                    + DBMessageSave::saveFormColumns() + QLatin1Char(')')
-                                                    + insertPlaceholders());
-        }
+        std::shared_ptr<DBChatTableWriter> &table = writers[save.unique_jid];
+        if (!table)
+            table = std::make_shared<DBChatTableWriter>(db, msgRecordTableName(save.unique_jid));
 
         // A message without an id is not compared with the stored ones.
-        if (table->ready && !save.messageid.isEmpty()) {
-            table->check.addBindValue(save.messageid);
-            const bool stored = table->check.exec() && table->check.next();
-            table->check.finish();
-            if (stored)
-                continue;
-        }
-
-        bool inserted = false;
-        if (table->ready) {
-            const QVariantList values = save.saveFormValues();
-            for (int i = 0; i < values.size(); ++i)
-                table->insert.bindValue(i, values.at(i));
-            inserted = table->insert.exec();
-        }
-        if (!inserted) {
+        if (!save.messageid.isEmpty() && table->isStored(save.messageid))
+            continue;
+        save.saveFormValuesInto(values);
+        if (!table->insert(values)) {
             LOG_ERROR << "DBMessage::saveMessage( const QString& myjid, const DBMessageSave& saveData ),ERROR:"
                          "保存消息失败.msgid="
-                      << save.messageid << "，数据库错误:"
-                      << (table->ready ? errorText(table->insert) : errorText(table->check));
+                      << save.messageid << "，数据库错误:" << table->errorText();
             ++failed;
         }
     }
-    statements.clear();
+    writers.clear();
 
     if (!transaction.commit()) {
         LOG_ERROR << "DBMessage::saveMessage(),ERROR:提交消息失败.count=" << listMessage.size()
