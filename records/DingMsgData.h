@@ -14,28 +14,8 @@
 
 #include "records/NoticeMsgRecord.h"
 
-// One attachment: a file, a picture or an audio clip.
-struct DingMsgFileItem
-{
-    // {"id","n","sz"}: true when the text is a JSON object; else unchanged.
-    bool fromJson(const QString &text);
-    // {"id","n","du"}; "sz" is not read.
-    bool fromAudioJson(const QString &text);
-    QString toJson() const;
-    QString toAudioJson() const;
-
-    QString id;
-    QString name;
-    qint64 size = 0;
-    int duration = 0;
-};
-
-// One acknowledging user and the value that orders the acknowledgements.
-struct DingMsgAckItem
-{
-    QString userId;
-    QString ackValue;
-};
+using DingMsgFileItem = NoticeMsgFileItem<0>;
+using DingMsgAckItem = NoticeMsgAckItem<0>;
 
 // One row of the sender search of the Ding table.
 struct DingMsgSenderCount

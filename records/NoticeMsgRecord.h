@@ -1,8 +1,10 @@
 #pragma once
-// The members that a Duu notice (DuuMsgData) and a Ding notice (DingMsgData)
-// share, in their order, and the column texts of their list members. Each of
-// the two records derives from it with its own file and acknowledgement items;
-// NoticeTableRow writes and reads these members for both tables.
+// What a Duu notice (DuuMsgData) and a Ding notice (DingMsgData) share: the
+// attachment and acknowledgement items (one type per family, told apart by
+// Family), and the members of the notice, in their order, with the column
+// texts of its list members. Each of the two records derives from
+// NoticeMsgRecord with its own items; NoticeTableRow writes and reads these
+// members for both tables.
 
 #include <QList>
 #include <QPair>
@@ -11,6 +13,31 @@
 #include <QtGlobal>
 
 #include "records/NoticeListCodec.h"
+
+// One attachment: a file, a picture or an audio clip.
+template<int Family>
+struct NoticeMsgFileItem
+{
+    // {"id","n","sz"}: true when the text is a JSON object; else unchanged.
+    bool fromJson(const QString &text) { return NoticeListCodec::readFileItemJson(*this, text, false); }
+    // {"id","n","du"}; "sz" is not read.
+    bool fromAudioJson(const QString &text) { return NoticeListCodec::readFileItemJson(*this, text, true); }
+    QString toJson() const { return NoticeListCodec::fileItemJson(*this, false); }
+    QString toAudioJson() const { return NoticeListCodec::fileItemJson(*this, true); }
+
+    QString id;
+    QString name;
+    qint64 size = 0;
+    int duration = 0;
+};
+
+// One acknowledging user and the value that orders the acknowledgements.
+template<int Family>
+struct NoticeMsgAckItem
+{
+    QString userId;
+    QString ackValue;
+};
 
 template<class FileItem, class AckItem>
 struct NoticeMsgRecord

@@ -89,26 +89,17 @@ void DBDingMsg::updateDingMsg(const DingMsgData &data)
 
 bool DBDingMsg::saveFileInfo(const QString &strFileId, const QString &strFilePath)
 {
-    QSqlQuery query(DB::getWriteDB());
     // A file saved again keeps its newer path.
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO dingsmsgfileoinfo (fileId, filePath) VALUES (?, ?)"));
-    query.addBindValue(NoticeTableRow::text(strFileId));
-    query.addBindValue(NoticeTableRow::text(strFilePath));
-    if (query.exec())
-        return true;
-    LOG_ERROR << "DBDingMsg::saveFileInfo() ERROR:" << query.lastError().text() << " fileId=" << strFileId;
-    return false;
+    return DBStatement::run(DB::getWriteDB(),
+                            QStringLiteral("INSERT OR REPLACE INTO dingsmsgfileoinfo (fileId, filePath) VALUES (?, ?)"),
+                            {NoticeTableRow::text(strFileId), NoticeTableRow::text(strFilePath)},
+                            {"DBDingMsg::saveFileInfo()", "fileId", strFileId});
 }
 
 bool DBDingMsg::deleteFileInfo(const QString &strFileId)
 {
-    QSqlQuery query(DB::getWriteDB());
-    query.prepare(QStringLiteral("DELETE FROM dingsmsgfileoinfo WHERE fileId = ?"));
-    query.addBindValue(NoticeTableRow::text(strFileId));
-    if (query.exec())
-        return true;
-    LOG_ERROR << "DBDingMsg::deleteFileInfo() ERROR:" << query.lastError().text() << " fileId=" << strFileId;
-    return false;
+    return DBStatement::run(DB::getWriteDB(), QStringLiteral("DELETE FROM dingsmsgfileoinfo WHERE fileId = ?"),
+                            {NoticeTableRow::text(strFileId)}, {"DBDingMsg::deleteFileInfo()", "fileId", strFileId});
 }
 
 void DBDingMsg::updateReplyCountSeq(qint64 nMaxSeq, const QString &strSessionId)

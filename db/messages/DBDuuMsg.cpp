@@ -158,26 +158,17 @@ void DBDuuMsg::updateDuuMsgList(const QList<DuuMsgData> &list)
 
 bool DBDuuMsg::saveDuuMsgFileInfo(const QString &strFileId, const QString &strFilePath)
 {
-    QSqlQuery query(DBDuuInfo::getWriteDB());
     // A file saved again keeps its newer path.
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO duumsgfileoinfo (fileId, filePath) VALUES (?, ?)"));
-    query.addBindValue(NoticeTableRow::text(strFileId));
-    query.addBindValue(NoticeTableRow::text(strFilePath));
-    if (query.exec())
-        return true;
-    LOG_ERROR << "DBDuuMsg::saveDuuMsgFileInfo() ERROR:" << query.lastError().text() << " fileId=" << strFileId;
-    return false;
+    return DBStatement::run(DBDuuInfo::getWriteDB(),
+                            QStringLiteral("INSERT OR REPLACE INTO duumsgfileoinfo (fileId, filePath) VALUES (?, ?)"),
+                            {NoticeTableRow::text(strFileId), NoticeTableRow::text(strFilePath)},
+                            {"DBDuuMsg::saveDuuMsgFileInfo()", "fileId", strFileId});
 }
 
 bool DBDuuMsg::deleteDuuMsgFileInfo(const QString &strFileId)
 {
-    QSqlQuery query(DBDuuInfo::getWriteDB());
-    query.prepare(QStringLiteral("DELETE FROM duumsgfileoinfo WHERE fileId = ?"));
-    query.addBindValue(NoticeTableRow::text(strFileId));
-    if (query.exec())
-        return true;
-    LOG_ERROR << "DBDuuMsg::deleteDuuMsgFileInfo() ERROR:" << query.lastError().text() << " fileId=" << strFileId;
-    return false;
+    return DBStatement::run(DBDuuInfo::getWriteDB(), QStringLiteral("DELETE FROM duumsgfileoinfo WHERE fileId = ?"),
+                            {NoticeTableRow::text(strFileId)}, {"DBDuuMsg::deleteDuuMsgFileInfo()", "fileId", strFileId});
 }
 
 void DBDuuMsg::updateDuuMsgReplyCountSeq(qint64 nMaxSeq, const QString &strSessionId)
