@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -292,8 +293,9 @@ int storedRows(const QString &prefix)
     return rows;
 }
 
-// One round on a new file: the table class first or second, as asked.
-bool round(bool tableFirst, Timing *tableTiming, Timing *bareTiming)
+// One round on a new file. The file grows with each save, so the three saves
+// take turns: the round's number says which goes first.
+bool round(int number, Timing *tableTiming, Timing *bareTiming)
 {
     TestDatabaseFolder folder;
     if (!DBMsgRecord::initOpenMsgDataBase(folder.folder()))
@@ -302,36 +304,37 @@ bool round(bool tableFirst, Timing *tableTiming, Timing *bareTiming)
     const QList<DBMessageSave> bareMessages = makeMessages(QStringLiteral("b"));
     const QList<DBMessageSave> cMessages = makeMessages(QStringLiteral("c"));
     QElapsedTimer timer;
-    const auto runTable = [&] {
-        timer.start();
-        DBMessage::saveMessage(tableMessages);
-        tableTiming->saveMs = timer.nsecsElapsed() / 1e6;
-        timer.restart();
-        tableTiming->pageRows = tablePages(QStringLiteral("t"));
-        tableTiming->pagesMs = timer.nsecsElapsed() / 1e6;
-        tableTiming->stored = storedRows(QStringLiteral("t"));
+    bool cSaved = false;
+    const std::function<void()> arms[] = {
+        [&] {
+            timer.start();
+            DBMessage::saveMessage(tableMessages);
+            tableTiming->saveMs = timer.nsecsElapsed() / 1e6;
+            timer.restart();
+            tableTiming->pageRows = tablePages(QStringLiteral("t"));
+            tableTiming->pagesMs = timer.nsecsElapsed() / 1e6;
+            tableTiming->stored = storedRows(QStringLiteral("t"));
+        },
+        [&] {
+            timer.start();
+            bareSave(bareMessages);
+            bareTiming->saveMs = timer.nsecsElapsed() / 1e6;
+            timer.restart();
+            bareTiming->pageRows = barePages(QStringLiteral("b"));
+            bareTiming->pagesMs = timer.nsecsElapsed() / 1e6;
+            bareTiming->stored = storedRows(QStringLiteral("b"));
+        },
+        [&] {
+            timer.start();
+            cSaved = bareCSave(cMessages, folder.folder() + QStringLiteral("/localDataNew.db"));
+            bareTiming->cSaveMs = timer.nsecsElapsed() / 1e6;
+            bareTiming->cStored = storedRows(QStringLiteral("c"));
+        },
     };
-    const auto runBare = [&] {
-        timer.start();
-        bareSave(bareMessages);
-        bareTiming->saveMs = timer.nsecsElapsed() / 1e6;
-        timer.restart();
-        bareTiming->pageRows = barePages(QStringLiteral("b"));
-        bareTiming->pagesMs = timer.nsecsElapsed() / 1e6;
-        bareTiming->stored = storedRows(QStringLiteral("b"));
-    };
-    if (tableFirst) {
-        runTable();
-        runBare();
-    } else {
-        runBare();
-        runTable();
-    }
-    timer.start();
-    if (!bareCSave(cMessages, folder.folder() + QStringLiteral("/localDataNew.db")))
+    for (int i = 0; i < 3; ++i)
+        arms[(number + i) % 3]();
+    if (!cSaved)
         return false;
-    bareTiming->cSaveMs = timer.nsecsElapsed() / 1e6;
-    bareTiming->cStored = storedRows(QStringLiteral("c"));
     // The search over all chats finds both sets; each side searches the same file.
     timer.start();
     tableTiming->found = tableSearch();
@@ -359,7 +362,7 @@ int main(int argc, char *argv[])
     std::vector<double> tableSave, tablePagesMs, tableSearchMs, bareSaveMs, barePagesMs, bareSearchMs, cSaveMs;
     Timing table, bare;
     for (int i = 0; i < kRounds; ++i) {
-        if (!round(i % 2 == 0, &table, &bare)) {
+        if (!round(i, &table, &bare)) {
             std::fprintf(stderr, "bench_messagetable: cannot open or write the database\n");
             return 1;
         }
