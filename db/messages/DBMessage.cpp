@@ -1232,21 +1232,22 @@ bool DBMessage::saveMessage(const QList<DBMessageSave> &listMessage)
     QHash<QString, std::shared_ptr<DBChatTableWriter>> writers;
     QVector<QVariant> values;
     for (const DBMessageSave &save : listMessage) {
-        if (!usableChatId(save.unique_jid)) {
-            LOG_ERROR << "DBMessage::saveMessage(),ERROR:消息没有会话.msgid=" << save.messageid;
-            ++failed;
-            continue;
-        }
-        if (!tables.value(save.unique_jid)) {
-            LOG_ERROR << "DBMessage::saveMessage(),ERROR:建表失败.msgid=" << save.messageid
-                      << " unique_jid=" << save.unique_jid;
-            ++failed;
-            continue;
-        }
-
+        // A chat with a writer passed the checks below with its first message.
         std::shared_ptr<DBChatTableWriter> &table = writers[save.unique_jid];
-        if (!table)
+        if (!table) {
+            if (!usableChatId(save.unique_jid)) {
+                LOG_ERROR << "DBMessage::saveMessage(),ERROR:消息没有会话.msgid=" << save.messageid;
+                ++failed;
+                continue;
+            }
+            if (!tables.value(save.unique_jid)) {
+                LOG_ERROR << "DBMessage::saveMessage(),ERROR:建表失败.msgid=" << save.messageid
+                          << " unique_jid=" << save.unique_jid;
+                ++failed;
+                continue;
+            }
             table = std::make_shared<DBChatTableWriter>(db, msgRecordTableName(save.unique_jid));
+        }
 
         // A message without an id is not compared with the stored ones.
         if (!save.messageid.isEmpty() && table->isStored(save.messageid))
