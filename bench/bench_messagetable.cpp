@@ -33,7 +33,7 @@ namespace {
 constexpr int kMessages = 100000;
 constexpr int kChats = 100;
 constexpr int kPage = 20;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 QString chatId(const QString &prefix, int chat)
 {
