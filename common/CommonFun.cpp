@@ -359,6 +359,12 @@ QString CommonFun::getLoadMonth()
     return config ? config->loadMonth : QString();
 }
 
+QString CommonFun::getFileSavePath()
+{
+    UserConfig *config = getUserConfig();
+    return config ? config->fileRecFolder : QString();
+}
+
 // Contacts.
 
 QMap<QString, FriendData> CommonFun::getFirstContactMap()

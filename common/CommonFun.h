@@ -119,6 +119,8 @@ public:
     static UserConfig *getUserConfig();
     static void setUserConfig(UserConfig *config);
     static QString getLoadMonth();
+    // The user's folder for received files; empty without a host context.
+    static QString getFileSavePath();
 
     // Contacts. getFirstContactMap is the context's contactMap; getContactMap,
     // setExtraFriendMap, updateContactData and removeContactData all work on
@@ -575,6 +577,9 @@ public:
     static QVariant readIniValue(const QString &iniPath, const QString &key, const QVariant &defaultValue);
     // Every "<" as "&lt;"; nothing else changes.
     static QString escapeLessThan(QString text);
+    // Replaces "%1".."%9" by the values in one pass, so that a value holding a
+    // marker is never filled again; a marker without a value stays as written.
+    static QString fillMarkers(const QString &pattern, const QStringList &values);
     // The longest prefix of display width 8, with "..." when shortened.
     static QString elideByDisplayWidth(const QString &text);
     // The next value of the process-wide sequence counter ("0" first); the

@@ -200,3 +200,22 @@ bool CommonFun::getDefaultOnFlag()
 {
     return kDefaultOnFlag;
 }
+
+QString CommonFun::fillMarkers(const QString &pattern, const QStringList &values)
+{
+    QString out;
+    out.reserve(pattern.size() + 32);
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('%') && i + 1 < pattern.size()) {
+            const int n = pattern.at(i + 1).digitValue();
+            if (n >= 1 && n <= values.size()) {
+                out += values.at(n - 1);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}

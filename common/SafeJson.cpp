@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -244,6 +245,21 @@ private:
     std::string m_indent;
 };
 
+// One reader per thread and depth limit: building a reader costs about as
+// much as parsing a short message, and a reader is used by one parse at a time.
+Json::CharReader &readerFor(int maxDepth)
+{
+    thread_local std::map<int, std::unique_ptr<Json::CharReader>> readers;
+    std::unique_ptr<Json::CharReader> &reader = readers[maxDepth];
+    if (!reader) {
+        Json::CharReaderBuilder builder;
+        builder["collectComments"] = false;
+        builder["stackLimit"] = maxDepth;
+        reader.reset(builder.newCharReader());
+    }
+    return *reader;
+}
+
 bool parseRange(const char *begin, const char *end, Json::Value &root, QString *errorText, int maxDepth)
 {
     root = Json::Value();
@@ -252,14 +268,10 @@ bool parseRange(const char *begin, const char *end, Json::Value &root, QString *
             *errorText = QStringLiteral("empty document");
         return false;
     }
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["stackLimit"] = maxDepth < 1 ? 1 : maxDepth;
     std::string errors;
     bool ok = false;
     try {
-        const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        ok = reader->parse(begin, end, &root, &errors);
+        ok = readerFor(maxDepth < 1 ? 1 : maxDepth).parse(begin, end, &root, errorText ? &errors : nullptr);
     } catch (const std::exception &e) {
         errors = e.what();
         ok = false;
@@ -332,6 +344,68 @@ const Json::Value &SafeJson::element(const Json::Value &array, int index)
     if (!array.isArray() || index < 0 || Json::ArrayIndex(index) >= array.size())
         return nullValue();
     return array[Json::ArrayIndex(index)];
+}
+
+namespace {
+
+quint32 nameHash(const char *name, size_t length)
+{
+    quint32 hash = 2166136261u;
+    for (size_t i = 0; i < length; ++i) {
+        hash ^= static_cast<unsigned char>(name[i]);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+} // namespace
+
+SafeJson::MemberTable::MemberTable(std::initializer_list<const char *> names)
+{
+    size_t capacity = 8;
+    while (capacity < names.size() * 4)
+        capacity *= 2;
+    m_slots.resize(capacity);
+    m_mask = capacity - 1;
+    for (const char *name : names) {
+        const size_t length = std::strlen(name);
+        const int index = m_size++;
+        if (indexOf(name, length) >= 0)
+            continue;
+        size_t i = nameHash(name, length) & m_mask;
+        while (m_slots[i].name)
+            i = (i + 1) & m_mask;
+        m_slots[i] = Slot{name, length, index};
+    }
+}
+
+int SafeJson::MemberTable::indexOf(const char *name, size_t length) const
+{
+    for (size_t i = nameHash(name, length) & m_mask; m_slots[i].name; i = (i + 1) & m_mask) {
+        const Slot &slot = m_slots[i];
+        if (slot.length == length && std::memcmp(slot.name, name, length) == 0)
+            return slot.index;
+    }
+    return -1;
+}
+
+void SafeJson::MemberTable::collect(const Json::Value &object, const Json::Value **values) const
+{
+    const Json::Value *const null = &nullValue();
+    for (int i = 0; i < m_size; ++i)
+        values[i] = null;
+    if (!object.isObject())
+        return;
+    const Json::Value::const_iterator end = object.end();
+    for (Json::Value::const_iterator it = object.begin(); it != end; ++it) {
+        const char *nameEnd = nullptr;
+        const char *name = it.memberName(&nameEnd);
+        if (!name)
+            continue;
+        const int index = indexOf(name, size_t(nameEnd - name));
+        if (index >= 0)
+            values[index] = &*it;
+    }
 }
 
 int SafeJson::arraySize(const Json::Value &array)

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <json/json.h>
 
@@ -36,6 +38,31 @@ public:
     static const Json::Value &element(const Json::Value &array, int index);
     // Number of elements of an array, 0 for anything else.
     static int arraySize(const Json::Value &array);
+
+    // Many members of one object found in a single walk over it, for readers
+    // that take most members of an object: cheaper than one lookup per key.
+    // Built once per list of names; collect() sets values[i] to the member
+    // named names[i], or to the null value (also for a non-object).
+    class MemberTable
+    {
+    public:
+        MemberTable(std::initializer_list<const char *> names);
+        int size() const { return m_size; }
+        void collect(const Json::Value &object, const Json::Value **values) const;
+
+    private:
+        struct Slot
+        {
+            const char *name = nullptr;
+            size_t length = 0;
+            int index = -1;
+        };
+        int indexOf(const char *name, size_t length) const;
+
+        std::vector<Slot> m_slots;  // open addressing, a power of two long
+        size_t m_mask = 0;
+        int m_size = 0;
+    };
 
     // Value getters: jsoncpp's own conversion wherever it does not throw,
     // otherwise the neutral value (empty text, 0, false, empty object/array).

@@ -61,6 +61,8 @@ constexpr char DocWeb[] = "docWeb";
 constexpr char OfficePortal[] = "officePortal";
 constexpr char MobilePassport[] = "mobilePassport";
 constexpr char ScreenShare[] = "screenShare";
+constexpr char BaiduMap[] = "baiduMap";
+constexpr char Amap[] = "amap";
 constexpr char None[] = "";
 } // namespace service
 
@@ -113,6 +115,17 @@ QString settingText(const QVariant &value)
     if (value.type() == QVariant::StringList)
         return value.toStringList().join(QLatin1Char(','));
     return value.toString().trimmed();
+}
+
+// "host:port" of a URL, the scheme's default port when none is written; empty without a host.
+QString originKey(const QUrl &url)
+{
+    const QString host = url.host().toLower();
+    if (host.isEmpty())
+        return QString();
+    const QString scheme = url.scheme().toLower();
+    const int port = url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
+    return host + QLatin1Char(':') + QString::number(port);
 }
 
 QSet<QString> &reportedSettings()
@@ -398,7 +411,26 @@ void ServerUrlCatalogue::build()
                 texts[e] = scheme(row.pattern, e) + QStringLiteral("://") + host + QString::fromLatin1(row.path);
         }
         m_keyed.insert(QString::fromLatin1(row.key), texts);
+        for (int e = 0; e < 4; ++e)
+            m_origins[e].insert(originKey(QUrl(texts[e])));
     }
+
+    for (const Row &row : kRows) {
+        const bool addressed = row.kind == Kind::Url || row.kind == Kind::UrlArg || row.kind == Kind::Base
+            || row.kind == Kind::BaseArg || row.kind == Kind::Link;
+        if (!addressed || qstrcmp(row.service, service::ObjectStorage) == 0)
+            continue;
+        for (int e = 0; e < 4; ++e)
+            m_origins[e].insert(originKey(QUrl(m_texts[row.id][e], QUrl::TolerantMode)));
+    }
+    for (QSet<QString> &origins : m_origins)
+        origins.remove(QString());
+}
+
+bool ServerUrlCatalogue::isServiceOrigin(const QUrl &url, int environment) const
+{
+    const QString key = originKey(url);
+    return !key.isEmpty() && m_origins[effectiveEnvironment(environment)].contains(key);
 }
 
 QString ServerUrlCatalogue::text(ServerUrlId id, int environment) const

@@ -4,7 +4,9 @@
 // use, under a once-only guard; afterwards the catalogue is only read.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QUrl>
 #include <QVector>
 
 #include <array>
@@ -26,6 +28,11 @@ public:
     QString text(ServerUrlId id, int environment) const;
     // The URL of a key for an environment index, or the empty text for an unknown key.
     QString textByKey(const QString &key, int environment) const;
+
+    // Whether the URL's host and port (the scheme's default port when none is
+    // written) are those of an endpoint of the environment; object storage,
+    // which is not one of the client's own services, never counts.
+    bool isServiceOrigin(const QUrl &url, int environment) const;
 
     // 1 SIT, 2 PRE, 3 PREXG; 0 and every other value production.
     static int effectiveEnvironment(int environment);
@@ -49,4 +56,5 @@ private:
     QString m_productionPatternCScheme;
     QVector<Texts> m_texts;
     QHash<QString, Texts> m_keyed;
+    std::array<QSet<QString>, 4> m_origins;
 };

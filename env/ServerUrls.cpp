@@ -3,6 +3,7 @@
 #include "common/CommonFun.h"
 #include "env/ServerUrlCatalogue.h"
 
+#include <QHostAddress>
 #include <QStringList>
 #include <QUrl>
 
@@ -22,26 +23,6 @@ QString current(ServerUrlId id)
 QString queryValue(const QString &value)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
-// Replaces "%1".."%9" in one pass, so that a value holding a marker is never filled again.
-QString fill(const QString &pattern, const QStringList &values)
-{
-    QString out;
-    out.reserve(pattern.size() + 32);
-    for (int i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == QLatin1Char('%') && i + 1 < pattern.size()) {
-            const int n = pattern.at(i + 1).digitValue();
-            if (n >= 1 && n <= values.size()) {
-                out += values.at(n - 1);
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return out;
 }
 
 } // namespace
@@ -68,23 +49,23 @@ QString fill(const QString &pattern, const QStringList &values)
 
 QString ServerUrls::getUrlLivev2UploadReplay(const QString &roomId)
 {
-    return fill(getUrlLivev2UploadReplay(), {queryValue(roomId)});
+    return CommonFun::fillMarkers(getUrlLivev2UploadReplay(), {queryValue(roomId)});
 }
 
 QString ServerUrls::getUrlResRoamingMessages(const QString &sessionId)
 {
-    return fill(getUrlResRoamingMessages(), {queryValue(sessionId)});
+    return CommonFun::fillMarkers(getUrlResRoamingMessages(), {queryValue(sessionId)});
 }
 
 QString ServerUrls::getUrlCalendarNewCalendarForPC(const QString &roomName, const QString &imUserIds)
 {
-    return fill(getUrlCalendarNewCalendarForPC(), {queryValue(roomName), queryValue(imUserIds)});
+    return CommonFun::fillMarkers(getUrlCalendarNewCalendarForPC(), {queryValue(roomName), queryValue(imUserIds)});
 }
 
 QString ServerUrls::getUrlPassportMailDraftLink(const QString &imUserIds)
 {
     // The marker sits inside an encoded level: the value is encoded for its own query, then for the level.
-    return fill(getUrlPassportMailDraftLink(), {ServerUrlCatalogue::encodeLevel(queryValue(imUserIds), true)});
+    return CommonFun::fillMarkers(getUrlPassportMailDraftLink(), {ServerUrlCatalogue::encodeLevel(queryValue(imUserIds), true)});
 }
 
 QString ServerUrls::getUrlByKey(QString key)
@@ -95,4 +76,22 @@ QString ServerUrls::getUrlByKey(QString key)
 QString ServerUrls::userSettingsFile()
 {
     return ServerUrlCatalogue::userSettingsFile();
+}
+
+bool ServerUrls::isServiceHost(const QUrl &url)
+{
+    return ServerUrlCatalogue::instance().isServiceOrigin(url, serverEnvironment());
+}
+
+bool ServerUrls::acceptsSignOnCookie(const QUrl &url)
+{
+    if (!url.isValid() || !isServiceHost(url))
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    const QString host = url.host().toLower();
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
 }

@@ -26,6 +26,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QUrl;
+
 namespace ServerUrls {
 
 // IM centre service
@@ -441,6 +443,11 @@ QString getUrlOaHome(QString ignored);
 // Mobile passport service
 QString getUrlMobilePassportBindLink();
 
+// Map services: marker pages, with the placeholders "@X@", "@Y@", "@TITLE@" (and for
+// Baidu "@CONTENT@") left for the chat view to fill
+QString getUrlMapBaiduMarker();
+QString getUrlMapAmapMarker();
+
 // Screen-sharing server
 QString getScreenShareHost();
 qint64 getScreenSharePort();
@@ -462,4 +469,12 @@ QString getUrlByKey(QString key);
 
 // The user's settings file named above.
 QString userSettingsFile();
+
+// Whether the URL reaches one of the client's own services of the current
+// environment: its host and port are those of an endpoint above (object
+// storage excluded). Set the hosts in the user's settings file to move them.
+bool isServiceHost(const QUrl &url);
+// Whether the sign-on cookies may travel with a request to the URL: a service
+// host reached over https, or over plain http on the loopback interface only.
+bool acceptsSignOnCookie(const QUrl &url);
 } // namespace ServerUrls

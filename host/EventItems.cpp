@@ -1,5 +1,7 @@
 #include "host/EventItems.h"
 
+#include "plugin/EventArgs.h"
+
 #include <QDataStream>
 
 QStringList EventItems::splitWords(const QString &line, QString *error)
@@ -74,34 +76,26 @@ bool EventItems::encode(const QStringList &items, QByteArray *bytes, QString *er
 
 bool EventItems::decode(const QByteArray &bytes, const QStringList &types, QStringList *items)
 {
-    QDataStream stream(bytes);
+    // The module's bytes are read as the module reads a host's: no size in
+    // them is trusted.
+    EventArgs args(bytes);
     for (const QString &typed : types) {
         const QString type = typed.section(QLatin1Char(':'), 0, 0);
         if (type == QLatin1String("s")) {
-            QString value;
-            stream >> value;
-            *items << QStringLiteral("s:") + quoted(value);
+            *items << QStringLiteral("s:") + quoted(args.readText());
         } else if (type == QLatin1String("i")) {
-            qint32 value = 0;
-            stream >> value;
-            *items << QStringLiteral("i:") + QString::number(value);
+            *items << QStringLiteral("i:") + QString::number(args.readInt());
         } else if (type == QLatin1String("l")) {
-            qint64 value = 0;
-            stream >> value;
-            *items << QStringLiteral("l:") + QString::number(value);
+            *items << QStringLiteral("l:") + QString::number(args.readInt64());
         } else if (type == QLatin1String("b")) {
-            bool value = false;
-            stream >> value;
-            *items << QStringLiteral("b:") + (value ? QLatin1Char('1') : QLatin1Char('0'));
+            *items << QStringLiteral("b:") + (args.readBool() ? QLatin1Char('1') : QLatin1Char('0'));
         } else if (type == QLatin1String("sl")) {
-            QStringList value;
-            stream >> value;
-            *items << QStringLiteral("sl:") + quoted(value.join(QLatin1Char('|')));
+            *items << QStringLiteral("sl:") + quoted(args.readTextList().join(QLatin1Char('|')));
         } else {
             return false;
         }
     }
-    return stream.status() == QDataStream::Ok && stream.atEnd();
+    return args.ok() && args.atEnd();
 }
 
 QString EventItems::quoted(const QString &text)

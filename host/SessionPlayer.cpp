@@ -54,6 +54,11 @@ void SessionPlayer::setHostAction(const QString &name, HostAction action)
     m_hostActions.insert(name, std::move(action));
 }
 
+void SessionPlayer::setHostStep(const QString &verb, HostStep step)
+{
+    m_hostSteps.insert(verb, std::move(step));
+}
+
 bool SessionPlayer::play(const QString &sessionPath)
 {
     QFile file(sessionPath);
@@ -145,6 +150,9 @@ bool SessionPlayer::step(const QStringList &words, QString *error)
         std::fprintf(m_out, "host %s\n", qPrintable(words.at(1)));
         return action(error);
     }
+    const HostStep hostStep = m_hostSteps.value(verb);
+    if (hostStep)
+        return hostStep(words.mid(1), error);
     *error = QStringLiteral("unknown step");
     return false;
 }

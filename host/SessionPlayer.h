@@ -8,6 +8,8 @@
 //   expect <command> <receiver> <posted|sync> [items]
 //                                            that event arrives within two seconds
 //   host <action>                            the host does one of its registered actions
+//   <verb> [words]                           a step the host registered (setHostStep), such as
+//                                            "server" and "expect-request" (host/HostServer.h)
 // Items are s:text, i:int, l:int64, b:0|1, sl:a|b|c; "#" starts a comment.
 
 #include <QString>
@@ -35,6 +37,9 @@ public:
     // What "host <name>" does; false (with the reason) when the action failed.
     using HostAction = std::function<bool(QString *error)>;
     void setHostAction(const QString &name, HostAction action);
+    // What "<verb> [words]" does with the words after the verb.
+    using HostStep = std::function<bool(const QStringList &arguments, QString *error)>;
+    void setHostStep(const QString &verb, HostStep step);
 
 private:
     bool step(const QStringList &words, QString *error);
@@ -46,4 +51,5 @@ private:
     FILE *m_out;
     std::unique_ptr<BaseEvent> m_lastSync;
     QMap<QString, HostAction> m_hostActions;
+    QMap<QString, HostStep> m_hostSteps;
 };

@@ -11,6 +11,7 @@
 #include "env/LogFileWriter.h"
 #include "host/HostDatabases.h"
 #include "host/HostReceiver.h"
+#include "host/HostServer.h"
 #include "host/SessionPlayer.h"
 #include "plugin/HostContext.h"
 #include "plugin/PluginInterface.h"
@@ -84,6 +85,16 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // The session's loopback server, and the endpoint override that points at it, come
+    // before anything reads the endpoint catalogue (it reads its settings once).
+    const QString sessionPath = parser.value(QStringLiteral("events"));
+    HostServer server(stdout);
+    QString serverError;
+    if (!server.startForSession(sessionPath, &serverError)) {
+        std::fprintf(stdout, "FAIL the session's server: %s\n", qPrintable(serverError));
+        return 1;
+    }
+
     HostContext context;
     context.setEnvironment(parser.value(QStringLiteral("environment")).toInt());
     CurrentAccount account;
@@ -136,7 +147,13 @@ int main(int argc, char *argv[])
     player.setHostAction(QStringLiteral("open-databases"), [&databases](QString *error) { return databases.open(error); });
     player.setHostAction(QStringLiteral("close-databases"),
                          [&databases](QString *error) { return databases.close(error); });
-    const bool passed = player.play(parser.value(QStringLiteral("events")));
+    player.setHostStep(QStringLiteral("server"), [&server](const QStringList &arguments, QString *error) {
+        return server.serverStep(arguments, error);
+    });
+    player.setHostStep(QStringLiteral("expect-request"), [&server](const QStringList &arguments, QString *error) {
+        return server.expectRequest(arguments, error);
+    });
+    const bool passed = player.play(sessionPath);
     // A session that stopped early still lets the workers finish their writes.
     QString closeError;
     if (databases.isOpen())

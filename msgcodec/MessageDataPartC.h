@@ -12,6 +12,12 @@ struct MessageDataPartC
     MessageDataPartC &operator=(const MessageDataPartC &other);
     ~MessageDataPartC();
 
+    // Fills the record from its JSON text; false, leaving the record as it
+    // is, when the text does not parse.
+    bool fromJson(const QString &text);
+    // One compact line, every member present, keys in byte order.
+    QString toJson() const;
+
     QString id;
     QString n;
     QString did;

@@ -13,6 +13,12 @@ struct MessageImageData
     MessageImageData &operator=(const MessageImageData &other);
     ~MessageImageData();
 
+    // Fills the record from its JSON text; false, leaving the record as it
+    // is, when the text does not parse.
+    bool fromJson(const QString &text);
+    // One compact line, every member present, keys in byte order.
+    QString toJson() const;
+
     QString id;
     QString fid;
     qint64 sz = 0;

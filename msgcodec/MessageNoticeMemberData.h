@@ -4,12 +4,20 @@
 
 #include <QString>
 
+namespace Json {
+class Value;
+}
+
 struct MessageNoticeMemberData
 {
     MessageNoticeMemberData();
     MessageNoticeMemberData(const MessageNoticeMemberData &other);
     MessageNoticeMemberData &operator=(const MessageNoticeMemberData &other);
     ~MessageNoticeMemberData();
+
+    // Fills the member from one member object of a notice: "id", "n", "p",
+    // and "s" when it is a whole number or a flag.
+    void readJson(const Json::Value &member);
 
     QString id;
     QString n;

@@ -1,5 +1,14 @@
 #pragma once
-// One element of a rich card's body; its kind text says what the element is.
+// One element of a rich card's body. It carries one slot per element kind;
+// tp ("text", "mixed", "time", "file", "button", "image") says which slot
+// holds the element, the others stay as built.
+
+#include "msgcodec/MessageRichCardButtonData.h"
+#include "msgcodec/MessageRichCardFileData.h"
+#include "msgcodec/MessageRichCardImageData.h"
+#include "msgcodec/MessageRichCardMixedData.h"
+#include "msgcodec/MessageRichCardTextData.h"
+#include "msgcodec/MessageRichCardTimeData.h"
 
 #include <QString>
 
@@ -11,4 +20,10 @@ struct MessageRichCardItemData
     ~MessageRichCardItemData();
 
     QString tp;
+    MessageRichCardTextData text;
+    MessageRichCardButtonData button;
+    MessageRichCardImageData image;
+    MessageRichCardMixedData mixed;
+    MessageRichCardTimeData time;
+    MessageRichCardFileData file;
 };

@@ -2,6 +2,7 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DBWorkers.h"
+#include "http/core/HttpMonitorBridge.h"
 #include "plugin/FriendMgrMessageProcess.h"
 #include "plugin/ModuleIds.h"
 
@@ -55,4 +56,6 @@ void FriendMgrPlugin::setHostContext(HostContext *context)
     CommonFun::setHostContext(context);
     // The context makes each database worker on the first request for it.
     DBWorkers::registerCreators();
+    // Every request's exchanges and refusals go to the monitor logger.
+    HttpMonitorBridge::install();
 }

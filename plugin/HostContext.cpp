@@ -1,5 +1,6 @@
 #include "plugin/HostContext.h"
 
+#include <QNetworkCookie>
 #include <QNetworkInterface>
 #include <QObject>
 
@@ -7,6 +8,8 @@
 
 #include "env/CServerSettings.h"
 #include "env/LogLine.h"
+#include "env/ServerUrls.h"
+#include "http/core/CPassportLoginServer.h"
 
 namespace {
 
@@ -485,4 +488,25 @@ void HostContext::setModuleLoaded(const QString &guid, bool loaded)
     } else {
         m_loadedModules.removeOne(guid);
     }
+}
+
+QNetworkRequest HostContext::prepareRequest(const QNetworkRequest &request) const
+{
+    QNetworkRequest prepared;
+    QList<QByteArray> names = request.rawHeaderList();
+    names.removeOne(QByteArrayLiteral("Authorization"));
+    for (const QByteArray &name : qAsConst(names)) {
+        // A cookie of the caller's never travels; only the one below does.
+        if (name.compare(QByteArrayLiteral("Cookie"), Qt::CaseInsensitive) == 0)
+            continue;
+        prepared.setRawHeader(name, request.rawHeader(name));
+    }
+    if (ServerUrls::acceptsSignOnCookie(request.url())) {
+        const QString authId = m_passportLoginServer ? m_passportLoginServer->getAuthId() : QString();
+        const QList<QNetworkCookie> cookies{QNetworkCookie(QByteArrayLiteral("imAuthId"), authId.toLatin1())};
+        prepared.setHeader(QNetworkRequest::CookieHeader, QVariant::fromValue(cookies));
+    }
+    prepared.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
+    prepared.setUrl(request.url());
+    return prepared;
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <QNetworkRequest>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
@@ -77,6 +78,12 @@ public:
     void setMonitorLogger(CMonitorLogger *logger) { m_monitorLogger = logger; }
     CPassportLoginServer *passportLoginServer() const { return m_passportLoginServer; }
     void setPassportLoginServer(CPassportLoginServer *server) { m_passportLoginServer = server; }
+    // The request that is actually sent for a built one: the same URL, every raw
+    // header except "Authorization" and "Cookie", HTTP/2 allowed, and the single
+    // cookie "imAuthId" with the sign-on holder's id (empty when none is known).
+    // The cookie goes only to the client's own service hosts over https (plain
+    // http only on the loopback interface); any other request carries no cookie.
+    QNetworkRequest prepareRequest(const QNetworkRequest &request) const;
     CModifyConfigFile *configFileWriter() const { return m_configFileWriter; }
     void setConfigFileWriter(CModifyConfigFile *writer) { m_configFileWriter = writer; }
     QFont *iconFont() const { return m_iconFont; }

@@ -17,16 +17,11 @@ void ReplyRelayCases::registerCases(DispatchTable &table)
 
 void ReplyRelayCases::relayCmd100C(BaseEvent &event)
 {
-    EventArgs args(event.data);
-    auto *received = args.readPayload<QList<BaseEventReplyData>>(event);
-    if (!received)
+    // An event not read whole is left with its list to its sender.
+    QList<BaseEventReplyData> *received = nullptr;
+    int number = 0;
+    if (!EventArgs(event.data).readAll(event, received, number))
         return;
-    const int number = args.readInt();
-    if (!args.ok()) {
-        // The list may not be what the bytes claim: leave it to its sender.
-        LOG_WARN << "event 0x100c arguments unreadable, event dropped";
-        return;
-    }
 
     auto *copy = new QList<BaseEventReplyData>(*received);
     delete received;

@@ -24,8 +24,10 @@ struct ServerMessageData
     ServerMessageData &operator=(const ServerMessageData &other);
     ~ServerMessageData();
 
-    // Fills the record from one message object of a history reply. Defined
-    // with the message body reader of the message codec (msgcodec/).
+    // Fills the record from one message object of a history reply: the keys
+    // every message has, then those of its type "tp". Meant for a freshly
+    // built record; a value that is not an object leaves it as it is. Defined
+    // with the message body reader (msgcodec/ServerMessageDataBody.cpp).
     void parseMessageBody(const Json::Value &message);
 
     QString sid;
@@ -44,6 +46,8 @@ struct ServerMessageData
     MessageDataPartA notice;
     MessageContentData content;
     MessageAtData agent;
+    int cdown = 0;
+    int idle = 0;
     bool fw = false;
     bool serverFlag = false;
     QString tid;

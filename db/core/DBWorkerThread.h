@@ -1,50 +1,75 @@
 #pragma once
-// The thread life that the database workers share. Each worker lives on a
-// QThread of its own; a closing database waits until what was queued to the
-// worker has run (a drain hook of the connection pool), and the worker's
-// connections close on its own thread when that thread stops.
+// What the database workers share: their thread life and the wiring of their
+// requests. A worker derives from its QObject base first and from this class
+// second; it lives on a QThread of its own, and a closing database waits until
+// what was queued to it has run (a drain hook of the connection pool).
+//
+// A request of a worker is one block in its header: the public method (only
+// emits), its signal_<stem> and its slot_<stem> (takes the mutex, one table
+// call). startWorker() connects every request signal to its slot by name.
 
-#include <QObject>
-
-class QThread;
+#include <QByteArray>
+#include <QMap>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
 
 class DBWorkerThread
 {
 public:
-    DBWorkerThread() = delete;
+    DBWorkerThread(const DBWorkerThread &) = delete;
+    DBWorkerThread &operator=(const DBWorkerThread &) = delete;
 
-    // Moves the worker onto the thread, starts the thread with the creating
-    // thread's priority and adds the worker's drain hook to the pool. Returns
-    // the hook's id, for finish().
-    static int start(QObject *worker, QThread &thread);
-    // Returns once every call queued to the worker before this one has run.
-    // Returns at once on the worker's own thread and while the thread is not
-    // running (nothing could run there).
-    static void drain(QObject *worker, QThread &thread);
-    // Drains the worker, then ends its thread's event loop and waits for the
-    // thread; the thread's pooled connections close on it as it ends.
-    static void stop(QObject *worker, QThread &thread);
-    // Starts a stopped thread again; calls queued meanwhile run then.
-    static void restart(QThread &thread);
-    // For the worker's destructor: removes the hook, ends the thread and waits.
-    static void finish(int hookId, QThread &thread);
+    // Returns once every request made before has run. Returns at once on the
+    // worker's own thread and while its thread is stopped.
+    void drainQueue();
+    // Drains, then ends the thread's event loop and waits for the thread; the
+    // thread's pooled connections close on it as it ends. startThread runs a
+    // stopped thread again; requests made meanwhile run then.
+    void stopThread();
+    void startThread();
 
     // Every worker started and not yet finished: stopAll drains and stops
     // each (in the order they were started), startAll runs them again.
     static void stopAll();
     static void startAll();
 
-    // Connects a request signal to its slot on the same object; a connection
-    // that fails is logged with the stem, so no request is dropped unseen.
-    template <typename Worker, typename Signal, typename Slot>
-    static bool connectRequest(Worker *worker, Signal signal, Slot slot, const char *stem)
+    // Slot stems that differ from their signal's stem, keyed by the signal's.
+    using SlotRenames = QMap<QByteArray, QByteArray>;
+
+    // Connects each request signal of the worker's class, signal_<stem>, to
+    // slot_<stem> with the same parameters, by their names. Signals whose name
+    // ends in "Result" carry answers out and stay unconnected. Logs every
+    // request without its slot, every connect that fails and every parameter
+    // type a queued call cannot carry; true when all requests are connected.
+    static bool connectRequests(QObject *worker, const SlotRenames &renames = SlotRenames());
+
+protected:
+    // The worker's QObject base must be constructed (it is the first base).
+    explicit DBWorkerThread(QObject *worker);
+    ~DBWorkerThread();
+
+    // For the worker's constructor: registers the record types, connects the
+    // requests, moves the worker onto its thread, starts the thread with the
+    // creating thread's priority and adds the drain hook to the pool.
+    void startWorker(const SlotRenames &renames = SlotRenames());
+    // For the worker's destructor, while the worker is whole: removes the hook,
+    // ends the thread and waits for it.
+    void finishWorker();
+
+    // A slot's body: one table call under the worker's mutex.
+    template <typename Call, typename... Args>
+    void runLocked(Call call, const Args &...args)
     {
-        const bool connected = bool(QObject::connect(worker, signal, worker, slot));
-        if (!connected)
-            logFailedConnect(worker, stem);
-        return connected;
+        QMutexLocker locker(&m_mutex);
+        call(args...);
     }
 
+    QMutex m_mutex;
+
 private:
-    static void logFailedConnect(const QObject *worker, const char *stem);
+    QObject *const m_worker;
+    QThread m_thread;
+    int m_drainHook = 0;
+    bool m_started = false;
 };

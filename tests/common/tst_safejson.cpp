@@ -93,6 +93,7 @@ private slots:
     void members_ofNonObjectsAreNull_data();
     void members_ofNonObjectsAreNull();
     void members_missingAndPresent();
+    void memberTable_findsWhatSingleLookupsFind();
     void elements_outOfRangeAndNonArrays();
     void containers_wrongTypeGivesEmpty();
 
@@ -359,6 +360,49 @@ void TestSafeJson::members_missingAndPresent()
     QCOMPARE(SafeJson::asInt(SafeJson::member(v, std::string("k\0z", 3))), 3);
     // The reference points into the holder itself.
     QCOMPARE(&SafeJson::member(v, "name"), &v["name"]);
+}
+
+void TestSafeJson::memberTable_findsWhatSingleLookupsFind()
+{
+    // Many names, so that several share a first probe of the table.
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i)
+        names.push_back("k" + std::to_string(i * 7));
+    names.push_back("");
+    names.push_back("a\xe4\xb8\xad");
+    const SafeJson::MemberTable table{names[0].c_str(), names[1].c_str(), names[2].c_str(), names[3].c_str(),
+                                      names[4].c_str(), names[5].c_str(), names[6].c_str(), names[7].c_str(),
+                                      names[8].c_str(), names[9].c_str(), names[10].c_str(), names[11].c_str(),
+                                      names[12].c_str(), names[13].c_str(), names[14].c_str(), names[15].c_str(),
+                                      names[16].c_str(), names[17].c_str(), names[18].c_str(), names[19].c_str(),
+                                      names[20].c_str(), names[21].c_str(), names[22].c_str(), names[23].c_str(),
+                                      names[24].c_str(), names[25].c_str(), names[26].c_str(), names[27].c_str(),
+                                      names[28].c_str(), names[29].c_str(), names[30].c_str(), names[31].c_str(),
+                                      names[32].c_str(), names[33].c_str(), names[34].c_str(), names[35].c_str(),
+                                      names[36].c_str(), names[37].c_str(), names[38].c_str(), names[39].c_str(),
+                                      names[40].c_str(), names[41].c_str(), names[3].c_str()};
+    QCOMPARE(table.size(), 43);
+
+    Json::Value object(Json::objectValue);
+    for (size_t i = 0; i < names.size(); i += 2)
+        object[names[i]] = int(i);
+    object["k7x"] = 1;
+    object["other"] = "x";
+    std::vector<const Json::Value *> values(size_t(table.size()), nullptr);
+    table.collect(object, values.data());
+    for (size_t i = 0; i < names.size(); ++i) {
+        QVERIFY2(values[i] == &SafeJson::member(object, names[i]), names[i].c_str());
+        QCOMPARE(values[i]->isNull(), i % 2 == 1);
+    }
+    // A name given twice is found at its first place only.
+    QVERIFY(values[42]->isNull());
+
+    for (const char *text : {"[1,2]", "\"k0\"", "7", "null"}) {
+        const Json::Value other = parsed(text);
+        table.collect(other, values.data());
+        for (const Json::Value *value : values)
+            QVERIFY2(value->isNull(), text);
+    }
 }
 
 void TestSafeJson::elements_outOfRangeAndNonArrays()

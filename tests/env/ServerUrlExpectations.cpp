@@ -390,6 +390,8 @@ const QList<ExpectedEndpoint> &endpoints()
     {"getUrlDocWebHome", [] { return ServerUrls::getUrlDocWebHome(); }, 'B', "DocWeb", "PrexgUsesPre", "", "/"},
     {"getUrlOaHome", [] { return ServerUrls::getUrlOaHome(QStringLiteral("ignored")); }, 'A', "OfficePortal", "OneBase", "", nullptr},
     {"getUrlMobilePassportBindLink", [] { return ServerUrls::getUrlMobilePassportBindLink(); }, 'A', "MobilePassport", "FourBases", "/ids/oauth20/authorize", nullptr},
+    {"getUrlMapBaiduMarker", [] { return ServerUrls::getUrlMapBaiduMarker(); }, 'D', "BaiduMap", "OneBase", "/marker?location=@X@,@Y@&title=@TITLE@&content=@CONTENT@&output=html", nullptr},
+    {"getUrlMapAmapMarker", [] { return ServerUrls::getUrlMapAmapMarker(); }, 'D', "Amap", "OneBase", "/marker?position=@Y@,@X@&name=@TITLE@&src=mypage&coordinate=gaode&callnative=0", nullptr},
     {"getScreenShareHost", [] { return ServerUrls::getScreenShareHost(); }, '-', "ScreenShare", "FourBases", "", nullptr},
     {"getScreenSharePort", [] { return QString::number(ServerUrls::getScreenSharePort()); }, '-', "ScreenShare", "None", "80,80,9998,9998", nullptr},
     {"getOauthClientId", [] { return ServerUrls::getOauthClientId(); }, '-', "None", "None", "so_48", nullptr},

@@ -190,12 +190,13 @@ void TestServerUrls::patternAndServiceCounts()
         ++services[QString::fromLatin1(x.service)];
         names.insert(QString::fromLatin1(x.name));
     }
-    QCOMPARE(endpoints().size(), 384);
-    QCOMPARE(names.size(), 384);
+    // The service endpoints and the two map marker pages.
+    QCOMPARE(endpoints().size(), 384 + 2);
+    QCOMPARE(names.size(), 384 + 2);
     QCOMPARE(patterns.value('A'), 258);
     QCOMPARE(patterns.value('B'), 38);
     QCOMPARE(patterns.value('C'), 38);
-    QCOMPARE(patterns.value('D'), 29);
+    QCOMPARE(patterns.value('D'), 29 + 2);
     QCOMPARE(patterns.value('E'), 10);
     QCOMPARE(patterns.value('F'), 6);
     QCOMPARE(patterns.value('-'), 5);
@@ -207,7 +208,7 @@ void TestServerUrls::patternAndServiceCounts()
         {QStringLiteral("ImWeb"), 3}, {QStringLiteral("CalendarWeb"), 2}, {QStringLiteral("AdminWeb"), 1},
         {QStringLiteral("ObjectStorage"), 2}, {QStringLiteral("DocWeb"), 2}, {QStringLiteral("ImageCode"), 1},
         {QStringLiteral("OfficePortal"), 1}, {QStringLiteral("MobilePassport"), 1}, {QStringLiteral("ScreenShare"), 2},
-        {QStringLiteral("None"), 3}};
+        {QStringLiteral("BaiduMap"), 1}, {QStringLiteral("Amap"), 1}, {QStringLiteral("None"), 3}};
     for (const auto &s : perService)
         QVERIFY2(services.value(s.first) == s.second, qPrintable(s.first));
 }

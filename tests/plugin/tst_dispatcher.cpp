@@ -31,7 +31,8 @@ private slots:
     void unhandledCommands_areIgnored_data();
     void unhandledCommands_areIgnored();
     void relay100E_postsThreeTextsTo77CCE3F9();
-    void relay100E_shortDataRelaysEmptyTexts();
+    void relaysNotReadWhole_areDropped_data();
+    void relaysNotReadWhole_areDropped();
     void forward110D_sendsSynchronouslyAndLeavesEventUnchanged();
     void sendEventToHost_postedReturnsBeforeDelivery();
     void sendEventToHost_syncAnswerIsVisibleOnReturn();
@@ -173,17 +174,33 @@ void TestDispatcher::relay100E_postsThreeTextsTo77CCE3F9()
     QCOMPARE(event.data, data);
 }
 
-void TestDispatcher::relay100E_shortDataRelaysEmptyTexts()
+void TestDispatcher::relaysNotReadWhole_areDropped_data()
 {
-    BaseEvent event(0x100E, EventArgs::encode(QStringLiteral("only")), QString(), QString(), {}, true, true);
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("data");
+    const QString a = QStringLiteral("a");
+    QTest::newRow("0x100e empty data") << 0x100E << QByteArray();
+    QTest::newRow("0x100e one text") << 0x100E << EventArgs::encode(QStringLiteral("only"));
+    QTest::newRow("0x100e two texts") << 0x100E << EventArgs::encode(a, a);
+    QTest::newRow("0x100e third text cut short") << 0x100E << EventArgs::encode(a, a, a).chopped(1);
+    QTest::newRow("0x100e third text claims too much")
+        << 0x100E << EventArgs::encode(a, a) + QByteArray::fromHex("13000150000000");
+    QTest::newRow("0x110d empty data") << 0x110D << QByteArray();
+    QTest::newRow("0x110d text cut short") << 0x110D << EventArgs::encode(QStringLiteral("text")).left(6);
+}
+
+void TestDispatcher::relaysNotReadWhole_areDropped()
+{
+    QFETCH(int, command);
+    QFETCH(QByteArray, data);
+    m_log->clear();
+    BaseEvent event(command, data, QString(), QString(), {}, true, false);
     dispatch(event);
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(m_receiver->events.size(), 1);
-    EventArgs args(m_receiver->events.first().data);
-    QCOMPARE(args.readText(), QStringLiteral("only"));
-    QCOMPARE(args.readText(), QString());
-    QCOMPARE(args.readText(), QString());
-    QVERIFY(args.ok());
+    QVERIFY(m_receiver->events.isEmpty());
+    QCOMPARE(event.data, data);
+    const QString dropped = QStringLiteral("event 0x%1 arguments unreadable, event dropped").arg(command, 0, 16);
+    QVERIFY2(m_log->contains(LogLine::Warn, dropped), qPrintable(m_log->texts().join(QLatin1Char('\n'))));
 }
 
 void TestDispatcher::forward110D_sendsSynchronouslyAndLeavesEventUnchanged()

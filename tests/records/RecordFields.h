@@ -312,6 +312,8 @@ inline void walkFields(FieldWalk &w, ServerMessageData &r)
     w.field("notice", r.notice);
     w.field("content", r.content);
     w.field("agent", r.agent);
+    w.field("cdown", r.cdown);
+    w.field("idle", r.idle);
     w.field("fw", r.fw);
     w.field("serverFlag", r.serverFlag);
     w.field("tid", r.tid);

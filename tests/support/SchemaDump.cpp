@@ -83,3 +83,18 @@ QStringList SchemaDump::columns(const QString &path, const QString &table)
     SideConnection side(path);
     return tableColumns(side, table);
 }
+
+QMap<QString, QStringList> SchemaDump::columnNames(const QString &path)
+{
+    QMap<QString, QStringList> tables;
+    SideConnection side(path);
+    for (const QString &row : side.rows(QStringLiteral(
+             "SELECT m.name, p.name FROM sqlite_master AS m JOIN pragma_table_info(m.name) AS p "
+             "WHERE m.type = 'table'"))) {
+        const QStringList parts = row.split(QLatin1Char('|'));
+        tables[parts.value(0)].append(parts.value(1));
+    }
+    for (QStringList &names : tables)
+        names.sort();
+    return tables;
+}

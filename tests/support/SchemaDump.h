@@ -8,6 +8,7 @@
 //     name TYPE pk1 default=0 notnull
 //     #index name on table(columns)
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -25,4 +26,6 @@ public:
     static QStringList contents(const QString &path);
     // "name TYPE ..." of one table's columns, in order.
     static QStringList columns(const QString &path, const QString &table);
+    // Table name to its column names, sorted.
+    static QMap<QString, QStringList> columnNames(const QString &path);
 };

@@ -58,6 +58,11 @@ TestDatabaseFolder::~TestDatabaseFolder()
     context().setUserFolders(nullptr);
 }
 
+QString TestDatabaseFolder::userFolder() const
+{
+    return m_dir.filePath(TestHostContext::userId());
+}
+
 QString TestDatabaseFolder::path(int kind) const
 {
     return *configPath(const_cast<UserConfig &>(m_config), kind);

@@ -23,7 +23,10 @@ public:
     HostContext &context() { return m_host.context(); }
     TestHostContext &host() { return m_host; }
     UserConfig &config() { return m_config; }
+    // The temporary folder: the root the openers take, with the account's
+    // user folder in it (root/<user id>), where they put the files.
     QString folder() const { return m_dir.path(); }
+    QString userFolder() const;
 
     // The path the configuration names for a pool kind (0 to 4).
     QString path(int kind) const;

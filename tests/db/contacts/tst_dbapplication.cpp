@@ -98,7 +98,7 @@ void TestDBApplication::saveApplicationInfo_insertsThenUpdatesAllButTheCode()
     QFETCH(bool, firstInner);
     QFETCH(bool, secondInner);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
 
     DBApplicationDataNew data = application(QStringLiteral("app'1"), QStringLiteral("O'Neil %_ \"x\""), firstInner);
     QVERIFY(saveInfo(data));
@@ -121,7 +121,7 @@ void TestDBApplication::saveApplicationInfo_insertsThenUpdatesAllButTheCode()
 void TestDBApplication::saveApplicationInfo_emptyCode_secondSaveUpdatesTheRow()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(saveInfo(application(QString(), QStringLiteral("first"))));
     QVERIFY(saveInfo(application(QString(), QStringLiteral("second"))));
     QCOMPARE(file.rows(QStringLiteral("SELECT appcode, typeof(appcode), name FROM applicationinfonew")),
@@ -131,7 +131,7 @@ void TestDBApplication::saveApplicationInfo_emptyCode_secondSaveUpdatesTheRow()
 void TestDBApplication::saveApplicationInfo_missingTable_isLoggedAndFalse()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({QStringLiteral("DROP TABLE applicationinfonew")}));
     QVERIFY(!saveInfo(application(QStringLiteral("a1"), QStringLiteral("A"))));
     QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("DBApplication::saveApplicationInfo(),ERROR:")));
@@ -141,7 +141,7 @@ void TestDBApplication::saveApplicationInfo_missingTable_isLoggedAndFalse()
 void TestDBApplication::saveApplicationTaskList_skipsEmptyEntriesAndUpdatesKnownCodes()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO applicationtasklistnew VALUES ('known', 'old menu')")}));
 
     QMap<QString, QString> tasks;
@@ -162,7 +162,7 @@ void TestDBApplication::saveApplicationTaskList_skipsEmptyEntriesAndUpdatesKnown
 void TestDBApplication::saveApplicationTaskList_failingEntry_isLoggedAndTheOthersAreSaved()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.failOn(QStringLiteral("INSERT"), QStringLiteral("applicationtasklistnew"),
                         QStringLiteral("NEW.appCode = 'bad'")));
     file.log().clear();
@@ -176,7 +176,7 @@ void TestDBApplication::saveApplicationTaskList_failingEntry_isLoggedAndTheOther
     QCOMPARE(file.rows(QStringLiteral("SELECT appCode FROM applicationtasklistnew ORDER BY appCode")),
              (QStringList{QStringLiteral("a"), QStringLiteral("c")}));
     QCOMPARE(file.log().count(LogLine::Error, QStringLiteral("DBApplication::saveApplicationTaskList(),ERROR:")), 1);
-    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("appCode=bad") + kSeparator + QStringLiteral("injected failure")));
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("appCode=bad") + kSeparator + QStringLiteral("refused by test")));
 }
 
 void TestDBApplication::isApplicationTaskExist_matchesTheWholeCode_data()
@@ -195,7 +195,7 @@ void TestDBApplication::isApplicationTaskExist_matchesTheWholeCode()
     QFETCH(QString, code);
     QFETCH(bool, exists);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO applicationtasklistnew VALUES ('a''1', 'menu')"),
                        QStringLiteral("INSERT INTO applicationtasklistnew VALUES ('', 'empty code')")}));
     QCOMPARE(DBApplication::isApplicationTaskExist(code), exists);
@@ -204,7 +204,7 @@ void TestDBApplication::isApplicationTaskExist_matchesTheWholeCode()
 void TestDBApplication::delApplicationTaskList_skipsEmptyCodesAndGoesPastAFailure()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO applicationtasklistnew VALUES ('a', 'A')"),
                        QStringLiteral("INSERT INTO applicationtasklistnew VALUES ('stuck', 'S')"),
                        QStringLiteral("INSERT INTO applicationtasklistnew VALUES ('c', 'C')"),
@@ -225,7 +225,7 @@ void TestDBApplication::delApplicationTaskList_skipsEmptyCodesAndGoesPastAFailur
 void TestDBApplication::getApplicationList_decodesTheColumnsInTheTablesOrder()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({
         QStringLiteral("INSERT INTO appnumbercommon VALUES ('z1', 'Zed', 'zd', 'zmenu', 'zsub', 'zway', 'zurl', "
                        "'z.png', 1, 1, 1, 'p1', 1, 3, 's1', 7, 1, 0)"),
@@ -269,7 +269,7 @@ void TestDBApplication::updateApplication_andMarkApplicationDeleted()
     QFETCH(QString, code);
     QFETCH(QStringList, rows);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO appnumbercommon (appcode, istip, isdelete) VALUES ('a', 1, 0)"),
                        QStringLiteral("INSERT INTO appnumbercommon (appcode, istip, isdelete) VALUES ('b', 0, 0)")}));
 
@@ -282,7 +282,7 @@ void TestDBApplication::updateApplication_andMarkApplicationDeleted()
 void TestDBApplication::appNumberInfoVersion_readsAndSaves()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const QString me = QStringLiteral("10001@im.example.test");
     QCOMPARE(DBApplication::getAppNumberInfoVersion(me), QStringLiteral("-1"));
 
@@ -307,7 +307,7 @@ void TestDBApplication::appNumberInfoVersion_readsAndSaves()
 void TestDBApplication::saveBrowserHistory_replacesByUrl_andTheReadKeepsTheNewestTen()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QList<BrowserHistoryData> entries;
     for (int i = 1; i <= 12; ++i) {
         entries << history(QStringLiteral("https://site.test/%1").arg(i), QStringLiteral("page %1").arg(i),
@@ -333,7 +333,7 @@ void TestDBApplication::saveBrowserHistory_replacesByUrl_andTheReadKeepsTheNewes
 void TestDBApplication::saveBrowserHistory_failingEntry_isLoggedAndTheOthersAreSaved()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.failOn(QStringLiteral("INSERT"), QStringLiteral("mydeskbrowerhistory"),
                         QStringLiteral("NEW.browerUrl = 'bad'")));
     file.log().clear();
@@ -349,7 +349,7 @@ void TestDBApplication::saveBrowserHistory_failingEntry_isLoggedAndTheOthersAreS
 void TestDBApplication::closedDatabase_everyOperationIsLoggedAndEmpty()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     file.closeDatabase();
 
     QVERIFY(!saveInfo(application(QStringLiteral("a"), QStringLiteral("A"))));

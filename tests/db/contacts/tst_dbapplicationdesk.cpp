@@ -195,7 +195,7 @@ private slots:
 void TestDBApplicationDesk::allCenter_savesReplacesAndRemoves()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBApplicationDataNew a = app(QStringLiteral("a"), 1);
     a.strParentId = QStringLiteral("p'1");
     a.bInnerBrower = true;
@@ -225,7 +225,7 @@ void TestDBApplicationDesk::allCenter_savesReplacesAndRemoves()
 void TestDBApplicationDesk::popular_flaggedOutRecordsAreDeletedAndReadBackKept()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBApplicationDataNew a = app(QStringLiteral("a"));
     a.nPopularIndex = 3;
     a.strVersion = QStringLiteral("1.2");
@@ -272,7 +272,7 @@ void TestDBApplicationDesk::popular_flaggedOutRecordsAreDeletedAndReadBackKept()
 void TestDBApplicationDesk::intelligent_flaggedOutRecordIsDeletedForItsRoleOnly()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBApplicationDataNew a = app(QStringLiteral("a"));
     a.bForceRecommend = true;
     a.nIntellectIndex = 7;
@@ -302,7 +302,7 @@ void TestDBApplicationDesk::intelligent_flaggedOutRecordIsDeletedForItsRoleOnly(
 void TestDBApplicationDesk::recommend_keepsItsOwnCopyAndLeavesTheApplicationRows()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBApplicationDataNew a = app(QStringLiteral("a"), 1);
     a.bInnerBrower = true;
     DBApplication::batchSaveRecommendAppList(kRole, {a, app(QStringLiteral("b"), 2)}, {}, QStringLiteral("r1"));
@@ -332,7 +332,7 @@ void TestDBApplicationDesk::recommend_keepsItsOwnCopyAndLeavesTheApplicationRows
 void TestDBApplicationDesk::roleCenter_savesReplacesAndRemoves()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBApplicationDataNew a = app(QStringLiteral("a"), 1);
     a.strVersion = QStringLiteral("v1");
     a.bRemind = true;
@@ -366,7 +366,7 @@ void TestDBApplicationDesk::batches_replaceTheVersion()
     QFETCH(int, desk);
     const Desk d = Desk(desk);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const QString none = d == Desk::Intelligent ? QString() : QStringLiteral("-1");
     QCOMPARE(readVersion(d, kRole), none);
     seedVersion(d, kRole, QStringLiteral("9"));
@@ -389,7 +389,7 @@ void TestDBApplicationDesk::batches_emptyVersionKeepsTheStoredOne()
     QFETCH(int, desk);
     const Desk d = Desk(desk);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     seedVersion(d, kRole, QStringLiteral("5"));
     saveBatch(d, kRole, {app(QStringLiteral("a")), app(QStringLiteral("b"))}, {}, QString());
     QCOMPARE(readCodes(d, kRole), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
@@ -399,7 +399,7 @@ void TestDBApplicationDesk::batches_emptyVersionKeepsTheStoredOne()
 void TestDBApplicationDesk::intelligent_oneEmptyVersionKeepsBoth()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBApplication::batchSaveIntelligentAppList(kRole, {}, QStringLiteral("s1"), QStringLiteral("u1"));
     DBApplication::batchSaveIntelligentAppList(kRole, {app(QStringLiteral("a"))}, QStringLiteral("s2"), QString());
     DBApplication::batchSaveIntelligentAppList(kRole, {}, QString(), QStringLiteral("u3"));
@@ -420,7 +420,7 @@ void TestDBApplicationDesk::roleKeyedBatches_emptyRoleChangeNothing()
     QFETCH(int, desk);
     const Desk d = Desk(desk);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     saveBatch(d, QString(), {app(QStringLiteral("a"))}, {app(QStringLiteral("b"))}, QStringLiteral("1"));
     for (const QString &table : {deskTable(d), QStringLiteral("applicationinfonew"),
                                  QStringLiteral("mydeskintelligentversion"), QStringLiteral("mydeskroleversion")}) {
@@ -434,7 +434,7 @@ void TestDBApplicationDesk::batches_failingRecordRollsEverythingBack()
     QFETCH(int, desk);
     const Desk d = Desk(desk);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     // Before: the list holds "old" at version 1.
     saveBatch(d, kRole, {app(QStringLiteral("old"))}, {}, QStringLiteral("1"));
     QCOMPARE(readCodes(d, kRole), QStringList{QStringLiteral("old")});
@@ -452,7 +452,7 @@ void TestDBApplicationDesk::batches_failingRecordRollsEverythingBack()
         QCOMPARE(file.rows(QStringLiteral("SELECT appcode, name FROM applicationinfonew")),
                  QStringList{QStringLiteral("old|name old")});
     }
-    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("insert failed.appcode=bad，数据库错误:injected failure")));
+    QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("insert failed.appcode=bad，数据库错误:refused by test")));
 }
 
 void TestDBApplicationDesk::batches_failingRemovalRollsEverythingBack_data()
@@ -469,7 +469,7 @@ void TestDBApplicationDesk::batches_failingRemovalRollsEverythingBack()
     const Desk d = Desk(desk);
     QVERIFY(hasRemovalList(d));
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     saveBatch(d, kRole, {app(QStringLiteral("a")), app(QStringLiteral("stuck"))}, {}, QStringLiteral("1"));
     QVERIFY(file.failOn(QStringLiteral("DELETE"), deskTable(d), QStringLiteral("OLD.appcode = 'stuck'")));
     file.log().clear();
@@ -484,7 +484,7 @@ void TestDBApplicationDesk::batches_failingRemovalRollsEverythingBack()
 void TestDBApplicationDesk::batches_missingVersionTableRollsBack()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({QStringLiteral("DROP TABLE mydeskcenterversion")}));
     file.log().clear();
     DBApplication::batchSaveAllCenterAppList({app(QStringLiteral("a"))}, {}, QStringLiteral("3"));
@@ -497,7 +497,7 @@ void TestDBApplicationDesk::batches_missingVersionTableRollsBack()
 void TestDBApplicationDesk::versionReaders_unknownAndEmptyAreMinusOne()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const QString minusOne = QStringLiteral("-1");
     QCOMPARE(DBApplication::getAllCenterVersion(), minusOne);
     QCOMPARE(DBApplication::getPopularVersion(), minusOne);
@@ -523,7 +523,7 @@ void TestDBApplicationDesk::versionReaders_unknownAndEmptyAreMinusOne()
 void TestDBApplicationDesk::intelligentVersion_givesBothOrNothing()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBApplication::getIntelligentVersion(kRole).isEmpty());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO mydeskintelligentversion VALUES ('role''1', '', 'u7')")}));
     QCOMPARE(DBApplication::getIntelligentVersion(kRole), (QStringList{QStringLiteral("-1"), QStringLiteral("u7")}));
@@ -537,7 +537,7 @@ void TestDBApplicationDesk::intelligentVersion_givesBothOrNothing()
 void TestDBApplicationDesk::recommendAndRoleCenterVersions_shareOneRow()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBApplication::batchSaveRecommendAppList(kRole, {}, {}, QStringLiteral("r1"));
     DBApplication::batchSaveRoleCenterAppList(kRole, {}, {}, QStringLiteral("c1"));
     QCOMPARE(file.rows(QStringLiteral("SELECT roleid, recommendversion, centerversion, popularversion "
@@ -558,7 +558,7 @@ void TestDBApplicationDesk::recommendAndRoleCenterVersions_shareOneRow()
 void TestDBApplicationDesk::joinedLists_leaveOutDeskRowsWithoutApplication()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO applicationinfonew (appcode, name) VALUES ('a', 'A')"),
                        QStringLiteral("INSERT INTO mydeskcenter VALUES ('a', 1, '')"),
                        QStringLiteral("INSERT INTO mydeskcenter VALUES ('orphan', 2, '')"),
@@ -577,7 +577,7 @@ void TestDBApplicationDesk::joinedLists_leaveOutDeskRowsWithoutApplication()
 void TestDBApplicationDesk::flags_readAsSetOnlyForOne()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO applicationinfonew VALUES ('a', 'A', '', '', '', 'x', 2)"),
                        QStringLiteral("INSERT INTO mydeskpopular VALUES ('a', 'n', 'v', 2, 2, '1', NULL, NULL)"),
                        QStringLiteral("INSERT INTO mydeskrolerelation (roleid, appcode, remind, istip) "
@@ -612,7 +612,7 @@ void TestDBApplicationDesk::flags_readAsSetOnlyForOne()
 void TestDBApplicationDesk::updateApplicationTip()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBApplication::batchSaveRoleCenterAppList(kRole, {app(QStringLiteral("a"))}, {}, QString());
 
     QVERIFY(DBApplication::updateApplicationTip(kRole, QStringLiteral("a"), true));
@@ -631,7 +631,7 @@ void TestDBApplicationDesk::updateApplicationTip()
 void TestDBApplicationDesk::deleteAllPopularAppList_keepsTheVersion()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBApplication::batchSavePopularAppList({app(QStringLiteral("a")), app(QStringLiteral("b"))}, QStringLiteral("7"));
     QVERIFY(DBApplication::deleteAllPopularAppList());
     QVERIFY(DBApplication::getPopularAppList().isEmpty());
@@ -642,7 +642,7 @@ void TestDBApplicationDesk::deleteAllPopularAppList_keepsTheVersion()
 void TestDBApplicationDesk::closedDatabase_batchesAreLoggedAndReadersEmpty()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     file.closeDatabase();
 
     for (int desk = int(Desk::Center); desk <= int(Desk::RoleCenter); ++desk) {

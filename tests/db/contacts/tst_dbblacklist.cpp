@@ -62,7 +62,7 @@ private slots:
 void TestDBBlackList::saveBatch_insertsAndSkipsEmptyJids()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("b@x"), QStringLiteral("Bob"), 3, QStringLiteral("b.png")),
                                      contact(QString(), QStringLiteral("Nobody")),
                                      contact(QStringLiteral("a@x"), QStringLiteral("Ann"))});
@@ -75,7 +75,7 @@ void TestDBBlackList::saveBatch_insertsAndSkipsEmptyJids()
 void TestDBBlackList::saveBatch_sameContactTwice_insertsThenUpdates()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("First")),
                                      contact(QStringLiteral("a@x"), QStringLiteral("Second"), 9)});
     QCOMPARE(storedRows(file), QStringList{QStringLiteral("a@x|Second|no-Second|It's me, Second|9|integer||C1|<null>")});
@@ -85,7 +85,7 @@ void TestDBBlackList::saveBatch_sameContactTwice_insertsThenUpdates()
 void TestDBBlackList::saveBatch_knownContact_rewritesAndKeepsLid()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("Old"), 1, QStringLiteral("old.png"))});
     QVERIFY(file.exec(QStringLiteral("UPDATE friendsblacklist SET lid = 'L1'")));
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("O'New"), 4, QStringLiteral("new.png"))});
@@ -95,7 +95,7 @@ void TestDBBlackList::saveBatch_knownContact_rewritesAndKeepsLid()
 void TestDBBlackList::saveBatch_failingEntry_loggedOthersSaved()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.failInsertsOf(QStringLiteral("friendsblacklist"), QStringLiteral("uid"), QStringLiteral("bad@x")));
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("Ann")),
                                      contact(QStringLiteral("bad@x"), QStringLiteral("Bad")),
@@ -109,7 +109,7 @@ void TestDBBlackList::saveBatch_failingEntry_loggedOthersSaved()
 void TestDBBlackList::readBack_fieldsAndHeadImage()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("Ann"), 5, QStringLiteral("a.png")),
                                      contact(QStringLiteral("b@x"), QStringLiteral("Bob"), 2, QString()),
                                      contact(QStringLiteral("c@x"), QStringLiteral("Cid"), 2, kDefaultHead)});
@@ -150,7 +150,7 @@ void TestDBBlackList::getBlackList_pages()
     QFETCH(int, offset);
     QFETCH(QStringList, uids);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("u1"), QStringLiteral("1")), contact(QStringLiteral("u2"), QStringLiteral("2")),
                                      contact(QStringLiteral("u3"), QStringLiteral("3")), contact(QStringLiteral("u4"), QStringLiteral("4"))});
     QCOMPARE(uidsOf(DBBlackList::getBlackList(limit, offset)), uids);
@@ -159,7 +159,7 @@ void TestDBBlackList::getBlackList_pages()
 void TestDBBlackList::deleteBlackListById()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("A")), contact(QStringLiteral("b'@x"), QStringLiteral("B")),
                                      contact(QStringLiteral("c@x"), QStringLiteral("C"))});
     QVERIFY(DBBlackList::deleteBlackListById({}));
@@ -171,7 +171,7 @@ void TestDBBlackList::deleteBlackListById()
 void TestDBBlackList::deleteBlackListById_failureReported()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("A")), contact(QStringLiteral("b@x"), QStringLiteral("B")),
                                      contact(QStringLiteral("c@x"), QStringLiteral("C"))});
     QVERIFY(file.failDeletesOf(QStringLiteral("friendsblacklist"), QStringLiteral("uid"), QStringLiteral("a@x")));
@@ -184,7 +184,7 @@ void TestDBBlackList::deleteBlackListById_failureReported()
 void TestDBBlackList::closedDatabase()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("a@x"), QStringLiteral("A"))});
     file.closeDatabase();
     DBBlackList::saveBatchBlackList({contact(QStringLiteral("b@x"), QStringLiteral("B"))});

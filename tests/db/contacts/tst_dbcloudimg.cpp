@@ -45,7 +45,7 @@ private slots:
 void TestDBCloudImg::freshTables_readTheirDefaults()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const QString me = TestHostContext::userId();
     QCOMPARE(file.rows(QStringLiteral("SELECT myjid, version FROM cloudimgversion")), QStringList{me + QStringLiteral("|")});
     QCOMPARE(file.rows(QStringLiteral("SELECT uid, version, concernjids FROM myconcernjidlist")),
@@ -77,7 +77,7 @@ void TestDBCloudImg::imageVersions()
     QFETCH(VersionRead, read);
     QFETCH(VersionRead, otherRead);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
 
     write(QStringLiteral("12"));
     QCOMPARE(read(), QStringLiteral("12"));
@@ -102,7 +102,7 @@ void TestDBCloudImg::imageVersions_otherAccount_keepsBoth()
     QFETCH(VersionWrite, write);
     QFETCH(VersionRead, read);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     write(QStringLiteral("5"));
 
     // The tables were seeded for the first account only.
@@ -119,7 +119,7 @@ void TestDBCloudImg::imageVersions_otherAccount_keepsBoth()
 void TestDBCloudImg::imageVersions_noUser_writesNothing()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const QStringList before = file.rows(QStringLiteral("SELECT * FROM cloudimgversion"));
     file.folder().host().signOut();
     DBCloudImg::updateCloudImgVersion(QStringLiteral("3"));
@@ -154,7 +154,7 @@ void TestDBCloudImg::imageVersions_failureLogged()
     QFETCH(QString, table);
     QFETCH(QString, text);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec(QStringLiteral("DROP TABLE ") + table));
     write(QStringLiteral("7"));
     QCOMPARE(file.log().count(LogLine::Error, text), 1);
@@ -163,7 +163,7 @@ void TestDBCloudImg::imageVersions_failureLogged()
 void TestDBCloudImg::concern_updateInsertsOrRewrites()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const QString me = TestHostContext::userId();
     DBConcernJidList::updateTimeAndJids(me, QStringLiteral("1700000000"), QStringLiteral("a@x,b@x"));
     QCOMPARE(DBConcernJidList::getLastTime(me), QStringLiteral("1700000000"));
@@ -187,7 +187,7 @@ void TestDBCloudImg::concern_updateInsertsOrRewrites()
 void TestDBCloudImg::concern_saveTwice_keepsTheSecond()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBConcernJidList::saveTimeAndJids(QStringLiteral("u1"), QStringLiteral("1"), QStringLiteral("a@x"));
     DBConcernJidList::saveTimeAndJids(QStringLiteral("u1"), QStringLiteral("2"), QStringLiteral("b@x"));
     QCOMPARE(file.rows(QStringLiteral("SELECT version, concernjids FROM myconcernjidlist WHERE uid = 'u1'")),
@@ -198,7 +198,7 @@ void TestDBCloudImg::concern_saveTwice_keepsTheSecond()
 void TestDBCloudImg::concern_emptyUserId_writesNothing()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBConcernJidList::updateTimeAndJids(QString(), QStringLiteral("1"), QStringLiteral("a@x"));
     DBConcernJidList::saveTimeAndJids(QString(), QStringLiteral("1"), QStringLiteral("a@x"));
     QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM myconcernjidlist")), QStringLiteral("1"));
@@ -208,7 +208,7 @@ void TestDBCloudImg::concern_emptyUserId_writesNothing()
 void TestDBCloudImg::concern_failureLogged()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec(QStringLiteral("DROP TABLE myconcernjidlist")));
     DBConcernJidList::saveTimeAndJids(QStringLiteral("u1"), QStringLiteral("3"), QString());
     DBConcernJidList::updateTimeAndJids(QStringLiteral("u1"), QStringLiteral("4"), QString());

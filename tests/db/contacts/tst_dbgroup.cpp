@@ -84,7 +84,7 @@ private:
 void TestDBGroup::init()
 {
     m_db.reset(new TestBasicInfoDatabase);
-    QVERIFY(m_db->isReady());
+    QVERIFY(m_db->ready());
 }
 
 void TestDBGroup::cleanup()

@@ -76,7 +76,7 @@ private:
 void TestDBLatestFriend::init()
 {
     m_db.reset(new TestBasicInfoDatabase);
-    QVERIFY(m_db->isReady());
+    QVERIFY(m_db->ready());
 }
 
 void TestDBLatestFriend::cleanup()

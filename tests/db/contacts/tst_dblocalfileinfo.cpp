@@ -68,7 +68,7 @@ private slots:
 void TestDBLocalFileInfo::localFileList_savesEveryTime_readsOneHalf_deletesByPathAndTime()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBLocalFileInfo::getLocalFileInfoList(false).isEmpty());
     const LocalFileData received = entry(QStringLiteral("/home/u/a.txt"), QStringLiteral("2026-01-01 10:00:00"), false);
     QVERIFY(DBLocalFileInfo::saveLocalFileInfo(received));
@@ -104,7 +104,7 @@ void TestDBLocalFileInfo::localFileList_savesEveryTime_readsOneHalf_deletesByPat
 void TestDBLocalFileInfo::resumePath_replacesOnlyThatFile()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBLocalFileInfo::getResumeFilePath(QStringLiteral("f1")).isEmpty());
     DBLocalFileInfo::saveResumeFileInfo(QStringLiteral("f1"), QStringLiteral("/tmp/part-1"));
     DBLocalFileInfo::saveResumeFileInfo(QStringLiteral("f2"), QStringLiteral("/tmp/part-2"));
@@ -131,7 +131,7 @@ void TestDBLocalFileInfo::localPath_secondSaveReplaces()
     QFETCH(bool, cloud);
     QFETCH(QString, table);
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     const PathTable paths = pathTable(cloud);
     const PathTable other = pathTable(!cloud);
     QCOMPARE(paths.get(QStringLiteral("c1")), QString(""));
@@ -153,7 +153,7 @@ void TestDBLocalFileInfo::localPath_secondSaveReplaces()
 void TestDBLocalFileInfo::displayStatus_saveTwiceKeepsOneRow()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(!DBLocalFileInfo::IsExistFileDisplayStatusInfo(QStringLiteral("m1")));
     QVERIFY(DBLocalFileInfo::GetFileDisplayStatusInfo(QStringLiteral("m1")).isEmpty());
     QVERIFY(DBLocalFileInfo::SaveFileDisplayStatusInfo(QStringLiteral("m1"), QStringLiteral("shown")));
@@ -168,7 +168,7 @@ void TestDBLocalFileInfo::displayStatus_saveTwiceKeepsOneRow()
 void TestDBLocalFileInfo::updateDisplayStatus_withoutRow_changesNothing()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBLocalFileInfo::UpdateFileDisplayStatusInfo(QStringLiteral("m1"), QStringLiteral("shown")));
     QVERIFY(DBLocalFileInfo::UpdateFileStatus(QStringLiteral("f1"), 0, 4));
     QVERIFY(!DBLocalFileInfo::IsExistFileDisplayStatusInfo(QStringLiteral("m1")));
@@ -178,7 +178,7 @@ void TestDBLocalFileInfo::updateDisplayStatus_withoutRow_changesNothing()
 void TestDBLocalFileInfo::fileStatus_statesStayApart()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(!DBLocalFileInfo::IsExistFileStatus(QStringLiteral("f1")));
     QCOMPARE(DBLocalFileInfo::GetFileStatus(QStringLiteral("f1"), 0), 0);
 
@@ -212,7 +212,7 @@ void TestDBLocalFileInfo::fileStatus_unknownIndex()
 {
     QFETCH(int, index);
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     // A new file gets a row of three zeros.
     QVERIFY(DBLocalFileInfo::SaveFileStatus(QStringLiteral("new"), index, 9));
     QCOMPARE(db.value(QStringLiteral("SELECT downloadstatus, savetocloud, transmit FROM filestatuslocalinfo "
@@ -231,7 +231,7 @@ void TestDBLocalFileInfo::fileStatus_unknownIndex()
 void TestDBLocalFileInfo::fileStatus_textThatIsNotANumber_readsZero()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(db.exec({QStringLiteral("INSERT INTO filestatuslocalinfo VALUES ('f1', 'done', NULL, ' 3')")}));
     QCOMPARE(DBLocalFileInfo::GetFileStatus(QStringLiteral("f1"), 0), 0);
     QCOMPARE(DBLocalFileInfo::GetFileStatus(QStringLiteral("f1"), 1), 0);
@@ -241,7 +241,7 @@ void TestDBLocalFileInfo::fileStatus_textThatIsNotANumber_readsZero()
 void TestDBLocalFileInfo::receiveStatus_secondSaveReplaces_andMatchesExactly()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(!DBLocalFileInfo::IsExistFileRecevieStatus(QStringLiteral("f1"), QStringLiteral("4")));
     QVERIFY(DBLocalFileInfo::saveFileRecevieStatus(QStringLiteral("f1"), QStringLiteral("6")));
     QVERIFY(DBLocalFileInfo::saveFileRecevieStatus(QStringLiteral("f2"), QStringLiteral("6")));
@@ -257,7 +257,7 @@ void TestDBLocalFileInfo::receiveStatus_secondSaveReplaces_andMatchesExactly()
 void TestDBLocalFileInfo::videoInfo_secondSaveReplaces()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBLocalFileInfo::SaveVideoMessageInfo(QStringLiteral("v1"), QStringLiteral("http://v/1.mp4"),
                                                   QStringLiteral("http://v/1.jpg"), QStringLiteral("1.mp4"),
                                                   QStringLiteral("1.jpg"), QStringLiteral("12")));
@@ -286,7 +286,7 @@ void TestDBLocalFileInfo::videoInfo_secondSaveReplaces()
 void TestDBLocalFileInfo::videoInfo_missingRow_leavesOutArgumentsAlone()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QString duration = QStringLiteral("keep");
     QString first = QStringLiteral("keep1");
     QString second = QStringLiteral("keep2");
@@ -301,7 +301,7 @@ void TestDBLocalFileInfo::videoInfo_missingRow_leavesOutArgumentsAlone()
 void TestDBLocalFileInfo::quotedIds_areStoredFoundAndDeleted()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     const QString id = QStringLiteral("it's \"x\" ' OR '1'='1");
     QVERIFY(DBLocalFileInfo::saveCloudFileLocalPath(id, QStringLiteral("/o'path")));
     QVERIFY(DBLocalFileInfo::saveCloudFileLocalPath(QStringLiteral("plain"), QStringLiteral("/plain")));
@@ -328,7 +328,7 @@ void TestDBLocalFileInfo::quotedIds_areStoredFoundAndDeleted()
 void TestDBLocalFileInfo::missingTables_failLogged()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(db.exec({QStringLiteral("DROP TABLE cloudfilelocalinfo"), QStringLiteral("DROP TABLE filestatuslocalinfo"),
                      QStringLiteral("DROP TABLE videoinfo"), QStringLiteral("DROP TABLE localfileinfonew"),
                      QStringLiteral("DROP TABLE filereceviestatus")}));

@@ -123,7 +123,7 @@ private:
 void TestDBLocalFriend::init()
 {
     m_db.reset(new TestBasicInfoDatabase);
-    QVERIFY(m_db->isReady());
+    QVERIFY(m_db->ready());
 }
 
 void TestDBLocalFriend::cleanup()

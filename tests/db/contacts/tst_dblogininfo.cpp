@@ -83,7 +83,7 @@ private slots:
 void TestDBLoginInfo::firstSave_insertsEveryColumnItWrites()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     const DBLoginData saved = account(QStringLiteral("u1"));
     QVERIFY(DBLoginInfo::saveLoginAccount(saved));
 
@@ -108,7 +108,7 @@ void TestDBLoginInfo::firstSave_insertsEveryColumnItWrites()
 void TestDBLoginInfo::defaultRecord_storesEmptyTextsAndLengthZero()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBLoginData data;
     data.trueAccount = QStringLiteral("plain");
     QVERIFY(DBLoginInfo::saveLoginAccount(data));
@@ -120,7 +120,7 @@ void TestDBLoginInfo::defaultRecord_storesEmptyTextsAndLengthZero()
 void TestDBLoginInfo::secondSave_updatesAllButThePhoto()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     QVERIFY(DBLoginInfo::upDatePhotoUrl(QStringLiteral("u1"), QStringLiteral("own-photo.png")));
     QVERIFY(db.exec({QStringLiteral("UPDATE loginInfo SET displayname = 'Name', signature = 'Sig', "
@@ -160,7 +160,7 @@ void TestDBLoginInfo::secondSave_updatesAllButThePhoto()
 void TestDBLoginInfo::deleteLoginPassWord_clearsCookieAndChoices_keepsPasswords()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u2"))));
     QVERIFY(DBLoginInfo::deleteLoginPassWord(QStringLiteral("u1")));
@@ -180,7 +180,7 @@ void TestDBLoginInfo::deleteLoginPassWord_clearsCookieAndChoices_keepsPasswords(
 void TestDBLoginInfo::updateLoginPassWord_changesOnlyThatAccount()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u2"))));
     const QString before = rawColumn(db, QStringLiteral("password"), QStringLiteral("u2"));
@@ -210,7 +210,7 @@ void TestDBLoginInfo::upDateAutoLogin_storesAnyInt()
 {
     QFETCH(int, value);
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     QVERIFY(DBLoginInfo::upDateAutoLogin(QStringLiteral("u1"), value));
     QCOMPARE(DBLoginInfo::getLoginDataByAccount(QStringLiteral("u1")).isAutoLogin, value);
@@ -219,7 +219,7 @@ void TestDBLoginInfo::upDateAutoLogin_storesAnyInt()
 void TestDBLoginInfo::missingAccount_givesTheDefaults()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     const DBLoginData read = DBLoginInfo::getLoginDataByAccount(QStringLiteral("u9"));
     QVERIFY(read.trueAccount.isEmpty());
@@ -239,7 +239,7 @@ void TestDBLoginInfo::missingAccount_givesTheDefaults()
 void TestDBLoginInfo::passwordLengthNotANumber_readsZero()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     QVERIFY(setRawColumn(db, QStringLiteral("PasswordLength"), QStringLiteral("u1"), QStringLiteral("six")));
     QCOMPARE(DBLoginInfo::getLoginDataByAccount(QStringLiteral("u1")).PasswordLength, 0);
@@ -248,7 +248,7 @@ void TestDBLoginInfo::passwordLengthNotANumber_readsZero()
 void TestDBLoginInfo::getAllLoginData_latestFirst_withListColumnsOnly()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBLoginInfo::getAllLoginData().isEmpty());
 
     const QStringList times = {QStringLiteral("2026-01-02 08:00:00"), QStringLiteral("2026-03-04 08:00:00"),
@@ -289,7 +289,7 @@ void TestDBLoginInfo::quotedTexts_areStoredFoundUpdatedAndDeleted()
 {
     QFETCH(QString, id);
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("other"))));
     DBLoginData data = account(id);
     data.password = id + QStringLiteral("'pw");
@@ -318,7 +318,7 @@ void TestDBLoginInfo::quotedTexts_areStoredFoundUpdatedAndDeleted()
 void TestDBLoginInfo::secrets_areNeverStoredInClear()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBLoginData one = account(QStringLiteral("u1"));
     DBLoginData two = account(QStringLiteral("u2"));
     two.password = one.password;
@@ -366,7 +366,7 @@ void TestDBLoginInfo::unreadableSecrets_readAsEmpty()
     QFETCH(QString, column);
     QFETCH(int, damage);
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u2"))));
 
@@ -403,7 +403,7 @@ void TestDBLoginInfo::unreadableSecrets_readAsEmpty()
 void TestDBLoginInfo::otherUsersKey_cannotReadTheSecrets()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBLoginInfo::saveLoginAccount(account(QStringLiteral("u1"))));
 
     const QString ownSettings = db.folder().config().newConfigIniPath;
@@ -422,7 +422,7 @@ void TestDBLoginInfo::otherUsersKey_cannotReadTheSecrets()
 void TestDBLoginInfo::oldClearText_readsOnce_andIsEncryptedInPlace()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(db.exec({QStringLiteral("INSERT INTO loginInfo (trueAccount, password, password2, RemCookie, loginTime) "
                                     "VALUES ('old', 'clear-pw', '', 'SSO=clear', '2020-01-01 00:00:00')")}));
 
@@ -451,7 +451,7 @@ void TestDBLoginInfo::oldClearText_readsOnce_andIsEncryptedInPlace()
 void TestDBLoginInfo::noUserFolder_refusesSecrets_butSavesAnAccountWithout()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     db.folder().config().newConfigIniPath.clear();
     db.folder().config().userFolder.clear();
 
@@ -471,7 +471,7 @@ void TestDBLoginInfo::noUserFolder_refusesSecrets_butSavesAnAccountWithout()
 void TestDBLoginInfo::missingTable_failsLogged_withoutSecretsInTheLog()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     const DBLoginData data = account(QStringLiteral("u1"));
     QVERIFY(DBLoginInfo::saveLoginAccount(data));
     QVERIFY(db.exec({QStringLiteral("DROP TABLE loginInfo")}));

@@ -92,7 +92,7 @@ private slots:
 void TestDBMucMembers::saveMucMember_twice_keepsOneRowAndRewritesSignature()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("a@x"), QStringLiteral("张三")),
                                  member(QStringLiteral("b@x"), QStringLiteral("李四")),
                                  member(QStringLiteral("c@x"), QString())});
@@ -113,7 +113,7 @@ void TestDBMucMembers::saveMucMember_twice_keepsOneRowAndRewritesSignature()
 void TestDBMucMembers::saveMucMember_failingMember_othersSaved()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.failInsertsOf(QStringLiteral("mucmembers"), QStringLiteral("memberJid"), QStringLiteral("bad@x")));
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("a@x"), QStringLiteral("a")),
                                  member(QStringLiteral("bad@x"), QStringLiteral("b")),
@@ -126,7 +126,7 @@ void TestDBMucMembers::saveMucMember_failingMember_othersSaved()
 void TestDBMucMembers::updateMuSignature_insertsOrUpdates()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBMuc::updateMuSignature(kRoom, QStringLiteral("a@x"), QStringLiteral("老张"), CChCharacterToPP::getPinyin(QStringLiteral("老张")));
     QCOMPARE(memberRows(file), QStringList{QStringLiteral("a@x|老张|laozhang")});
     DBMuc::updateMuSignature(kRoom, QStringLiteral("a@x"), QStringLiteral("小张"), QStringLiteral("xiaozhang"));
@@ -136,7 +136,7 @@ void TestDBMucMembers::updateMuSignature_insertsOrUpdates()
 void TestDBMucMembers::updateMuSignatureList_insertsAndUpdates()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("a@x"), QStringLiteral("甲")), member(QStringLiteral("d@x"), QStringLiteral("丁"))});
     QMap<QString, MucMemberSignatureData> signatures;
     signatures.insert(QStringLiteral("a@x"), signature(QStringLiteral("乙")));
@@ -151,7 +151,7 @@ void TestDBMucMembers::updateMuSignatureList_insertsAndUpdates()
 void TestDBMucMembers::signatureWithQuote_roundTrips()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const QString text = QStringLiteral("O'Neil'); DELETE FROM mucmembers; --");
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("o'neil@x"), text)});
     QCOMPARE(DBMuc::getMucMemberSignature(kRoom, QStringLiteral("o'neil@x")), text);
@@ -163,7 +163,7 @@ void TestDBMucMembers::signatureWithQuote_roundTrips()
 void TestDBMucMembers::deletes()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBMuc::updateMuc(kAccount, currentRoom(kRoom, QStringLiteral("Room"))));
     QList<MucMemberData> members;
     for (int i = 0; i < 1100; ++i)
@@ -196,7 +196,7 @@ void TestDBMucMembers::deletes()
 void TestDBMucMembers::getRoomMemberByJid_joinsFriendRows()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({friendRow(QStringLiteral("a@x"), QStringLiteral("Alice"),
                                  QStringLiteral("'Ally', 'ally', 'A001', 'a.png', 3, 1, '1', 'C1', 0, 'alice', 'a', '138'")),
                        friendRow(QStringLiteral("b@x"), QStringLiteral("Bob"),
@@ -236,7 +236,7 @@ void TestDBMucMembers::getRoomMemberByJid_joinsFriendRows()
 void TestDBMucMembers::getRoomMemberByJid_memberWithoutFriendRow()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("stranger@x"), QStringLiteral("访客"))});
     const MucMemberData m = DBMuc::getRoomMemberByJid(kRoom, false).value(QStringLiteral("stranger@x"));
     QCOMPARE(m.jid, QStringLiteral("stranger@x"));
@@ -273,7 +273,7 @@ void TestDBMucMembers::searchMucMember()
     QFETCH(QString, text);
     QFETCH(QStringList, found);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({friendRow(QStringLiteral("a@x"), QStringLiteral("Alice"),
                                  QStringLiteral("'Ally', 'allyp', 'A001', '', 1, 1, '1', '', 0, 'alicepy', '', '1380'")),
                        friendRow(QStringLiteral("b@x"), QStringLiteral("Bob"),
@@ -295,7 +295,7 @@ void TestDBMucMembers::searchMucMember()
 void TestDBMucMembers::simpleMemberReads()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QCOMPARE(DBMuc::getMucMemberSignature(kRoom, QStringLiteral("a@x")), QString());
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("b@x"), QStringLiteral("乙")), member(QStringLiteral("a@x"), QStringLiteral("甲"))});
     QVERIFY(file.exec(QStringLiteral("INSERT INTO mucmembers (roomJid, memberJid) VALUES ('%1', '')").arg(kRoom)));
@@ -317,7 +317,7 @@ void TestDBMucMembers::simpleMemberReads()
 void TestDBMucMembers::isExistRoom_needsMemberRows_andLogsFailure()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBMuc::updateMuc(kAccount, currentRoom(kRoom, QStringLiteral("Room"))));
     QVERIFY(!DBMuc::isExistRoom(kRoom));
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("a@x"), QString())});
@@ -333,7 +333,7 @@ void TestDBMucMembers::isExistRoom_needsMemberRows_andLogsFailure()
 void TestDBMucMembers::getAllMyLocalMucJids_keptRoomsOnce()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO mucrecord (roomJid, localExist, isExist) VALUES ('b@c.im', 'T', 'T')"),
                        QStringLiteral("INSERT INTO mucrecord (roomJid, localExist, isExist) VALUES ('a@c.im', 'T', 'F')"),
                        QStringLiteral("INSERT INTO mucrecord (roomJid, localExist, isExist) VALUES ('b@c.im', 'T', 'T')"),
@@ -347,7 +347,7 @@ void TestDBMucMembers::getAllMyLocalMucJids_keptRoomsOnce()
 void TestDBMucMembers::searchLocalMucDataByMember_employeesOfCurrentRooms()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({friendRow(QStringLiteral("e1@x"), QStringLiteral("王小明"),
                                  QStringLiteral("'', '', '', '', 1, 1, '1', '', 0, 'wangxiaoming', 'wxm', ''")),
                        friendRow(QStringLiteral("e2@x"), QStringLiteral("王大明"),
@@ -389,7 +389,7 @@ void TestDBMucMembers::searchLocalMucDataByMember_employeesOfCurrentRooms()
 void TestDBMucMembers::searchLocalMucDataByMember_freshRecordPerRoom()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec(friendRow(QStringLiteral("e@x"), QStringLiteral("Eve"),
                                 QStringLiteral("'', '', '', '', 1, 1, '1', '', 0, 'eve', 'e', ''"))));
     MucData first = currentRoom(QStringLiteral("a@c.im"), QStringLiteral("A"));
@@ -433,7 +433,7 @@ void TestDBMucMembers::searchLocalMucDataByMember_freshRecordPerRoom()
 void TestDBMucMembers::roomIdVersion()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QCOMPARE(DBMuc::getRoomIdVersion(kAccount), QStringLiteral("0"));
     DBMuc::saveRoomIdVersion(kAccount, QStringLiteral("5"));
     QCOMPARE(DBMuc::getRoomIdVersion(kAccount), QStringLiteral("5"));
@@ -453,7 +453,7 @@ void TestDBMucMembers::roomIdVersion()
 void TestDBMucMembers::closedDatabase_noCrashEmptyValues()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBMuc::saveMucMember(kRoom, {member(QStringLiteral("a@x"), QStringLiteral("甲"))});
     file.closeDatabase();
 

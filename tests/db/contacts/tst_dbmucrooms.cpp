@@ -126,7 +126,7 @@ private slots:
 void TestDBMucRooms::updateMuc_newRoom_insertsEveryColumn()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBMuc::updateMuc(kAccount, fullRoom(QStringLiteral("r1@c.im"))));
 
     QCOMPARE(roomRow(file,
@@ -155,7 +155,7 @@ void TestDBMucRooms::updateMuc_newRoom_insertsEveryColumn()
 void TestDBMucRooms::updateMuc_emptyManager_storesOwner()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     MucData room = fullRoom(QStringLiteral("r1@c.im"));
     room.managerJid.clear();
     QVERIFY(DBMuc::updateMuc(kAccount, room));
@@ -171,7 +171,7 @@ void TestDBMucRooms::updateMuc_emptyManager_storesOwner()
 void TestDBMucRooms::updateMuc_knownRoom_rewritesAllButInsertOnlyColumns()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const QString roomJid = QStringLiteral("r1@c.im");
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(roomJid)));
     QVERIFY(file.exec(QStringLiteral("UPDATE mucrecord SET topsigntype = 5, topsigndate = 'd', isAutoRelease = 1")));
@@ -198,7 +198,7 @@ void TestDBMucRooms::updateMuc_knownRoom_rewritesAllButInsertOnlyColumns()
 void TestDBMucRooms::updateMuc_exitedRoom_isCurrentAgain()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const QString roomJid = QStringLiteral("r1@c.im");
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(roomJid)));
     DBMuc::updateMucIsExit(roomJid, QStringLiteral("F"));
@@ -213,7 +213,7 @@ void TestDBMucRooms::updateMuc_exitedRoom_isCurrentAgain()
 void TestDBMucRooms::updateMuc_updatesEveryRowOfTheRoom()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO mucrecord (jid, roomJid, roomName) VALUES ('a', 'r1@c.im', 'one')"),
                        QStringLiteral("INSERT INTO mucrecord (jid, roomJid, roomName) VALUES ('b', 'r1@c.im', 'two')")}));
     QVERIFY(DBMuc::updateMuc(kAccount, plainRoom(QStringLiteral("r1@c.im"), QStringLiteral("new"), QString())));
@@ -228,7 +228,7 @@ void TestDBMucRooms::updateMuc_updatesEveryRowOfTheRoom()
 void TestDBMucRooms::updateMuc_quoteInValues_roundTrips()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const QString roomJid = QStringLiteral("o'brien@c.im");
     const QString name = QStringLiteral("It's a '); DROP TABLE mucrecord; -- room");
     QVERIFY(DBMuc::updateMuc(kAccount, plainRoom(roomJid, name, QStringLiteral("it's"))));
@@ -258,7 +258,7 @@ void TestDBMucRooms::subOwners_joinedAndSplit()
     QFETCH(QStringList, subOwners);
     QFETCH(QString, stored);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
 
     MucData room(QStringLiteral("r1@c.im"));
     room.subOwners = subOwners;
@@ -344,7 +344,7 @@ void TestDBMucRooms::singleColumnUpdates()
     QFETCH(QString, columns);
     QFETCH(QString, stored);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(QStringLiteral("r1@c.im"))));
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(QStringLiteral("r2@c.im"))));
     const QString other = roomRow(file, QStringLiteral("*"), QStringLiteral("r2@c.im"));
@@ -358,7 +358,7 @@ void TestDBMucRooms::singleColumnUpdates()
 void TestDBMucRooms::singleColumnUpdate_unknownRoom_changesNothingAndSucceeds()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(QStringLiteral("r1@c.im"))));
     const QStringList before = file.rows(QStringLiteral("SELECT * FROM mucrecord"));
     QVERIFY(DBMuc::updateMucIsOpenBarCode(QStringLiteral("nobody@c.im"), true));
@@ -369,7 +369,7 @@ void TestDBMucRooms::singleColumnUpdate_unknownRoom_changesNothingAndSucceeds()
 void TestDBMucRooms::classify_storedAsTextAndDecoded()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const QString roomJid = QStringLiteral("r1@c.im");
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(roomJid)));
     QVERIFY(DBMuc::updateMucClassify(roomJid, static_cast<MucData::MucClassify>(3)));
@@ -401,7 +401,7 @@ void TestDBMucRooms::innerRoomFlag_readsAsStored()
     QFETCH(QString, stored);
     QFETCH(bool, expected);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const QString roomJid = QStringLiteral("r1@c.im");
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(roomJid)));
     QVERIFY(file.exec(QStringLiteral("UPDATE mucrecord SET isInnerMuc = %1").arg(stored)));
@@ -413,7 +413,7 @@ void TestDBMucRooms::innerRoomFlag_readsAsStored()
 void TestDBMucRooms::writes_closedDatabase_failAndLog()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec(QStringLiteral("DROP TABLE mucrecord")));
     QVERIFY(!DBMuc::updateMuc(kAccount, MucData(QStringLiteral("r1@c.im"))));
     QVERIFY(file.log().contains(LogLine::Error, QStringLiteral("DBMuc::updateMuc() ERROR:")));
@@ -432,7 +432,7 @@ void TestDBMucRooms::writes_closedDatabase_failAndLog()
 void TestDBMucRooms::allMyRooms_currentOnly_sortedWhenAsked()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBMuc::updateMuc(kAccount, plainRoom(QStringLiteral("c@c.im"), QStringLiteral("C"), QStringLiteral("zeta"))));
     QVERIFY(DBMuc::updateMuc(kAccount, plainRoom(QStringLiteral("a@c.im"), QStringLiteral("A"), QStringLiteral("beta"))));
     QVERIFY(DBMuc::updateMuc(kAccount, plainRoom(QStringLiteral("b@c.im"), QStringLiteral("B"), QStringLiteral("alpha"))));
@@ -452,7 +452,7 @@ void TestDBMucRooms::allMyRooms_currentOnly_sortedWhenAsked()
 void TestDBMucRooms::allMyRooms_bothConnectionsAgree()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBMuc::updateMuc(kAccount, fullRoom(QStringLiteral("r1@c.im"))));
     const QList<MucData> viaWrite = DBMuc::getAllMyLocalMucData(true, false);
     const QList<MucData> viaRead = DBMuc::getAllMyLocalMucData(false, false);
@@ -463,7 +463,7 @@ void TestDBMucRooms::allMyRooms_bothConnectionsAgree()
 void TestDBMucRooms::exitedRoom_visibility()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const QString roomJid = QStringLiteral("gone@c.im");
     QVERIFY(DBMuc::updateMuc(kAccount, plainRoom(roomJid, QStringLiteral("Gone"), QStringLiteral("gone"))));
     DBMuc::updateMucIsExit(roomJid, QStringLiteral("F"));
@@ -486,7 +486,7 @@ void TestDBMucRooms::exitedRoom_visibility()
 void TestDBMucRooms::nullExistFlag_foundByNoQuery()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec(QStringLiteral("INSERT INTO mucrecord (jid, roomJid, roomName, localExist) "
                                      "VALUES ('%1', 'n@c.im', 'N', 'T')").arg(kAccount)));
     QVERIFY(DBMuc::getMucDataByRoomJid(QStringLiteral("n@c.im")).roomJid.isEmpty());
@@ -499,7 +499,7 @@ void TestDBMucRooms::nullExistFlag_foundByNoQuery()
 void TestDBMucRooms::listReads_decodeEveryRowFresh()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     MucData first = fullRoom(QStringLiteral("a@c.im"));
     first.namePY = QStringLiteral("a");
     QVERIFY(DBMuc::updateMuc(kAccount, first));
@@ -532,7 +532,7 @@ void TestDBMucRooms::listReads_decodeEveryRowFresh()
 void TestDBMucRooms::singleRead_givesEveryField()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     MucData room = fullRoom(QStringLiteral("r1@c.im"));
     QVERIFY(DBMuc::updateMuc(kAccount, room));
     QVERIFY(file.exec(QStringLiteral("UPDATE mucrecord SET isAutoRelease = 1")));
@@ -550,7 +550,7 @@ void TestDBMucRooms::singleRead_givesEveryField()
 void TestDBMucRooms::chatDisableTwo_decodedPerRead()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(QStringLiteral("r1@c.im"))));
     QVERIFY(file.exec(QStringLiteral("UPDATE mucrecord SET isChatDisable = 2, isOwnerAtAll = 2")));
     const MucData single = DBMuc::getMucDataByRoomJid(QStringLiteral("r1@c.im"));
@@ -563,7 +563,7 @@ void TestDBMucRooms::chatDisableTwo_decodedPerRead()
 void TestDBMucRooms::mucVersion_defaultsAndLastRow()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QCOMPARE(DBMuc::getMucVersion(QStringLiteral("r1@c.im")), QStringLiteral("-1"));
     QVERIFY(DBMuc::updateMuc(kAccount, MucData(QStringLiteral("r1@c.im"))));
     QCOMPARE(DBMuc::getMucVersion(QStringLiteral("r1@c.im")), QStringLiteral("-1"));
@@ -576,7 +576,7 @@ void TestDBMucRooms::mucVersion_defaultsAndLastRow()
 void TestDBMucRooms::roomsByJidList_emptyDuplicatesAndLongLists()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBMuc::getMucDataByRoomJidList({}).isEmpty());
 
     QStringList jids;
@@ -599,7 +599,7 @@ void TestDBMucRooms::roomsByJidList_emptyDuplicatesAndLongLists()
 void TestDBMucRooms::exitedJids_onceEach_forTheAccount()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec({QStringLiteral("INSERT INTO mucrecord (jid, roomJid, isExist) VALUES ('%1', 'b@c.im', 'F')").arg(kAccount),
                        QStringLiteral("INSERT INTO mucrecord (jid, roomJid, isExist) VALUES ('%1', 'a@c.im', 'F')").arg(kAccount),
                        QStringLiteral("INSERT INTO mucrecord (jid, roomJid, isExist) VALUES ('%1', 'b@c.im', 'F')").arg(kAccount),
@@ -636,7 +636,7 @@ void TestDBMucRooms::searchLocalMucData()
     QFETCH(QString, text);
     QFETCH(QStringList, found);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     MucData a = plainRoom(QStringLiteral("a@c.im"), QStringLiteral("Sales team"), QStringLiteral("xiaoshoutuan"));
     MucData b = plainRoom(QStringLiteral("b@c.im"), QStringLiteral("Reports"), QStringLiteral("reports"));
     b.roomRemarks = QStringLiteral("weekly");
@@ -658,7 +658,7 @@ void TestDBMucRooms::searchLocalMucData()
 void TestDBMucRooms::reads_closedDatabase_giveEmptyValues()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBMuc::updateMuc(kAccount, fullRoom(QStringLiteral("r1@c.im"))));
     file.closeDatabase();
     QVERIFY(DBMuc::getAllMyLocalMucData(true, true).isEmpty());

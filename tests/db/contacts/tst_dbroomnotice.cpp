@@ -61,7 +61,7 @@ private slots:
 void TestDBRoomNotice::updateNotice_newRoom_storesUnderTheArgument()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const qint64 beyond32Bits = Q_INT64_C(1717171717171);
     DBRoomNotice::updateNotice(kRoom, notice(QStringLiteral("n1"), true, beyond32Bits));
 
@@ -78,7 +78,7 @@ void TestDBRoomNotice::updateNotice_newRoom_storesUnderTheArgument()
 void TestDBRoomNotice::updateNotice_twice_keepsOneRowWithTheSecond()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBRoomNotice::updateNotice(kRoom, notice(QStringLiteral("n1"), true, 10));
     DBRoomNotice::updateNotice(kRoom, notice(QStringLiteral("n2"), false, 20));
     QCOMPARE(file.rows(QStringLiteral("SELECT * FROM roomnotice")),
@@ -90,7 +90,7 @@ void TestDBRoomNotice::updateNotice_twice_keepsOneRowWithTheSecond()
 void TestDBRoomNotice::getAllRoomNotice_mapsEveryRoom()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBRoomNotice::getAllRoomNotice().isEmpty());
     DBRoomNotice::updateNotice(QStringLiteral("b@c.im"), notice(QStringLiteral("nb"), false, 2));
     DBRoomNotice::updateNotice(QStringLiteral("a@c.im"), notice(QStringLiteral("na"), true, 1));
@@ -106,7 +106,7 @@ void TestDBRoomNotice::getAllRoomNotice_mapsEveryRoom()
 void TestDBRoomNotice::missingNotice_emptyValues()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     const NoticeData empty = DBRoomNotice::getRoomNotice(kRoom);
     QCOMPARE(fields(empty), fields(NoticeData()));
     QVERIFY(empty.roomjid.isEmpty());
@@ -131,7 +131,7 @@ void TestDBRoomNotice::noticeReadStatus()
     QFETCH(QString, stored);
     QFETCH(bool, read);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     if (!stored.isEmpty())
         QVERIFY(file.exec(QStringLiteral("INSERT INTO roomnotice (roomjid, readstatus) VALUES ('%1', %2)").arg(kRoom, stored)));
     QCOMPARE(DBRoomNotice::getNoticeReadStatus(kRoom), read);
@@ -142,7 +142,7 @@ void TestDBRoomNotice::noticeReadStatus()
 void TestDBRoomNotice::notices_closedDatabase()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     DBRoomNotice::updateNotice(kRoom, notice(QStringLiteral("n1"), false, 1));
     file.closeDatabase();
     DBRoomNotice::updateNotice(kRoom, notice(QStringLiteral("n2"), false, 1));
@@ -156,7 +156,7 @@ void TestDBRoomNotice::notices_closedDatabase()
 void TestDBRoomNotice::saveDeletedFriend_onceOnly()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBDeletedFriend::saveDeletedFriend(QStringLiteral("gone'1@x")));
     QVERIFY(!DBDeletedFriend::saveDeletedFriend(QStringLiteral("gone'1@x")));
     QCOMPARE(file.rows(QStringLiteral("SELECT jid FROM deletedfriendnew")), QStringList{QStringLiteral("gone'1@x")});
@@ -167,7 +167,7 @@ void TestDBRoomNotice::saveDeletedFriend_onceOnly()
 void TestDBRoomNotice::deleteFromTable_ignoresMyJid()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBDeletedFriend::saveDeletedFriend(QStringLiteral("a@x")));
     QVERIFY(DBDeletedFriend::saveDeletedFriend(QStringLiteral("b@x")));
     QVERIFY(DBDeletedFriend::deleteFromTable(QString(), QStringLiteral("a@x")));
@@ -179,7 +179,7 @@ void TestDBRoomNotice::deleteFromTable_ignoresMyJid()
 void TestDBRoomNotice::deletedFriendList_joinsFriendRows()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec(QStringLiteral(
         "INSERT INTO localfriendNew (jid, nickname, accountuid, accountno, issys, photoname, isemployee, companycode, "
         "mysetname, extension2, namePY, firstNameLatterPY) VALUES ('a@x', 'Alice', 'uid-a', 'A001', '1', 'a.png', "
@@ -230,7 +230,7 @@ void TestDBRoomNotice::deletedFriendEmployeeFlag()
     QFETCH(QString, stored);
     QFETCH(bool, employee);
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(file.exec(QStringLiteral("INSERT INTO localfriendNew (jid, isemployee) VALUES ('a@x', %1)").arg(stored)));
     QVERIFY(DBDeletedFriend::saveDeletedFriend(QStringLiteral("a@x")));
     QCOMPARE(DBDeletedFriend::getDeletedFriendList().value(QStringLiteral("a@x")).vcard.isemployee, employee);
@@ -239,7 +239,7 @@ void TestDBRoomNotice::deletedFriendEmployeeFlag()
 void TestDBRoomNotice::deletedFriends_closedDatabase()
 {
     TestBasicInfoDatabase file;
-    QVERIFY(file.isReady());
+    QVERIFY(file.ready());
     QVERIFY(DBDeletedFriend::saveDeletedFriend(QStringLiteral("a@x")));
     file.closeDatabase();
     QVERIFY(!DBDeletedFriend::saveDeletedFriend(QStringLiteral("b@x")));

@@ -102,7 +102,7 @@ private slots:
 void TestDBServiceNumber::saveSericeNum_newRowIsSubscribed_updateKeepsIt()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBServiceData data = service(QStringLiteral("S1"));
     data.issub = false;
     QVERIFY(DBServiceNumber::saveSericeNum(data));
@@ -128,7 +128,7 @@ void TestDBServiceNumber::saveSericeNum_newRowIsSubscribed_updateKeepsIt()
 void TestDBServiceNumber::saveLocalServiceNumberData_takesTheRecordsFlag()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBServiceData data = service(QStringLiteral("L1"));
     data.issub = false;
     QVERIFY(DBServiceNumber::saveLocalServiceNumberData(data));
@@ -159,7 +159,7 @@ void TestDBServiceNumber::interactive_isStoredAsT_andOnlyUpperTReadsTrue()
     QFETCH(QString, stored);
     QFETCH(bool, reads);
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBServiceData data = service(QStringLiteral("S1"));
     QVERIFY(DBServiceNumber::saveSericeNum(data));
     QCOMPARE(db.value(QStringLiteral("SELECT isInteractive FROM servicenumber")), QStringLiteral("T"));
@@ -180,7 +180,7 @@ void TestDBServiceNumber::interactive_isStoredAsT_andOnlyUpperTReadsTrue()
 void TestDBServiceNumber::getServiceNumByCode_prefersTheSubscribedRow()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBServiceData local = service(QStringLiteral("BOTH"));
     local.name = QStringLiteral("local");
     QVERIFY(DBServiceNumber::saveLocalServiceNumberData(local));
@@ -205,7 +205,7 @@ void TestDBServiceNumber::getServiceNumByCode_prefersTheSubscribedRow()
 void TestDBServiceNumber::getServiceNumByCode_assignsEveryField()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBServiceData plain;
     plain.servicecode = QStringLiteral("P1");
     plain.isInteractive = false;
@@ -244,7 +244,7 @@ void TestDBServiceNumber::flagsAndVersion_followTheValueRules()
     QFETCH(bool, watermark);
     QFETCH(QString, version);
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBServiceNumber::saveSericeNum(service(QStringLiteral("S1"))));
     QVERIFY(db.exec({QStringLiteral("UPDATE servicenumber SET ") + statement}));
 
@@ -263,7 +263,7 @@ void TestDBServiceNumber::flagsAndVersion_followTheValueRules()
 void TestDBServiceNumber::serviceVersion_rowRules()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QCOMPARE(DBServiceNumber::getServiceVersion(QStringLiteral("me")), QStringLiteral("-1"));
     DBServiceNumber::saveServiceVersion(QStringLiteral("me"), QStringLiteral("5"));
     QCOMPARE(DBServiceNumber::getServiceVersion(QStringLiteral("me")), QStringLiteral("5"));
@@ -285,7 +285,7 @@ void TestDBServiceNumber::serviceVersion_rowRules()
 void TestDBServiceNumber::delSericeNum_deletesListedCodes_onlyFromServicenumber()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     for (const QString &code : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
         QVERIFY(DBServiceNumber::saveSericeNum(service(code)));
         QVERIFY(DBServiceNumber::saveLocalServiceNumberData(service(code)));
@@ -304,7 +304,7 @@ void TestDBServiceNumber::delSericeNum_deletesListedCodes_onlyFromServicenumber(
 void TestDBServiceNumber::delSericeNum_failingCode_isLogged_andTheOthersGo()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     for (const QString &code : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
         QVERIFY(DBServiceNumber::saveSericeNum(service(code)));
     QVERIFY(db.failDeletesOf(QStringLiteral("servicenumber"), QStringLiteral("servicecode"), QStringLiteral("B")));
@@ -318,7 +318,7 @@ void TestDBServiceNumber::delSericeNum_failingCode_isLogged_andTheOthersGo()
 void TestDBServiceNumber::getServiceNumList_buildsRecords_andSkipsEmptyCodes()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBServiceNumber::getServiceNumList().isEmpty());
     QVERIFY(DBServiceNumber::saveSericeNum(service(QStringLiteral("S1"))));
     DBServiceData bare;
@@ -374,7 +374,7 @@ void TestDBServiceNumber::getServiceNumMapByCodes()
     QFETCH(QStringList, codes);
     QFETCH(QStringList, keys);
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     for (const QString &code : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("Q'1"),
                                 QString("")})
         QVERIFY(DBServiceNumber::saveSericeNum(service(code)));
@@ -389,7 +389,7 @@ void TestDBServiceNumber::getServiceNumMapByCodes()
 void TestDBServiceNumber::getServiceNumMapByCodes_longList()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QStringList codes;
     for (int i = 0; i < 1200; ++i)
         codes.append(QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')));
@@ -422,7 +422,7 @@ void TestDBServiceNumber::searchServiceNum()
     QFETCH(QString, key);
     QFETCH(QStringList, found);
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     const QList<QPair<QString, QString>> names = {
         {QStringLiteral("A"), QStringLiteral("ALPHA news")}, {QStringLiteral("B"), QStringLiteral("Beta")},
         {QStringLiteral("U"), QStringLiteral("a_b")},        {QStringLiteral("P"), QStringLiteral("100% sure")},
@@ -455,7 +455,7 @@ void TestDBServiceNumber::searchServiceNum()
 void TestDBServiceNumber::quotedTexts_areStoredFoundAndDeleted()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBServiceData data = service(QStringLiteral("it's"));
     data.name = QStringLiteral("O'Reilly \"quoted\"");
     data.menu = QStringLiteral("[{\"name\":\"it's\"}]");
@@ -474,7 +474,7 @@ void TestDBServiceNumber::quotedTexts_areStoredFoundAndDeleted()
 void TestDBServiceNumber::missingTables_failLogged()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(db.exec({QStringLiteral("DROP TABLE servicenumber"), QStringLiteral("DROP TABLE localservicenumber"),
                      QStringLiteral("DROP TABLE servicenumberversion")}));
 

@@ -72,7 +72,7 @@ private:
 void TestDBUncloseSession::init()
 {
     m_db.reset(new TestBasicInfoDatabase);
-    QVERIFY(m_db->isReady());
+    QVERIFY(m_db->ready());
 }
 
 void TestDBUncloseSession::cleanup()

@@ -71,7 +71,7 @@ private slots:
 void TestDBWorkBench::saveWorkBenchFunctionVersion_insertsThenUpdates()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBWorkBench::getAllWorkBenchFunctionVersion().isEmpty());
     QVERIFY(DBWorkBench::saveWorkBenchFunctionVersion(QStringLiteral("F1"), QStringLiteral("1")));
     QVERIFY(DBWorkBench::saveWorkBenchFunctionVersion(QStringLiteral("F2"), QStringLiteral("5")));
@@ -90,7 +90,7 @@ void TestDBWorkBench::saveWorkBenchFunctionVersion_insertsThenUpdates()
 void TestDBWorkBench::saveWorkBenchFunctionVersion_refusesAnEmptyFunctionId()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(!DBWorkBench::saveWorkBenchFunctionVersion(QString(), QStringLiteral("1")));
     QVERIFY(!DBWorkBench::saveWorkBenchFunctionVersion(QString(""), QStringLiteral("1")));
     QCOMPARE(db.value(QStringLiteral("SELECT COUNT(*) FROM workbenchfunctionversion")), QStringLiteral("0"));
@@ -99,7 +99,7 @@ void TestDBWorkBench::saveWorkBenchFunctionVersion_refusesAnEmptyFunctionId()
 void TestDBWorkBench::saveWorkBenchMenuTree_insertsPerFunction_andUpdatesInPlace()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTree(node(QStringLiteral("n1"), QStringLiteral("root"), true, 3),
                                                QStringLiteral("F1")));
     // The same node id under another function is a row of its own.
@@ -138,7 +138,7 @@ void TestDBWorkBench::leafFlag_readsBackFromEitherSave()
     QFETCH(bool, byReplace);
     QFETCH(bool, secondSave);
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     const DBMenuTreeData data = node(QStringLiteral("n1"), QStringLiteral("p"), leaf, 4);
     if (byReplace) {
         QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion({data}, QStringLiteral("F"), QStringLiteral("1")));
@@ -177,7 +177,7 @@ void TestDBWorkBench::getWorkBenchMenuTreeByParentId()
     QFETCH(QString, function);
     QFETCH(QStringList, ids);
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion(
         {node(QStringLiteral("top"), QString("")), node(QStringLiteral("a"), QStringLiteral("root")),
          node(QStringLiteral("b"), QStringLiteral("root"), true), node(QStringLiteral("a1"), QStringLiteral("a"), true)},
@@ -200,7 +200,7 @@ void TestDBWorkBench::getWorkBenchMenuTreeByParentId()
 void TestDBWorkBench::treeRead_isInNodeIdTextOrder()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion(
         {node(QStringLiteral("9"), QStringLiteral("p"), false, 0), node(QStringLiteral("10"), QStringLiteral("p"), false, 1)},
         QStringLiteral("F"), QStringLiteral("1")));
@@ -212,7 +212,7 @@ void TestDBWorkBench::treeRead_isInNodeIdTextOrder()
 void TestDBWorkBench::getWorkBenchMenuTreeByRoleId_readsTheRolesTree()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion(
         {node(QStringLiteral("r1"), QString("")), node(QStringLiteral("r2"), QStringLiteral("r1"), true)},
         QStringLiteral("ROLE7"), QStringLiteral("1")));
@@ -226,7 +226,7 @@ void TestDBWorkBench::getWorkBenchMenuTreeByRoleId_readsTheRolesTree()
 void TestDBWorkBench::replace_swapsTheWholeTreeAndVersion()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion(
         {node(QStringLiteral("old1"), QStringLiteral("p")), node(QStringLiteral("old2"), QStringLiteral("p"))},
         QStringLiteral("F1"), QStringLiteral("1")));
@@ -248,7 +248,7 @@ void TestDBWorkBench::replace_swapsTheWholeTreeAndVersion()
 void TestDBWorkBench::replace_withEmptyList_removesNodes_savesVersion()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion({node(QStringLiteral("a"), QStringLiteral("p"))},
                                                          QStringLiteral("F1"), QStringLiteral("1")));
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion({}, QStringLiteral("F1"), QStringLiteral("2")));
@@ -259,7 +259,7 @@ void TestDBWorkBench::replace_withEmptyList_removesNodes_savesVersion()
 void TestDBWorkBench::replace_failingNode_rollsBackWhole()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion(
         {node(QStringLiteral("a"), QStringLiteral("p")), node(QStringLiteral("b"), QStringLiteral("p"))},
         QStringLiteral("F1"), QStringLiteral("1")));
@@ -283,7 +283,7 @@ void TestDBWorkBench::replace_failingNode_rollsBackWhole()
 void TestDBWorkBench::replace_failingVersion_rollsBackWhole()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBWorkBench::saveWorkBenchMenuTreeAndVersion({node(QStringLiteral("a"), QStringLiteral("p"))},
                                                          QStringLiteral("F1"), QStringLiteral("1")));
     QVERIFY(db.failOn(QStringLiteral("UPDATE"), QStringLiteral("workbenchfunctionversion")));
@@ -299,7 +299,7 @@ void TestDBWorkBench::replace_failingVersion_rollsBackWhole()
 void TestDBWorkBench::replace_insideAnOpenTransaction_failsWithoutWriting()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QSqlDatabase write = DB::getWriteDB();
     QVERIFY(write.transaction());
     QVERIFY(!DBWorkBench::saveWorkBenchMenuTreeAndVersion({node(QStringLiteral("a"), QStringLiteral("p"))},
@@ -311,7 +311,7 @@ void TestDBWorkBench::replace_insideAnOpenTransaction_failsWithoutWriting()
 void TestDBWorkBench::quotedTexts_areStoredAndReadBack()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBMenuTreeData data = node(QStringLiteral("it's"), QStringLiteral("pa'rent"), true, 1);
     data.strMenuName = QStringLiteral("O'Neil \"menu\"");
     data.strMenuUrl = QStringLiteral("https://x.test/?q='1' OR 1=1");
@@ -333,7 +333,7 @@ void TestDBWorkBench::quotedTexts_areStoredAndReadBack()
 void TestDBWorkBench::missingTables_failLogged()
 {
     TestBasicInfoDatabase db(TestBasicInfoDatabase::WithUserFolder);
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(db.exec({QStringLiteral("DROP TABLE workbenchmenutree"), QStringLiteral("DROP TABLE workbenchfunctionversion")}));
     QVERIFY(!DBWorkBench::saveWorkBenchFunctionVersion(QStringLiteral("F1"), QStringLiteral("1")));
     QVERIFY(!DBWorkBench::saveWorkBenchMenuTree(node(QStringLiteral("a"), QStringLiteral("p")), QStringLiteral("F1")));

@@ -3,7 +3,6 @@
 // caller has returned, the reads answer through their result signals, and the
 // accessor hands out the worker the host context holds.
 
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -18,6 +17,7 @@
 #include "tests/support/TestBasicInfoDatabase.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestHostContext.h"
+#include "tests/support/WorkerBlock.h"
 
 namespace {
 
@@ -186,28 +186,6 @@ CRosterInfoData rosterGroup(const QString &id, const QString &name)
     return group;
 }
 
-// Holds the worker's thread until released, so that calls queue up behind it.
-class WorkerBlock
-{
-public:
-    explicit WorkerBlock(QObject *worker)
-    {
-        QMetaObject::invokeMethod(worker, [this] { m_release.acquire(); }, Qt::QueuedConnection);
-    }
-    ~WorkerBlock() { release(); }
-    void release()
-    {
-        if (!m_released) {
-            m_released = true;
-            m_release.release();
-        }
-    }
-
-private:
-    QSemaphore m_release;
-    bool m_released = false;
-};
-
 using ReadCall = std::function<void(BasicInfoDBOperateThread *)>;
 
 } // namespace
@@ -253,7 +231,7 @@ private:
 void BasicInfoDBOperateThreadTest::init()
 {
     m_db.reset(new TestBasicInfoDatabase);
-    QVERIFY(m_db->isReady());
+    QVERIFY(m_db->ready());
     m_worker = BasicInfoDBOperateThread::getInstance();
     QVERIFY(m_worker);
 }

@@ -100,7 +100,7 @@ QStringList golden()
 
 QString filePath(TestDatabaseFolder &folder)
 {
-    return folder.folder() + QStringLiteral("/") + TestHostContext::userId() + QStringLiteral("/agentDataNew.db");
+    return folder.userFolder() + QStringLiteral("/agentDataNew.db");
 }
 
 } // namespace

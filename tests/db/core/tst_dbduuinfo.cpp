@@ -75,7 +75,7 @@ class Files
 {
 public:
     explicit Files(TestDatabaseFolder &folder)
-        : m_folder(folder.folder() + QStringLiteral("/") + TestHostContext::userId())
+        : m_folder(folder.userFolder())
     {
         QDir().mkpath(m_folder);
     }

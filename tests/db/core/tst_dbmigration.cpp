@@ -10,6 +10,7 @@
 #include "db/core/DBConnectPool.h"
 #include "env/LogLine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SchemaDump.h"
 #include "tests/support/TestDatabaseFolder.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -29,22 +30,6 @@ QStringList columnsOf(SideConnection &side, const QString &table)
                                     query.value(3).toInt() ? QStringLiteral("notnull") : QString()));
     }
     return columns;
-}
-
-// Table name to its column names, sorted.
-QMap<QString, QStringList> columnNames(const QString &path)
-{
-    QMap<QString, QStringList> tables;
-    SideConnection side(path);
-    for (const QString &row : side.rows(QStringLiteral(
-             "SELECT m.name, p.name FROM sqlite_master AS m JOIN pragma_table_info(m.name) AS p "
-             "WHERE m.type = 'table'"))) {
-        const QStringList parts = row.split(QLatin1Char('|'));
-        tables[parts.value(0)].append(parts.value(1));
-    }
-    for (QStringList &names : tables)
-        names.sort();
-    return tables;
 }
 
 QStringList dump(const QString &path)
@@ -123,7 +108,7 @@ void TestDBMigration::initTestCase()
     TestDatabaseFolder folder;
     QVERIFY(folder.openBasicInfo());
     runSchema();
-    m_newFileColumns = columnNames(folder.path(DBConnectPool::BasicInfoKind));
+    m_newFileColumns = SchemaDump::columnNames(folder.path(DBConnectPool::BasicInfoKind));
     QCOMPARE(m_newFileColumns.size(), 62);
 }
 
@@ -380,7 +365,7 @@ void TestDBMigration::olderFile_isBroughtUpToDate()
     }
 
     // Every table and column of a new file is there (a legacy table may stay).
-    QMap<QString, QStringList> migrated = columnNames(path);
+    QMap<QString, QStringList> migrated = SchemaDump::columnNames(path);
     migrated.remove(QStringLiteral("localfileinfo"));
     QCOMPARE(migrated, m_newFileColumns);
 
@@ -414,7 +399,7 @@ void TestDBMigration::accountSwitch_fromNewerToOlderFile_migratesTheOlderFully()
     QVERIFY(folder.openBasicInfo(older));
     runSchema();
 
-    QCOMPARE(columnNames(older), m_newFileColumns);
+    QCOMPARE(SchemaDump::columnNames(older), m_newFileColumns);
     SideConnection side(older);
     QCOMPARE(side.rows(QStringLiteral("SELECT roomJid, largeRoomType, roomRemarks FROM mucrecord")),
              QStringList{"r1|0|"});

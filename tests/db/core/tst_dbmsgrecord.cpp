@@ -60,14 +60,9 @@ const char kOlderMsgRecord[] =
     "videoRotate VARCHAR(5), extension1 VARCHAR(100), extension2 VARCHAR(100), extension3 VARCHAR(20), "
     "atlist TEXT, sequenceId INT64, picSubDir VARCHAR(10))";
 
-QString userFolder(TestDatabaseFolder &folder)
-{
-    return folder.folder() + QStringLiteral("/") + TestHostContext::userId();
-}
-
 QString filePath(TestDatabaseFolder &folder)
 {
-    return userFolder(folder) + QStringLiteral("/localDataNew.db");
+    return folder.userFolder() + QStringLiteral("/localDataNew.db");
 }
 
 } // namespace
@@ -107,9 +102,9 @@ void TestDBMsgRecord::newFile_hasTheMsgRecordTable()
 {
     TestDatabaseFolder folder;
     LogCapture capture(&folder.context());
-    QVERIFY(!QDir(userFolder(folder)).exists());
+    QVERIFY(!QDir(folder.userFolder()).exists());
 
-    QVERIFY(DBMsgRecord::initOpenMsgDataBase(userFolder(folder)));
+    QVERIFY(DBMsgRecord::initOpenMsgDataBase(folder.userFolder()));
     QSqlDatabase *main = folder.context().msgRecordDatabase();
     QVERIFY(main && main->isOpen());
     QVERIFY(main->connectionName().startsWith(QStringLiteral("ZelmarIMMessageRecord")));
@@ -126,7 +121,7 @@ void TestDBMsgRecord::newFile_hasTheMsgRecordTable()
 void TestDBMsgRecord::olderFile_gainsBIsSecurityWithDefault0()
 {
     TestDatabaseFolder folder;
-    QVERIFY(QDir().mkpath(userFolder(folder)));
+    QVERIFY(QDir().mkpath(folder.userFolder()));
     QVERIFY(TestDatabaseFolder::createFile(filePath(folder)));
     {
         SideConnection side(filePath(folder));
@@ -134,7 +129,7 @@ void TestDBMsgRecord::olderFile_gainsBIsSecurityWithDefault0()
                            QStringLiteral("INSERT INTO msgrecord (id, content) VALUES ('m1', 'hello')")}));
     }
 
-    QVERIFY(DBMsgRecord::initOpenMsgDataBase(userFolder(folder)));
+    QVERIFY(DBMsgRecord::initOpenMsgDataBase(folder.userFolder()));
     QCOMPARE(SchemaDump::columns(filePath(folder), QStringLiteral("msgrecord")).last(),
              QStringLiteral("bIsSecurity INT default=0"));
     SideConnection side(filePath(folder));
@@ -145,12 +140,12 @@ void TestDBMsgRecord::olderFile_gainsBIsSecurityWithDefault0()
 void TestDBMsgRecord::reopen_sameFile_isANoOp()
 {
     TestDatabaseFolder folder;
-    QVERIFY(DBMsgRecord::initOpenMsgDataBase(userFolder(folder)));
+    QVERIFY(DBMsgRecord::initOpenMsgDataBase(folder.userFolder()));
     QSqlDatabase *main = folder.context().msgRecordDatabase();
     const QString name = main->connectionName();
     const QStringList before = SchemaDump::contents(filePath(folder));
 
-    QVERIFY(DBMsgRecord::initOpenMsgDataBase(userFolder(folder) + QStringLiteral("/.")));
+    QVERIFY(DBMsgRecord::initOpenMsgDataBase(folder.userFolder() + QStringLiteral("/.")));
     QCOMPARE(folder.context().msgRecordDatabase(), main);
     QCOMPARE(main->connectionName(), name);
     QVERIFY(main->isOpen());
@@ -160,7 +155,7 @@ void TestDBMsgRecord::reopen_sameFile_isANoOp()
 void TestDBMsgRecord::reopen_otherFile_replacesTheConnection()
 {
     TestDatabaseFolder folder;
-    QVERIFY(DBMsgRecord::initOpenMsgDataBase(userFolder(folder)));
+    QVERIFY(DBMsgRecord::initOpenMsgDataBase(folder.userFolder()));
     const QString firstName = folder.context().msgRecordDatabase()->connectionName();
 
     const QString other = folder.folder() + QStringLiteral("/other");
@@ -189,7 +184,7 @@ void TestDBMsgRecord::failedOpen_leavesNoClosedConnectionPublished()
 {
     QFETCH(QString, kind);
     TestDatabaseFolder folder;
-    QVERIFY(DBMsgRecord::initOpenMsgDataBase(userFolder(folder)));
+    QVERIFY(DBMsgRecord::initOpenMsgDataBase(folder.userFolder()));
 
     QString target;
     if (kind == QLatin1String("blocked")) {
@@ -210,7 +205,7 @@ void TestDBMsgRecord::failedOpen_leavesNoClosedConnectionPublished()
 void TestDBMsgRecord::isMsgTableExist_remembersFoundTablesOnly()
 {
     TestDatabaseFolder folder;
-    QVERIFY(DBMsgRecord::initOpenMsgDataBase(userFolder(folder)));
+    QVERIFY(DBMsgRecord::initOpenMsgDataBase(folder.userFolder()));
     HostContext &context = folder.context();
     const QString bare = DBMsgRecord::msgTableName(QStringLiteral("room-1@conf.example"));
     QCOMPARE(bare, QStringLiteral("msgrecord_room-1@conf.example"));
@@ -232,7 +227,7 @@ void TestDBMsgRecord::isMsgTableExist_remembersFoundTablesOnly()
     DBMsgRecord::closeDataBase();
     QVERIFY(!context.hasMsgTable(bare));
 
-    QVERIFY(DBMsgRecord::initOpenMsgDataBase(userFolder(folder)));
+    QVERIFY(DBMsgRecord::initOpenMsgDataBase(folder.userFolder()));
     const QString missing = DBMsgRecord::msgTableName(QStringLiteral("nobody"));
     QVERIFY(!DBMsgRecord::isMsgTableExist(missing));
     QVERIFY(!context.hasMsgTable(missing));
@@ -245,7 +240,7 @@ void TestDBMsgRecord::isMsgTableExist_remembersFoundTablesOnly()
 void TestDBMsgRecord::perChatNames_areQuotedWhateverTheJid()
 {
     TestDatabaseFolder folder;
-    QVERIFY(DBMsgRecord::initOpenMsgDataBase(userFolder(folder)));
+    QVERIFY(DBMsgRecord::initOpenMsgDataBase(folder.userFolder()));
     const QString jid = QStringLiteral("x\"; DROP TABLE msgrecord; --");
     const QString table = DBMsgRecord::msgTableName(jid);
     QSqlQuery query(DBMsgRecord::getReadDB());
@@ -280,7 +275,7 @@ void TestDBMsgRecord::probeWrite()
     QFETCH(bool, expected);
 
     TestDatabaseFolder folder;
-    QVERIFY(DBMsgRecord::initOpenMsgDataBase(userFolder(folder)));
+    QVERIFY(DBMsgRecord::initOpenMsgDataBase(folder.userFolder()));
     if (leftover) {
         SideConnection side(filePath(folder));
         QVERIFY(side.exec({QStringLiteral("INSERT INTO msgrecord (id) VALUES ('checkid')")}));
@@ -297,7 +292,7 @@ void TestDBMsgRecord::probeWrite()
 void TestDBMsgRecord::getReadDB_onAnotherThread_isThatThreadsConnection()
 {
     TestDatabaseFolder folder;
-    QVERIFY(DBMsgRecord::initOpenMsgDataBase(userFolder(folder)));
+    QVERIFY(DBMsgRecord::initOpenMsgDataBase(folder.userFolder()));
     const QString mainName = folder.context().msgRecordDatabase()->connectionName();
     QCOMPARE(DBMsgRecord::getReadDB().connectionName(), mainName);
 
@@ -388,7 +383,7 @@ void TestDBMsgRecord::openEncryptedDataBase_usesTheCallersKey()
 void TestDBMsgRecord::replaceColumnText_quotesTheNames()
 {
     TestDatabaseFolder folder;
-    QVERIFY(DBMsgRecord::initOpenMsgDataBase(userFolder(folder)));
+    QVERIFY(DBMsgRecord::initOpenMsgDataBase(folder.userFolder()));
     const QString table = DBMsgRecord::msgTableName(QStringLiteral("a\"b-c"));
     QSqlDatabase db = DBMsgRecord::getReadDB();
     QSqlQuery query(db);

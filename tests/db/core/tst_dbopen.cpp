@@ -21,27 +21,12 @@
 #include "env/LogLine.h"
 #include "plugin/HostContext.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SchemaDump.h"
 #include "tests/support/TestDatabaseFolder.h"
 #include "tests/support/TestDatabaseWorkers.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
-
-// Table name to its column names, sorted.
-QMap<QString, QStringList> columnNames(const QString &path)
-{
-    QMap<QString, QStringList> tables;
-    SideConnection side(path);
-    for (const QString &row : side.rows(QStringLiteral(
-             "SELECT m.name, p.name FROM sqlite_master AS m JOIN pragma_table_info(m.name) AS p "
-             "WHERE m.type = 'table'"))) {
-        const QStringList parts = row.split(QLatin1Char('|'));
-        tables[parts.value(0)].append(parts.value(1));
-    }
-    for (QStringList &names : tables)
-        names.sort();
-    return tables;
-}
 
 QStringList tableNames(const QString &path)
 {
@@ -391,7 +376,7 @@ void DBOpenTest::closeAllDataBase_workerServesTheNextOpen()
 void DBOpenTest::accountSwitch_olderFileOfAnotherUserMigratedFully()
 {
     QVERIFY(DB::openDB(QStringLiteral("newer"), root(), true));
-    const QMap<QString, QStringList> full = columnNames(fileOf(QStringLiteral("newer")));
+    const QMap<QString, QStringList> full = SchemaDump::columnNames(fileOf(QStringLiteral("newer")));
 
     const QString older = fileOf(QStringLiteral("older"));
     QVERIFY(QDir().mkpath(QFileInfo(older).absolutePath()));
@@ -404,7 +389,7 @@ void DBOpenTest::accountSwitch_olderFileOfAnotherUserMigratedFully()
     }
 
     QVERIFY(DB::openDB(QStringLiteral("older"), root(), true));
-    const QMap<QString, QStringList> migrated = columnNames(older);
+    const QMap<QString, QStringList> migrated = SchemaDump::columnNames(older);
     for (auto it = full.cbegin(); it != full.cend(); ++it)
         QCOMPARE(migrated.value(it.key()), it.value());
     QCOMPARE(migrated.keys(), full.keys());

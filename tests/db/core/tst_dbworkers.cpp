@@ -4,7 +4,6 @@
 // was queued, and the message worker's probe and page read answer through
 // their signals.
 
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -27,30 +26,9 @@
 #include "tests/support/TestDatabaseWorkers.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestHostContext.h"
+#include "tests/support/WorkerBlock.h"
 
 namespace {
-
-// Holds a worker's thread until released, so that calls queue up behind it.
-class WorkerBlock
-{
-public:
-    explicit WorkerBlock(QObject *worker)
-    {
-        QMetaObject::invokeMethod(worker, [this] { m_release.acquire(); }, Qt::QueuedConnection);
-    }
-    ~WorkerBlock() { release(); }
-    void release()
-    {
-        if (!m_released) {
-            m_released = true;
-            m_release.release();
-        }
-    }
-
-private:
-    QSemaphore m_release;
-    bool m_released = false;
-};
 
 const QString kUser = QStringLiteral("u1");
 const QString kChat = QStringLiteral("friend@im");

@@ -1,6 +1,7 @@
 // The message, session, Duu and agent workers: every request stem has its
 // signal and slot with the same parameters, the signal is connected to the
-// slot, and every parameter type can travel through a queued call.
+// slot, and every parameter type can travel through a queued call. The wiring
+// itself reports each request it cannot connect.
 
 #include <QtTest>
 
@@ -9,9 +10,14 @@
 
 #include "db/core/AgentDBOperateThread.h"
 #include "db/core/DBMessageOperateThread.h"
+#include "db/core/BasicInfoDBOperateThread.h"
+#include "db/core/DBWorkerThread.h"
 #include "db/core/DuuDBOperateThread.h"
 #include "db/core/SessionDBOperateThread.h"
+#include "env/LogLine.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestHostContext.h"
 
 namespace {
 
@@ -145,7 +151,39 @@ QMetaMethod methodOf(const QMetaObject *meta, const QByteArray &signature)
     return meta->method(meta->indexOfMethod(QMetaObject::normalizedSignature(signature.constData()).constData()));
 }
 
+// A type no queued call can copy.
+struct UnregisteredValue
+{
+    int value = 0;
+};
+
 } // namespace
+
+// Requests in every state the wiring meets.
+class WiringProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::isSignalConnected;
+    bool isConnected(const char *signature) const
+    {
+        return isSignalConnected(methodOf(metaObject(), signature));
+    }
+
+signals:
+    void signal_ping(const QString &strText, qint64 nValue);
+    void signal_renamed(int nValue);
+    void signal_orphan(int nValue);
+    void signal_unqueued(const UnregisteredValue &value);
+    void signal_pingResult(bool bResult);
+
+public slots:
+    void slot_ping(const QString &, qint64) {}
+    void slot_otherName(int) {}
+    void slot_orphan(const QString &) {}
+    void slot_unqueued(const UnregisteredValue &) {}
+};
 
 class DBWorkerStemsTest : public QObject
 {
@@ -154,6 +192,8 @@ class DBWorkerStemsTest : public QObject
 private slots:
     void stems_signalSlotAndConnection_data();
     void stems_signalSlotAndConnection();
+    void connectRequests_connectsRequestsAndReportsTheRest();
+    void workers_connectEveryRequestWithoutAnError();
 };
 
 void DBWorkerStemsTest::stems_signalSlotAndConnection_data()
@@ -187,6 +227,43 @@ void DBWorkerStemsTest::stems_signalSlotAndConnection()
     for (int i = 0; i < signal.parameterCount(); ++i)
         QVERIFY2(signal.parameterType(i) != QMetaType::UnknownType,
                  QByteArray(signal.methodSignature() + " has an unregistered type").constData());
+}
+
+void DBWorkerStemsTest::connectRequests_connectsRequestsAndReportsTheRest()
+{
+    TestHostContext host;
+    LogCapture log(&host.context());
+    WiringProbe probe;
+    const DBWorkerThread::SlotRenames renames{{"renamed", "otherName"}, {"missing", "nowhere"}};
+
+    QVERIFY(!DBWorkerThread::connectRequests(&probe, renames));
+
+    QVERIFY(probe.isConnected("signal_ping(QString,qint64)"));
+    QVERIFY(probe.isConnected("signal_renamed(int)"));
+    QVERIFY2(!probe.isConnected("signal_orphan(int)"), "a slot with other parameters is not the request's slot");
+    QVERIFY2(!probe.isConnected("signal_pingResult(bool)"), "results stay unconnected");
+    log.sync();
+    const QString error = QStringLiteral("WiringProbe::connectRequests() ERROR: ");
+    QVERIFY(log.contains(LogLine::Error, error + "signal_orphan has no slot slot_orphan(int)"));
+    QVERIFY(log.contains(LogLine::Error,
+                         error + "signal_unqueued carries types a queued call cannot copy: UnregisteredValue"));
+    QVERIFY(log.contains(LogLine::Error, error + "no signal_missing for slot_nowhere"));
+    QCOMPARE(log.count(LogLine::Error, "connectRequests() ERROR"), 3);
+}
+
+void DBWorkerStemsTest::workers_connectEveryRequestWithoutAnError()
+{
+    TestHostContext host;
+    LogCapture log(&host.context());
+    {
+        DBMessageOperateThread message;
+        SessionDBOperateThread session;
+        DuuDBOperateThread duu;
+        AgentDBOperateThread agent;
+        BasicInfoDBOperateThread basicInfo;
+    }
+    log.sync();
+    QCOMPARE(log.count(0, "connectRequests() ERROR"), 0);
 }
 
 FRIENDMGR_TEST_MAIN(DBWorkerStemsTest)

@@ -34,27 +34,22 @@ void merge(QVariantMap *columns, const QVariantMap &more)
 } // namespace
 
 MessageTestFile::MessageTestFile()
-    : m_folder(new TestDatabaseFolder)
 {
-    m_log.reset(new LogCapture(&m_folder->context()));
-    m_ready = DBMsgRecord::initOpenMsgDataBase(m_folder->folder()) && DBMsgRecord::getReadDB().isOpen();
-    m_side.reset(new SideConnection(path()));
+    setReady(DBMsgRecord::initOpenMsgDataBase(folder().folder()) && DBMsgRecord::getReadDB().isOpen());
+    addSide(path());
     // Tests need no durability.
     exec(QStringLiteral("PRAGMA synchronous = OFF"));
-    m_log->clear();
+    log().clear();
 }
 
 MessageTestFile::~MessageTestFile()
 {
-    m_side.reset();
     DBMsgRecord::closeDataBase();
-    m_log.reset();
-    m_folder.reset();
 }
 
 QString MessageTestFile::path() const
 {
-    return m_folder->path(DBConnectPool::MessageRecordKind);
+    return folder().path(DBConnectPool::MessageRecordKind);
 }
 
 QString MessageTestFile::me()
@@ -72,22 +67,6 @@ QString MessageTestFile::bareTable(const QString &chatJid)
     return QStringLiteral("msgrecord_") + chatJid;
 }
 
-bool MessageTestFile::exec(const QStringList &statements)
-{
-    return m_side->exec(statements);
-}
-
-QStringList MessageTestFile::rows(const QString &statement)
-{
-    return m_side->rows(statement);
-}
-
-QString MessageTestFile::value(const QString &statement)
-{
-    const QStringList found = m_side->rows(statement);
-    return found.isEmpty() ? QStringLiteral("<none>") : found.first();
-}
-
 bool MessageTestFile::createChatTable(const QString &chatJid)
 {
     return exec(QStringLiteral("CREATE TABLE ") + CommonFun::quoteIdentifier(bareTable(chatJid))
@@ -102,7 +81,7 @@ bool MessageTestFile::insert(const QString &bareTableName, const QVariantMap &co
         names << it.key();
         marks << QStringLiteral("?");
     }
-    QSqlQuery query(m_side->db());
+    QSqlQuery query(side().db());
     query.prepare(QStringLiteral("INSERT INTO ") + CommonFun::quoteIdentifier(bareTableName) + QStringLiteral(" (")
                   + names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(','))
                   + QLatin1Char(')'));
@@ -137,21 +116,4 @@ bool MessageTestFile::insertBase(const QString &chatJid, const QString &id, cons
     columns.insert(QStringLiteral("senderJid"), chatJid + QStringLiteral("@im"));
     merge(&columns, more);
     return insert(QStringLiteral("msgrecord"), columns);
-}
-
-bool MessageTestFile::failWritesWhere(const QString &bareTableName, const QString &column, const QString &value)
-{
-    const QString table = CommonFun::quoteIdentifier(bareTableName);
-    const QString quotedColumn = CommonFun::quoteIdentifier(column);
-    const QString literal = CommonFun::sqlQuote(value);
-    const QString name = QStringLiteral("fail_") + QString::number(qHash(bareTableName + column + value));
-    return exec({QStringLiteral("CREATE TRIGGER ") + name + QStringLiteral("_i BEFORE INSERT ON ") + table
-                     + QStringLiteral(" WHEN NEW.") + quotedColumn + QStringLiteral(" = ") + literal
-                     + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'write refused'); END"),
-                 QStringLiteral("CREATE TRIGGER ") + name + QStringLiteral("_u BEFORE UPDATE ON ") + table
-                     + QStringLiteral(" WHEN OLD.") + quotedColumn + QStringLiteral(" = ") + literal
-                     + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'write refused'); END"),
-                 QStringLiteral("CREATE TRIGGER ") + name + QStringLiteral("_d BEFORE DELETE ON ") + table
-                     + QStringLiteral(" WHEN OLD.") + quotedColumn + QStringLiteral(" = ") + literal
-                     + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'write refused'); END")});
 }

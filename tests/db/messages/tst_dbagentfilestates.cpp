@@ -152,7 +152,7 @@ void TestDBAgentFileStates::failuresLogged()
                                   QStringLiteral("DBAgentMessage::SaveFileStatus-LOG_ERROR，数据库错误 : "),
                                   QStringLiteral("DBAgentMessage::saveFileRecevieStatus-LOG_ERROR，数据库错误 : "),
                                   QStringLiteral("DBAgentMessage::SaveVideoMessageInfo-LOG_ERROR，数据库错误 : ")})
-        QVERIFY2(file.log().contains(LogLine::Error, prefix + QStringLiteral("write refused")), qPrintable(prefix));
+        QVERIFY2(file.log().contains(LogLine::Error, prefix + QStringLiteral("refused by test")), qPrintable(prefix));
     QCOMPARE(DBAgentMessage::GetFileDisplayStatus(QStringLiteral("m1")), QStringLiteral("a"));
 }
 

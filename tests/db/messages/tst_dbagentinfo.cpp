@@ -64,7 +64,7 @@ private slots:
 void TestDBAgentInfo::saveChannel_insertsUpdatesAndSkipsEmptyJids()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBAgentInfo::saveChannel({agent(QStringLiteral("a1@x"), QStringLiteral("Ann")),
                               agent(QString(), QStringLiteral("Nobody")),
                               agent(QStringLiteral("a1@x"), QStringLiteral("Anna"), {}, 5),
@@ -78,7 +78,7 @@ void TestDBAgentInfo::saveChannel_insertsUpdatesAndSkipsEmptyJids()
 void TestDBAgentInfo::saveChannel_failingAgent_loggedOthersSaved()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(db.failWritesOf(QStringLiteral("cs_agentInfo"), QStringLiteral("agentJid"), QStringLiteral("bad@x")));
     DBAgentInfo::saveChannel({agent(QStringLiteral("a@x"), QStringLiteral("A")),
                               agent(QStringLiteral("bad@x"), QStringLiteral("B")),
@@ -118,7 +118,7 @@ void TestDBAgentInfo::workGroupText()
     QFETCH(QString, stored);
     QFETCH(QStringList, readBack);
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBAgentInfo::saveChannel({agent(QStringLiteral("a@x"), QStringLiteral("A"), groups)});
     QCOMPARE(db.value(QStringLiteral("SELECT workGroupId FROM cs_agentInfo")), stored);
     QCOMPARE(DBAgentInfo::getAgentInfoByJid(QStringLiteral("a@x")).workGroupIds, readBack);
@@ -127,7 +127,7 @@ void TestDBAgentInfo::workGroupText()
 void TestDBAgentInfo::getAgentInfoByJid_readsEveryField()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBAgentInfo::saveChannel({agent(QStringLiteral("a@x"), QStringLiteral("Ann"), {QStringLiteral("g1")},
                                     Q_INT64_C(9876543210))});
     const AgentData read = DBAgentInfo::getAgentInfoByJid(QStringLiteral("a@x"));
@@ -154,7 +154,7 @@ void TestDBAgentInfo::getAgentInfoByJid_readsEveryField()
 void TestDBAgentInfo::getAgentInfoByJid_unknownOrQuotedJid()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     const AgentData none = DBAgentInfo::getAgentInfoByJid(QStringLiteral("nobody@x"));
     QVERIFY(none.agentJid.isEmpty());
     QCOMPARE(none.version, Q_INT64_C(-1));
@@ -171,7 +171,7 @@ void TestDBAgentInfo::getAgentInfoByJid_unknownOrQuotedJid()
 void TestDBAgentInfo::updateAndDeleteAgent()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBAgentInfo::saveChannel({agent(QStringLiteral("a@x"), QStringLiteral("A")),
                               agent(QStringLiteral("b@x"), QStringLiteral("B"))});
     AgentData changed = agent(QStringLiteral("a@x"), QStringLiteral("Changed"), {QStringLiteral("g7")}, 3);
@@ -186,7 +186,7 @@ void TestDBAgentInfo::updateAndDeleteAgent()
 void TestDBAgentInfo::agentSession_saveReplaceReadDelete()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBAgentSession::saveAgentSessionId(QString(), QStringLiteral("ignored"));
     DBAgentSession::saveAgentSessionId(QStringLiteral("s1"), QStringLiteral("as1"));
     DBAgentSession::saveAgentSessionId(QStringLiteral("s'2"), QStringLiteral("as2"));
@@ -206,7 +206,7 @@ void TestDBAgentInfo::agentSession_saveReplaceReadDelete()
 void TestDBAgentInfo::agentSession_failuresLogged()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBAgentSession::saveAgentSessionId(QStringLiteral("s1"), QStringLiteral("a"));
     QVERIFY(db.failWritesOf(QStringLiteral("cs_agent_session"), QStringLiteral("sessionId"), QStringLiteral("s1")));
     QVERIFY(db.failWritesOf(QStringLiteral("cs_agent_session"), QStringLiteral("sessionId"), QStringLiteral("s2")));
@@ -222,7 +222,7 @@ void TestDBAgentInfo::agentSession_failuresLogged()
 void TestDBAgentInfo::closedDatabase()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBAgentInfo::saveChannel({agent(QStringLiteral("a@x"), QStringLiteral("A"))});
     closeBasicInfo(db);
     DBAgentInfo::saveChannel({agent(QStringLiteral("b@x"), QStringLiteral("B"))});

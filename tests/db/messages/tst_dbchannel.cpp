@@ -90,7 +90,7 @@ private slots:
 void TestDBChannel::saveChannel_storesColumnsAndWorkgroups()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBChannel::saveChannel(channel(QStringLiteral("c1"), QStringLiteral("Sales"),
                                    {workgroup(QStringLiteral("w1"), QStringLiteral("North")),
                                     workgroup(QStringLiteral("w2"), QStringLiteral("South"))},
@@ -108,7 +108,7 @@ void TestDBChannel::saveChannel_storesColumnsAndWorkgroups()
 void TestDBChannel::saveChannel_twice_updatesAndReplacesWorkgroups()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBChannel::saveChannel(channel(QStringLiteral("c1"), QStringLiteral("Sales"),
                                    {workgroup(QStringLiteral("w1"), QStringLiteral("North")),
                                     workgroup(QStringLiteral("w2"), QStringLiteral("South"))}));
@@ -126,7 +126,7 @@ void TestDBChannel::saveChannel_twice_updatesAndReplacesWorkgroups()
 void TestDBChannel::saveChannel_workgroupOfAnotherChannel_moves()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBChannel::saveChannel(channel(QStringLiteral("c1"), QStringLiteral("One"),
                                    {workgroup(QStringLiteral("w1"), QStringLiteral("Shared"))}));
     DBChannel::saveChannel(channel(QStringLiteral("c2"), QStringLiteral("Two"),
@@ -141,7 +141,7 @@ void TestDBChannel::saveChannel_workgroupOfAnotherChannel_moves()
 void TestDBChannel::saveChannel_failuresLoggedSaveGoesOn()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(db.failWritesOf(QStringLiteral("cs_workgroup"), QStringLiteral("workgroupId"), QStringLiteral("bad")));
     QVERIFY(db.failWritesOf(QStringLiteral("cs_channel"), QStringLiteral("channelId"), QStringLiteral("cbad")));
     DBChannel::saveChannel(channel(QStringLiteral("c1"), QStringLiteral("One"),
@@ -165,7 +165,7 @@ void TestDBChannel::saveChannel_failuresLoggedSaveGoesOn()
 void TestDBChannel::getChannelById_readsEveryField()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     CSChannelData saved = channel(QStringLiteral("c'1"), QStringLiteral("Support"),
                                   {workgroup(QStringLiteral("w1"), QStringLiteral("North"))}, Q_INT64_C(9000000000));
     saved.enableRobot = true;
@@ -195,7 +195,7 @@ void TestDBChannel::getChannelById_readsEveryField()
 void TestDBChannel::getChannelById_unknownOrOlderRow()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     // Work groups stored without their channel are still given.
     QVERIFY(db.exec(QStringLiteral("INSERT INTO cs_workgroup VALUES ('w1', 'Orphan', 'gone', 'hi')")));
     const CSChannelData none = DBChannel::getChannelById(QStringLiteral("gone"));
@@ -223,7 +223,7 @@ void TestDBChannel::getChannelById_unknownOrOlderRow()
 void TestDBChannel::updateAndDeleteChannel()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBChannel::saveChannel(channel(QStringLiteral("c1"), QStringLiteral("One"),
                                    {workgroup(QStringLiteral("w1"), QStringLiteral("A"))}));
     DBChannel::saveChannel(channel(QStringLiteral("c2"), QStringLiteral("Two"),
@@ -246,7 +246,7 @@ void TestDBChannel::updateAndDeleteChannel()
 void TestDBChannel::workgroupFunctions()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBWorkgroup::saveWorkgroupByChannel(QStringLiteral("c1"), {workgroup(QStringLiteral("w1"), QStringLiteral("A"))});
     // Rows of the channel that the list does not name stay.
     DBWorkgroup::saveWorkgroupByChannel(QStringLiteral("c1"), {workgroup(QStringLiteral("w2"), QStringLiteral("B"))});
@@ -288,7 +288,7 @@ void TestDBChannel::searchChannel()
     QFETCH(QString, keyword);
     QFETCH(QStringList, found);
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     const QList<QPair<QString, QString>> channels = {
         {QStringLiteral("c1"), QStringLiteral("xaby")}, {QStringLiteral("c2"), QStringLiteral("Other")},
         {QStringLiteral("c3"), QStringLiteral("AB desk")}, {QStringLiteral("c4"), QStringLiteral("50% off")},
@@ -328,7 +328,7 @@ void TestDBChannel::topList()
     QFETCH(QString, stored);
     QFETCH(QStringList, read);
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBChannel::saveChannelTopList(QStringLiteral("u1"), stored));
     QCOMPARE(DBChannel::getChannelTopList(QStringLiteral("u1")), read);
     QVERIFY(DBChannel::getChannelTopList(QStringLiteral("nobody")).isEmpty());
@@ -337,7 +337,7 @@ void TestDBChannel::topList()
 void TestDBChannel::topList_replaceAndQuotes()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QVERIFY(DBChannel::saveChannelTopList(QStringLiteral("o'neil"), QStringLiteral("a,b")));
     QVERIFY(DBChannel::saveChannelTopList(QStringLiteral("o'neil"), QStringLiteral("c'd")));
     QCOMPARE(db.rows(QStringLiteral("SELECT UserID, TopChannelList FROM cs_topchannelIdlist")),
@@ -352,7 +352,7 @@ void TestDBChannel::topList_replaceAndQuotes()
 void TestDBChannel::saveOnWorkerThread()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     const CSChannelData data = channel(QStringLiteral("c1"), QStringLiteral("One"),
                                        {workgroup(QStringLiteral("w1"), QStringLiteral("A"))});
     std::unique_ptr<QThread> worker(QThread::create([data] {
@@ -371,7 +371,7 @@ void TestDBChannel::saveOnWorkerThread()
 void TestDBChannel::closedDatabase()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBChannel::saveChannel(channel(QStringLiteral("c1"), QStringLiteral("One")));
     DBConnectPool::closeAllConnections();
     db.folder().closeBasicInfo();

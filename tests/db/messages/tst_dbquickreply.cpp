@@ -146,7 +146,7 @@ void TestDBQuickReply::entries_saveUpdateDelete()
     QFETCH(QString, kind);
     const Kind k = kindByName(kind);
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     k.save(reply(QString(), false, QStringLiteral("nothing")));
     k.save(reply(QStringLiteral("g1"), true, QStringLiteral("Group")));
     k.save(reply(QStringLiteral("r1"), false, QStringLiteral("Hello"), QStringLiteral("g1")));
@@ -173,7 +173,7 @@ void TestDBQuickReply::entries_failuresLogged()
     QFETCH(QString, kind);
     const Kind k = kindByName(kind);
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     const QString idColumn = k.prefix + QStringLiteral("Id");
     k.save(reply(QStringLiteral("r1"), false, QStringLiteral("Hello")));
     QVERIFY(db.failWritesOf(k.table, idColumn, QStringLiteral("bad")));
@@ -212,7 +212,7 @@ void TestDBQuickReply::search()
     QFETCH(QString, keyword);
     QFETCH(QStringList, found);
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     const QStringList contents = {QStringLiteral("Hello world"), QStringLiteral("50% off"), QStringLiteral("500 off"),
                                   QStringLiteral("a_b"), QStringLiteral("axb"), QStringLiteral("a/b"),
                                   QStringLiteral("ab"), QStringLiteral("[x](y)&z")};
@@ -234,7 +234,7 @@ void TestDBQuickReply::search()
 void TestDBQuickReply::search_appendsAndEmptyTable()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     QStringList contents{QStringLiteral("kept")};
     QVERIFY(DBChannel::searchQuickReply(QStringLiteral("x"), contents));
     QCOMPARE(contents, QStringList{QStringLiteral("kept")});
@@ -264,7 +264,7 @@ void TestDBQuickReply::chatSumList_keyword()
     QFETCH(QString, keyword);
     QFETCH(QStringList, ids);
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBChatSummary::saveChatSum(summary(QStringLiteral("g"), true, QStringLiteral("Topic")));
     DBChatSummary::saveChatSum(summary(QStringLiteral("s1"), false, QStringLiteral("abc"), QStringLiteral("g")));
     DBChatSummary::saveChatSum(summary(QStringLiteral("s2"), false, QStringLiteral("a_c"), QStringLiteral("g")));
@@ -290,7 +290,7 @@ void TestDBQuickReply::versions()
     QFETCH(QString, kind);
     QFETCH(QString, column);
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     const QString jid = QStringLiteral("me'x@im");
     QCOMPARE(DBChannel::getChatAndQuickVersion(jid, kind), QStringLiteral("-1"));
     DBChannel::saveChatAndQuickVersion(jid, kind, QStringLiteral("7"));
@@ -308,7 +308,7 @@ void TestDBQuickReply::versions()
 void TestDBQuickReply::versions_saveCreatesThenUpdatesOneColumn()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBChannel::saveChatAndQuickVersion(QStringLiteral("j"), QStringLiteral("1"), QStringLiteral("7"));
     QCOMPARE(db.rows(QStringLiteral("SELECT jid, ChatSumVersion, QuickRplyVersion, ChnelQuickRplyVersion "
                                     "FROM cs_chatandquickversion")),
@@ -334,7 +334,7 @@ void TestDBQuickReply::marks()
 {
     QFETCH(bool, summary);
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     const auto is = summary ? &DBChatSum::isChatSumAgentSession : &DBCommentAgent::isCommentAgentSession;
     const auto save = summary ? &DBChatSum::saveChatSumAgentSession : &DBCommentAgent::saveCommentAgentSession;
     const QString table = summary ? QStringLiteral("cs_chatsum") : QStringLiteral("cs_comment");
@@ -358,7 +358,7 @@ void TestDBQuickReply::marks()
 void TestDBQuickReply::closedDatabase()
 {
     TestBasicInfoDatabase db;
-    QVERIFY(db.isReady());
+    QVERIFY(db.ready());
     DBChannel::saveQuickReply(reply(QStringLiteral("r1"), false, QStringLiteral("x")));
     DBConnectPool::closeAllConnections();
     db.folder().closeBasicInfo();

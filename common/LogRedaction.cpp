@@ -1,0 +1,133 @@
+#include "common/LogRedaction.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+const QString kMask = QStringLiteral("***");
+
+QString origin(const QUrl &url)
+{
+    QString text = url.scheme().isEmpty() ? QString() : url.scheme() + QStringLiteral("://");
+    text += url.host(QUrl::FullyEncoded);
+    if (url.port() >= 0)
+        text += QLatin1Char(':') + QString::number(url.port());
+    return text;
+}
+
+} // namespace
+
+QString LogRedaction::lastPathSegment(const QUrl &url)
+{
+    const QString path = url.path(QUrl::FullyEncoded);
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+QString LogRedaction::lastPathSegment(const QString &url)
+{
+    return lastPathSegment(QUrl(url, QUrl::TolerantMode));
+}
+
+QString LogRedaction::shortUrl(const QUrl &url)
+{
+    const QString path = url.path(QUrl::FullyEncoded);
+    const QString last = lastPathSegment(url);
+    const int segments = path.count(QLatin1Char('/'));
+    QString text = origin(url);
+    if (segments > 1)
+        text += QStringLiteral("/\u2026");
+    if (!path.isEmpty())
+        text += QLatin1Char('/') + last;
+    return text;
+}
+
+QString LogRedaction::pathUrl(const QUrl &url)
+{
+    return origin(url) + url.path(QUrl::FullyEncoded);
+}
+
+QString LogRedaction::maskFormBody(const QString &body)
+{
+    if (body.isEmpty())
+        return QString();
+    QStringList pairs = body.split(QLatin1Char('&'));
+    for (QString &pair : pairs) {
+        const int equals = pair.indexOf(QLatin1Char('='));
+        if (equals >= 0 && equals + 1 < pair.size())
+            pair = pair.left(equals + 1) + kMask;
+    }
+    return pairs.join(QLatin1Char('&'));
+}
+
+QString LogRedaction::maskCookies(const QByteArray &cookieHeader)
+{
+    QStringList names;
+    const QList<QByteArray> parts = cookieHeader.split(';');
+    for (const QByteArray &part : parts) {
+        const QByteArray trimmed = part.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        const int equals = trimmed.indexOf('=');
+        const QByteArray name = equals < 0 ? trimmed : trimmed.left(equals);
+        names << QString::fromLatin1(name) + QLatin1Char('=') + kMask;
+    }
+    return names.join(QStringLiteral("; "));
+}
+
+QString LogRedaction::withShortUrls(const QString &text)
+{
+    static const QRegularExpression address(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://[^\\s\"'<>]+"));
+    QString out;
+    int from = 0;
+    QRegularExpressionMatchIterator it = address.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        out += text.mid(from, match.capturedStart() - from);
+        out += shortUrl(QUrl(match.captured(), QUrl::TolerantMode));
+        from = match.capturedEnd();
+    }
+    out += text.mid(from);
+    return out;
+}
+
+QString LogRedaction::maskedLength(const QString &secret)
+{
+    return QStringLiteral("<%1 chars>").arg(secret.size());
+}
+
+QString LogRedaction::replyExcerpt(const QByteArray &reply, int maxChars)
+{
+    const QString text = QString::fromUtf8(reply);
+    QString out;
+    out.reserve(qMin(text.size(), maxChars) + 16);
+    // Walks the text once: a string that follows ":" (a JSON value) is masked,
+    // other strings (keys) are kept; escapes inside strings are honoured.
+    QChar previous;
+    int i = 0;
+    for (; i < text.size() && out.size() < maxChars; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('"')) {
+            out += c;
+            if (!c.isSpace())
+                previous = c;
+            continue;
+        }
+        int end = i + 1;
+        while (end < text.size() && text.at(end) != QLatin1Char('"'))
+            end += text.at(end) == QLatin1Char('\\') ? 2 : 1;
+        if (previous == QLatin1Char(':'))
+            out += QLatin1Char('"') + kMask + QLatin1Char('"');
+        else
+            out += text.mid(i, end - i + 1);
+        previous = QLatin1Char('"');
+        i = end;
+    }
+    const bool cut = i < text.size() || out.size() > maxChars;
+    if (out.size() > maxChars)
+        out.truncate(maxChars);
+    if (cut)
+        out += QStringLiteral("\u2026(%1 bytes)").arg(reply.size());
+    return out;
+}

@@ -1,0 +1,332 @@
+#include "http/core/HttpRequestFrame.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QNetworkRequest>
+#include <QThread>
+#include <QUrl>
+
+#include "common/CommonFun.h"
+#include "common/LogRedaction.h"
+#include "env/LogLine.h"
+#include "http/core/CHttpSession.h"
+#include "http/core/CPassportLoginServer.h"
+#include "plugin/HostContext.h"
+
+namespace {
+
+const QString kTimeoutText = QStringLiteral("Http请求超时!");
+
+CPassportLoginServer *signOnHolder()
+{
+    HostContext *context = CommonFun::getHostContext();
+    return context ? context->passportLoginServer() : nullptr;
+}
+
+QString localStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+HttpRequestFrame::HttpRequestFrame(QObject *parent)
+    : QObject(parent)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, SIGNAL(timeout()), this, SLOT(slot_timeout()));
+}
+
+HttpRequestFrame::~HttpRequestFrame() = default;
+
+QByteArray HttpRequestFrame::contentTypeText(HttpContentType type)
+{
+    switch (type) {
+    case HttpContentType::FormUtf8:
+        return QByteArrayLiteral("application/x-www-form-urlencoded; charset=UTF-8");
+    case HttpContentType::FormUtf8Semicolon:
+        return QByteArrayLiteral("application/x-www-form-urlencoded; charset=UTF-8;");
+    case HttpContentType::Form:
+        break;
+    }
+    return QByteArrayLiteral("application/x-www-form-urlencoded");
+}
+
+HttpPath HttpRequestFrame::routeFor(const HttpRequestRow &row, int status)
+{
+    for (const HttpStatusRoute &route : row.routes) {
+        if (route.status == status)
+            return route.path;
+    }
+    if (status == 200)
+        return HttpPath::ReadEnvelope;
+    if (status == HttpRequestRow::kNetworkError)
+        return HttpPath::Resend;
+    for (const HttpStatusRoute &route : row.routes) {
+        if (route.status == HttpRequestRow::kOtherStatus)
+            return route.path;
+    }
+    return HttpPath::Fail;
+}
+
+void HttpRequestFrame::send(const HttpRequestRow &row, const HttpForm &form, Reader reader, const QString &urlText)
+{
+    if (m_busy) {
+        LOG_ERROR << (row.name ? row.name : "HttpRequestFrame") << "() ERROR: the object already sent its request";
+        HttpResult refused;
+        refused.outcome = HttpResult::Refused;
+        if (reader)
+            reader(refused);
+        return;
+    }
+    m_busy = true;
+    m_row = row;
+    m_url = urlText.isEmpty() && row.url ? row.url() : urlText;
+    m_body = form.body();
+    m_reader = std::move(reader);
+
+    const bool guiThread = onGuiThread() && thread() == QThread::currentThread();
+    if (m_url.isEmpty() || !guiThread) {
+        LOG_ERROR << m_row.name << "() ERROR: " << (guiThread ? "no URL for the request" : "called outside the GUI thread")
+                  << "; nothing is sent";
+        // The result still comes after the call returns, like any other.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                HttpResult refused;
+                refused.outcome = HttpResult::Refused;
+                conclude(refused);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    attempt();
+}
+
+void HttpRequestFrame::attempt()
+{
+    ++m_attempts;
+    QNetworkRequest request;
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentTypeText(m_row.contentType));
+    if (m_row.userAgent)
+        request.setRawHeader(QByteArrayLiteral("User-Agent"), QByteArrayLiteral("PcClient"));
+    request.setUrl(QUrl(m_url, QUrl::TolerantMode));
+
+    m_startMs = QDateTime::currentMSecsSinceEpoch();
+    m_beginTime = localStamp();
+
+    HostContext *context = CommonFun::getHostContext();
+    if (!context)
+        LOG_WARN << m_row.name << "() no host context: the request goes without the sign-on cookie";
+    const QNetworkRequest prepared = context ? context->prepareRequest(request) : request;
+
+    m_session = new CHttpSession(this);
+    m_session->setUseQueue(m_row.useQueue);
+    connect(m_session, SIGNAL(finished(QNetworkReply*)), this, SLOT(slot_replyFinished(QNetworkReply*)));
+    if (m_row.method == HttpMethod::Get)
+        m_session->get(prepared);
+    else
+        m_session->post(prepared, m_body);
+    if (m_row.ownTimer)
+        m_timer.start(CHttpSession::defaultTimeout());
+}
+
+bool HttpRequestFrame::mayResend() const
+{
+    return m_attempts - 1 < m_row.effectiveResends();
+}
+
+void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
+{
+    if (m_done || !m_session || sender() != m_session) {
+        // A reply of an attempt that was given up: only released.
+        if (pReply)
+            pReply->deleteLater();
+        return;
+    }
+    m_timer.stop();
+
+    const QByteArray body = pReply->readAll();
+    const int status = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = pReply->error();
+    const bool expired = CHttpSession::isLoginExpiredReply(pReply);
+
+    HttpResult result;
+    result.status = status;
+    result.networkError = error;
+    if (error != QNetworkReply::NoError)
+        result.errorText = LogRedaction::withShortUrls(pReply->errorString());
+    for (const QNetworkReply::RawHeaderPair &pair : pReply->rawHeaderPairs())
+        result.headers.append(pair);
+    recordExchange(status, error, result.errorText, body.size());
+    pReply->deleteLater();
+
+    // A transfer that broke off after a good status counts as a network error.
+    int key = status;
+    if (expired)
+        key = 480;
+    else if (status == 0 || (status >= 200 && status < 300 && error != QNetworkReply::NoError))
+        key = HttpRequestRow::kNetworkError;
+
+    CPassportLoginServer *holder = signOnHolder();
+    if (key == 302 && holder)
+        holder->ManualRefreshAuthID();
+    if (key == 480 && holder)
+        holder->UserOverdue();
+
+    const QString segment = LogRedaction::lastPathSegment(m_url);
+    switch (routeFor(m_row, key)) {
+    case HttpPath::ReadEnvelope:
+        readEnvelope(result, body);
+        break;
+    case HttpPath::Resend:
+        if (mayResend()) {
+            LOG_WARN << m_row.name << "() url=" << segment << " status=" << status << " re-sent, attempt "
+                     << m_attempts + 1;
+            retireSession(false);
+            attempt();
+            return;
+        }
+        failWith(result, key, body, segment);
+        break;
+    case HttpPath::Fail:
+        failWith(result, key, body, segment);
+        break;
+    }
+    conclude(result);
+}
+
+void HttpRequestFrame::readEnvelope(HttpResult &result, const QByteArray &body)
+{
+    const QString segment = LogRedaction::lastPathSegment(m_url);
+    Json::Value root;
+    if (!SafeJson::parse(body, root) || !root.isObject()) {
+        LOG_ERROR << m_row.name << "() url=" << segment << " JsonString prase error!";
+        result.outcome = HttpResult::BadReply;
+        return;
+    }
+    result.root = root;
+    if (!m_row.checkCode) {
+        result.outcome = HttpResult::Success;
+        return;
+    }
+    const Json::Value &code = SafeJson::member(root, "code");
+    if (!code.isInt()) {
+        LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=(none) result="
+                  << LogRedaction::replyExcerpt(body);
+        result.outcome = HttpResult::BadReply;
+        return;
+    }
+    result.code = SafeJson::asInt(code);
+    if (result.code == 0) {
+        result.outcome = HttpResult::Success;
+        return;
+    }
+    result.outcome = HttpResult::ServerError;
+    for (const auto &mapped : m_row.serverErrorCodes) {
+        if (mapped.first == result.code) {
+            result.serverErrorCode = mapped.second;
+            break;
+        }
+    }
+    LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=" << result.code
+              << " result=" << LogRedaction::replyExcerpt(body);
+
+    BusinessErrorRecord record;
+    record.requestName = QString::fromLatin1(m_row.name);
+    record.time = m_beginTime;
+    record.module = m_row.monitorModule;
+    record.activity = m_row.monitorActivity;
+    record.interfaceUrl = LogRedaction::pathUrl(QUrl(m_url, QUrl::TolerantMode));
+    record.serverErrorCode = result.serverErrorCode;
+    record.code = result.code;
+    record.message = SafeJson::hasMember(root, "msg") ? SafeJson::getText(root, "msg") : SafeJson::getText(root, "message");
+    HttpMonitorHooks::recordBusinessError(record);
+}
+
+void HttpRequestFrame::failWith(HttpResult &result, int key, const QByteArray &body, const QString &segment)
+{
+    if (key == 480) {
+        result.outcome = HttpResult::LoginExpired;
+    } else if (key == HttpRequestRow::kNetworkError) {
+        result.outcome = result.networkError == QNetworkReply::OperationCanceledError ? HttpResult::TimedOut
+                                                                                      : HttpResult::NetworkError;
+        LOG_ERROR << m_row.name << "() url=" << segment << " networkerror=" << result.errorText;
+        return;
+    } else {
+        result.outcome = HttpResult::HttpError;
+    }
+    LOG_ERROR << m_row.name << "() url=" << segment << " http error,errorCode=" << result.status
+              << " result=" << LogRedaction::replyExcerpt(body);
+}
+
+void HttpRequestFrame::slot_timeout()
+{
+    if (m_done)
+        return;
+    recordExchange(0, 0, kTimeoutText, 0);
+    LOG_ERROR << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " no answer in time";
+    // The earlier attempt is aborted first, so that it cannot reach the server too.
+    retireSession(true);
+    if (mayResend()) {
+        attempt();
+        return;
+    }
+    HttpResult result;
+    result.outcome = HttpResult::TimedOut;
+    result.errorText = kTimeoutText;
+    conclude(result);
+}
+
+void HttpRequestFrame::retireSession(bool pendingReply)
+{
+    if (!m_session)
+        return;
+    CHttpSession *session = m_session;
+    m_session = nullptr;
+    disconnect(session, nullptr, this, nullptr);
+    if (pendingReply)
+        delete session;      // aborts and releases its reply at once
+    else
+        session->deleteLater(); // we are inside its signal
+}
+
+void HttpRequestFrame::recordExchange(int status, int networkError, const QString &errorText, qint64 bytes)
+{
+    HttpExchangeRecord record;
+    record.requestName = QString::fromLatin1(m_row.name);
+    record.beginTime = m_beginTime;
+    record.startMs = m_startMs;
+    record.durationMs = QDateTime::currentMSecsSinceEpoch() - m_startMs;
+    record.url = LogRedaction::pathUrl(QUrl(m_url, QUrl::TolerantMode));
+    record.body = LogRedaction::maskFormBody(m_body);
+    record.bytesReceived = bytes;
+    record.status = status;
+    record.networkError = networkError;
+    record.errorText = errorText;
+    record.attempt = m_attempts;
+    HttpMonitorHooks::recordExchange(record);
+}
+
+void HttpRequestFrame::conclude(HttpResult result)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    m_timer.stop();
+    retireSession(false);
+    result.attempts = m_attempts;
+    LOG_DEBUG << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " status=" << result.status
+              << " outcome=" << int(result.outcome) << " code=" << result.code;
+    const Reader reader = std::move(m_reader);
+    m_reader = nullptr;
+    if (reader)
+        reader(result);
+    deleteLater();
+}

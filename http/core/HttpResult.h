@@ -1,0 +1,48 @@
+#pragma once
+// The one result of a request of the frame, handed to the row's reader: how it
+// ended, the HTTP status, the network error, the server's "code" and its mapped
+// error text, and the parsed reply. Valid only during the reader's call.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <json/json.h>
+
+#include "common/SafeJson.h"
+
+struct HttpResult
+{
+    enum Outcome {
+        Success,      // 200 (or a row's other status routed to the envelope) with "code" 0
+        ServerError,  // the server refused: "code" not 0
+        BadReply,     // not JSON, not an object, or no integer "code"
+        HttpError,    // a status the row fails on (302, 490, 999, 404, ...)
+        LoginExpired, // 480, or the session's expired-login header
+        NetworkError, // no answer: transfer or TLS failure
+        TimedOut,     // no answer in time (the session's or the object's time-out)
+        Refused,      // not sent: no URL, or called outside the GUI thread
+    };
+
+    Outcome outcome = NetworkError;
+    int status = 0;          // HTTP status, 0 without an answer
+    int networkError = 0;    // QNetworkReply::NetworkError
+    QString errorText;       // the network error text, URLs shortened
+    int code = 0;            // the server's "code" (ServerError)
+    QString serverErrorCode; // the row's text for that code ("pelto-isrv-20001"), empty when unmapped
+    int attempts = 0;        // sends made, re-sends included
+    Json::Value root;        // the parsed reply (Success, ServerError)
+    QList<QPair<QByteArray, QByteArray>> headers; // reply headers as received
+
+    bool succeeded() const { return outcome == Success; }
+    const Json::Value &data() const { return SafeJson::member(root, "data"); }
+    QByteArray header(const QByteArray &name) const
+    {
+        for (const auto &pair : headers) {
+            if (pair.first.compare(name, Qt::CaseInsensitive) == 0)
+                return pair.second;
+        }
+        return QByteArray();
+    }
+};

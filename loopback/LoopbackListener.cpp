@@ -1,0 +1,6 @@
+#include "loopback/LoopbackListener.h"
+
+void LoopbackListener::incomingConnection(qintptr socketDescriptor)
+{
+    emit accepted(socketDescriptor);
+}

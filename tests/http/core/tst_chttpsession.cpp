@@ -1,0 +1,604 @@
+// The HTTP session against the loopback server: sign-on cookies into and out of
+// the jar, the expired-login header, redirects, queues and their limits, the
+// manager pool, time-outs, TLS errors, abort and destruction, the GUI-thread rule.
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSet>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#include "http/core/CHttpSession.h"
+#include "http/core/CPassportLoginServer.h"
+#include "http/core/HttpFileDownload.h"
+#include "loopback/LoopbackHttpServer.h"
+#include "LoopbackCatalogue.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestHostContext.h"
+
+namespace {
+
+// What a session's `finished` handed over; the replies are released as an owner would.
+struct Sink {
+    QList<int> statuses;
+    QList<int> errors;
+    QList<QByteArray> bodies;
+    QList<QNetworkAccessManager *> managers;
+
+    void attach(CHttpSession *session)
+    {
+        QObject::connect(session, &CHttpSession::finished, session, [this](QNetworkReply *reply) {
+            statuses << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            errors << reply->error();
+            bodies << reply->readAll();
+            managers << reply->manager();
+            reply->deleteLater();
+        });
+    }
+    int count() const { return statuses.size(); }
+};
+
+LoopbackReply reply(int status = 200, const QByteArray &body = "{\"code\":0}", int delayMs = 0)
+{
+    LoopbackReply r;
+    r.status = status;
+    r.body = body;
+    r.delayMs = delayMs;
+    return r;
+}
+
+QList<QByteArray> cookieNames(const LoopbackRequest &request)
+{
+    QList<QByteArray> names;
+    for (const QByteArray &line : request.headerValues("Cookie")) {
+        for (const QByteArray &part : line.split(';')) {
+            const QByteArray trimmed = part.trimmed();
+            if (!trimmed.isEmpty())
+                names << trimmed;
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+class TestCHttpSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void signOnCookies_areStoredInJarAndSent();
+    void signOnCookies_emptyValuesStayOut();
+    void harvest_takesSignOnCookiesFromOwnService();
+    void harvest_ignoresCookiesOfOtherHosts();
+    void harvest_expiredCookieClearsValue();
+    void loginFlag_data();
+    void loginFlag();
+    void loginFlag_freesQueuePlace();
+    void redirect_toOwnServiceIsFollowedWithBody();
+    void redirect_backToSameUrlResendsStoredRequest();
+    void redirect_toOtherHostGoesToOwner();
+    void redirect_loopStopsAfterCap();
+    void fileDownload_doesNotFollowIntoStorage();
+    void queue_pastLimitWaitsAndRunsInOrder();
+    void queue_getNeverWaits();
+    void queue_videoHasItsOwnLimit();
+    void queue_videoHeldByOrdinaryStartsWhenOrdinaryEnds();
+    void queue_postTwiceStandsOnce();
+    void queue_abortLeavesWaitingList();
+    void queue_destroyedSessionsLeaveLists();
+    void pool_roundRobinOverFiveManagers();
+    void timeout_oneFinishedAndNoneForLateReply();
+    void abort_withoutReplyOnlyLogs();
+    void destructor_abortsPendingReply();
+    void tls_untrustedCertificateIsReportedAndLogged();
+    void otherThread_isRefused();
+
+private:
+    QString url(const QString &path) const { return m_server.baseUrl().toString() + path; }
+    QNetworkRequest request(const QString &path) const
+    {
+        QNetworkRequest built{QUrl(url(path))};
+        built.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        return built;
+    }
+    // Queued sessions posting to a path whose answer waits; the caller owns them.
+    std::vector<std::unique_ptr<CHttpSession>> queuedSessions(int count, const QString &path, Sink &sink,
+                                                              short resourceType = 0);
+
+    LoopbackHttpServer m_server;
+    TestHostContext *m_host = nullptr;
+    CPassportLoginServer *m_holder = nullptr;
+    LogCapture *m_log = nullptr;
+};
+
+void TestCHttpSession::initTestCase()
+{
+    QVERIFY(m_server.listen());
+    QVERIFY(LoopbackCatalogue::pointAt(m_server.port()));
+}
+
+void TestCHttpSession::init()
+{
+    m_host = new TestHostContext;
+    m_host->context().setEnvironment(LoopbackCatalogue::kEnvironment);
+    m_holder = new CPassportLoginServer;
+    m_host->context().setPassportLoginServer(m_holder);
+    m_log = new LogCapture(&m_host->context());
+    m_server.clearRequests();
+    m_server.setDefaultReply(reply());
+    CHttpSession::setDefaultTimeout(10000);
+}
+
+void TestCHttpSession::cleanup()
+{
+    QCOMPARE(CHttpSession::runningListSize(0), 0);
+    QCOMPARE(CHttpSession::runningListSize(CHttpSession::kVideoMessageType), 0);
+    QCOMPARE(CHttpSession::cacheListSize(0), 0);
+    QCOMPARE(CHttpSession::cacheListSize(CHttpSession::kVideoMessageType), 0);
+    delete m_log;
+    delete m_host;
+    delete m_holder;
+}
+
+std::vector<std::unique_ptr<CHttpSession>> TestCHttpSession::queuedSessions(int count, const QString &path, Sink &sink,
+                                                                            short resourceType)
+{
+    std::vector<std::unique_ptr<CHttpSession>> sessions;
+    for (int i = 0; i < count; ++i) {
+        sessions.emplace_back(new CHttpSession);
+        sessions.back()->setUseQueue(true);
+        sessions.back()->setResourceType(resourceType);
+        sink.attach(sessions.back().get());
+        sessions.back()->post(request(path), QStringLiteral("n=%1").arg(i));
+    }
+    return sessions;
+}
+
+void TestCHttpSession::signOnCookies_areStoredInJarAndSent()
+{
+    m_holder->setAuthId("AUTH-1");
+    m_holder->setTGC("TGC-1");
+    m_holder->setIdsR("IDSR-1");
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    // The jar keeps the cookies for the sign-on login URL: they go to its folder.
+    session.post(request("/ids/check"), "a=1");
+    QTRY_COMPARE(sink.count(), 1);
+    const QList<QByteArray> names = cookieNames(m_server.requests().last());
+    QVERIFY2(names.contains("imAuthId=AUTH-1"), names.join(" ").constData());
+    QVERIFY(names.contains("PREXG_IMTGC=TGC-1"));
+    QVERIFY(names.contains("prexg_im_ids_r_me=IDSR-1"));
+    QCOMPARE(m_server.requests().last().method, QByteArray("POST"));
+    QCOMPARE(m_server.requests().last().body, QByteArray("a=1"));
+    for (const QString &text : m_log->texts())
+        QVERIFY2(!text.contains("AUTH-1") && !text.contains("TGC-1") && !text.contains("IDSR-1"), qPrintable(text));
+}
+
+void TestCHttpSession::signOnCookies_emptyValuesStayOut()
+{
+    m_holder->setTGC("TGC-ONLY");
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    session.get(request("/ids/only"));
+    QTRY_COMPARE(sink.count(), 1);
+    const QList<QByteArray> names = cookieNames(m_server.requests().last());
+    QVERIFY2(names.contains("PREXG_IMTGC=TGC-ONLY"), names.join(" ").constData());
+    for (const QByteArray &name : names)
+        QVERIFY2(!name.startsWith("imAuthId=") && !name.startsWith("prexg_im_ids_r_me="), name.constData());
+}
+
+void TestCHttpSession::harvest_takesSignOnCookiesFromOwnService()
+{
+    m_holder->setAuthId("OLD");
+    LoopbackReply answer = reply();
+    answer.headers = {{"Set-Cookie", "imAuthId=NEW-AUTH; Path=/"},
+                      {"Set-Cookie", "PREXG_IMTGC=NEW-TGC; Path=/"},
+                      {"Set-Cookie", "prexg_im_ids_r_me=NEW-IDSR; Path=/"},
+                      {"Set-Cookie", "IMTGC=PRODUCTION-NAME; Path=/"}};
+    m_server.enqueue("/center/login.do", answer);
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    session.post(request("/center/login.do"), QString());
+    QTRY_COMPARE(sink.count(), 1);
+    QCOMPARE(m_holder->getAuthId(), QStringLiteral("NEW-AUTH"));
+    QCOMPARE(m_holder->getTGC(), QStringLiteral("NEW-TGC"));
+    QCOMPARE(m_holder->getIdsR(), QStringLiteral("NEW-IDSR"));
+}
+
+void TestCHttpSession::harvest_ignoresCookiesOfOtherHosts()
+{
+    LoopbackHttpServer other;
+    QVERIFY(other.listen());
+    LoopbackReply answer = reply();
+    answer.headers = {{"Set-Cookie", "imAuthId=FOREIGN; Path=/"}};
+    other.setDefaultReply(answer);
+    m_holder->setAuthId("MINE");
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    session.post(QNetworkRequest(QUrl(other.baseUrl().toString() + "/x")), QString());
+    QTRY_COMPARE(sink.count(), 1);
+    QCOMPARE(m_holder->getAuthId(), QStringLiteral("MINE"));
+}
+
+void TestCHttpSession::harvest_expiredCookieClearsValue()
+{
+    m_holder->setAuthId("A");
+    m_holder->setTGC("T");
+    LoopbackReply answer = reply();
+    answer.headers = {{"Set-Cookie", "PREXG_IMTGC=; Path=/; Expires=Thu, 01 Jan 1970 00:00:00 GMT"}};
+    m_server.enqueue("/center/logout.do", answer);
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    session.post(request("/center/logout.do"), QString());
+    QTRY_COMPARE(sink.count(), 1);
+    QVERIFY(m_holder->getTGC().isEmpty());
+    QCOMPARE(m_holder->getAuthId(), QStringLiteral("A"));
+}
+
+void TestCHttpSession::loginFlag_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("expired");
+    QTest::newRow("true") << QByteArray("impassport.prexg.login.flag") << QByteArray("true") << true;
+    QTest::newRow("other capitalisation") << QByteArray("impassport.prexg.login.flag") << QByteArray("True") << false;
+    QTest::newRow("false") << QByteArray("impassport.prexg.login.flag") << QByteArray("false") << false;
+    QTest::newRow("another environment's header") << QByteArray("impassport.login.flag") << QByteArray("true") << false;
+}
+
+void TestCHttpSession::loginFlag()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, expired);
+    LoopbackReply answer = reply();
+    answer.headers = {{name, value}};
+    m_server.enqueue("/center/flag.do", answer);
+    QSignalSpy overdue(m_holder, SIGNAL(signal_UserOverdue()));
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    session.post(request("/center/flag.do"), QString());
+    QTRY_COMPARE(sink.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(sink.count(), 1);
+    QCOMPARE(overdue.count(), expired ? 1 : 0);
+    QCOMPARE(m_log->contains(2, "HttpSession::replyFinished cookie expires, url is flag.do"), expired);
+}
+
+void TestCHttpSession::loginFlag_freesQueuePlace()
+{
+    LoopbackReply answer = reply(200, "{}", 100);
+    answer.headers = {{"impassport.prexg.login.flag", "true"}};
+    m_server.enqueue("/center/expired.do", answer);
+    Sink sink;
+    auto sessions = queuedSessions(CHttpSession::kRunningLimit + 1, "/center/expired.do", sink);
+    QCOMPARE(CHttpSession::cacheListSize(0), 1);
+    QTRY_COMPARE(sink.count(), CHttpSession::kRunningLimit + 1);
+    QCOMPARE(m_server.requests().size(), CHttpSession::kRunningLimit + 1);
+}
+
+void TestCHttpSession::redirect_toOwnServiceIsFollowedWithBody()
+{
+    LoopbackReply moved;
+    moved.redirectTo = "/center/new.do"; // relative: resolved against the answering URL
+    m_server.enqueue("/center/old.do", moved);
+    m_server.enqueue("/center/new.do", reply(200, "{\"code\":0,\"data\":\"new\"}"));
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    QNetworkRequest built = request("/center/old.do");
+    built.setRawHeader("X-Marker", "kept-only-for-same-url");
+    session.post(built, "k=v%26w");
+    QTRY_COMPARE(sink.count(), 1);
+    QCOMPARE(sink.statuses.first(), 200);
+    QCOMPARE(sink.bodies.first(), QByteArray("{\"code\":0,\"data\":\"new\"}"));
+    const QList<LoopbackRequest> seen = m_server.requests();
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen.at(1).path, QStringLiteral("/center/new.do"));
+    QCOMPARE(seen.at(1).method, QByteArray("POST"));
+    QCOMPARE(seen.at(1).body, QByteArray("k=v%26w"));
+    QCOMPARE(seen.at(1).header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    QVERIFY(seen.at(1).header("X-Marker").isEmpty());
+    QVERIFY(m_log->waitFor(2, "HttpSession::replyFinished redirect url new.do"));
+}
+
+void TestCHttpSession::redirect_backToSameUrlResendsStoredRequest()
+{
+    LoopbackReply again;
+    again.redirectTo = url("/center/same.do?step=2");
+    m_server.enqueue("/center/same.do", again);
+    m_server.enqueue("/center/same.do", reply());
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    const QMap<QByteArray, QByteArray> raw{{"X-Raw", "1"}};
+    session.postWithRedirectRaw(request("/center/same.do"), "b=1", &raw);
+    QTRY_COMPARE(sink.count(), 1);
+    const QList<LoopbackRequest> seen = m_server.requests();
+    QCOMPARE(seen.size(), 2);
+    QVERIFY(seen.at(0).header("X-Raw").isEmpty()); // the first send carries none of them
+    QCOMPARE(seen.at(1).header("X-Raw"), QByteArray("1"));
+    QCOMPARE(seen.at(1).method, QByteArray("POST"));
+    QCOMPARE(seen.at(1).body, QByteArray("b=1"));
+    QVERIFY(seen.at(1).query.isEmpty()); // the stored request, not the target
+}
+
+void TestCHttpSession::redirect_toOtherHostGoesToOwner()
+{
+    LoopbackHttpServer other;
+    QVERIFY(other.listen());
+    LoopbackReply away;
+    away.redirectTo = other.baseUrl().toString() + "/steal";
+    m_server.enqueue("/center/away.do", away);
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    session.post(request("/center/away.do"), "secret=1");
+    QTRY_COMPARE(sink.count(), 1);
+    QCOMPARE(sink.statuses.first(), 302);
+    QTest::qWait(50);
+    QVERIFY(other.requests().isEmpty());
+}
+
+void TestCHttpSession::redirect_loopStopsAfterCap()
+{
+    LoopbackReply toB;
+    toB.redirectTo = "/center/b.do";
+    LoopbackReply toA;
+    toA.redirectTo = "/center/a.do";
+    m_server.enqueue("/center/a.do", toB);
+    m_server.enqueue("/center/b.do", toA);
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    session.post(request("/center/a.do"), QString());
+    QTRY_COMPARE(sink.count(), 1);
+    QCOMPARE(sink.statuses.first(), 302);
+    QCOMPARE(m_server.requests().size(), 1 + CHttpSession::kMaxRedirects);
+    QVERIFY(m_log->waitFor(4, "HttpSession::replyFinished redirect limit reached"));
+}
+
+void TestCHttpSession::fileDownload_doesNotFollowIntoStorage()
+{
+    LoopbackReply signedUrl;
+    signedUrl.redirectTo = url("/bucket/obj.bin?XOSSAccessKeyId=K&Signature=S");
+    m_server.enqueue("/center/download.do", signedUrl);
+    HttpFileDownload download;
+    Sink sink;
+    sink.attach(&download);
+    download.get(request("/center/download.do"));
+    QTRY_COMPARE(sink.count(), 1);
+    QCOMPARE(sink.statuses.first(), 302);
+    QCOMPARE(m_server.requests().size(), 1);
+    QVERIFY(download.isOwnServiceUrl(url("/center/other.do")));
+    QVERIFY(!download.isOwnServiceUrl(url("/o?qelAccessKeyId=1")));
+}
+
+void TestCHttpSession::queue_pastLimitWaitsAndRunsInOrder()
+{
+    // The first three running requests end one after another, the others much later.
+    for (int i = 0; i < CHttpSession::kRunningLimit; ++i)
+        m_server.enqueue(QStringLiteral("/center/run%1.do").arg(i), reply(200, "{}", i < 3 ? 400 * (i + 1) : 5000));
+    Sink sink;
+    std::vector<std::unique_ptr<CHttpSession>> sessions;
+    for (int i = 0; i < CHttpSession::kRunningLimit + 3; ++i) {
+        sessions.emplace_back(new CHttpSession);
+        sessions.back()->setUseQueue(true);
+        sink.attach(sessions.back().get());
+        const QString path = i < CHttpSession::kRunningLimit ? QStringLiteral("/center/run%1.do").arg(i)
+                                                              : QStringLiteral("/center/wait%1.do").arg(i);
+        sessions.back()->post(request(path), QString());
+    }
+    QCOMPARE(CHttpSession::runningListSize(0), CHttpSession::kRunningLimit);
+    QCOMPARE(CHttpSession::cacheListSize(0), 3);
+    QVERIFY(m_log->waitFor(2, "add cache list"));
+    QVERIFY(m_log->waitFor(2, "current cache list size = 1 , videoMsg cache list size = 0"));
+    QTRY_COMPARE(m_server.requests().size(), CHttpSession::kRunningLimit + 3);
+    QStringList started;
+    const QList<LoopbackRequest> seen = m_server.requests();
+    for (const LoopbackRequest &r : seen.mid(0, CHttpSession::kRunningLimit))
+        QVERIFY2(r.path.startsWith("/center/run"), qPrintable(r.path));
+    for (const LoopbackRequest &r : seen.mid(CHttpSession::kRunningLimit))
+        started << r.path;
+    QCOMPARE(started, (QStringList{"/center/wait20.do", "/center/wait21.do", "/center/wait22.do"}));
+    for (auto &session : sessions)
+        session->abort();
+    QCOMPARE(sink.count(), CHttpSession::kRunningLimit + 3);
+}
+
+void TestCHttpSession::queue_getNeverWaits()
+{
+    m_server.setDefaultReply(reply(200, "{}", 200));
+    Sink sink;
+    auto sessions = queuedSessions(CHttpSession::kRunningLimit + 1, "/center/slow.do", sink);
+    CHttpSession direct;
+    direct.setUseQueue(true);
+    sink.attach(&direct);
+    direct.get(request("/center/direct.do"));
+    QCOMPARE(CHttpSession::cacheListSize(0), 1);
+    QTRY_COMPARE(sink.count(), CHttpSession::kRunningLimit + 2);
+}
+
+void TestCHttpSession::queue_videoHasItsOwnLimit()
+{
+    m_server.setDefaultReply(reply(200, "{}", 300));
+    Sink sink;
+    auto sessions = queuedSessions(7, "/center/video.do", sink, CHttpSession::kVideoMessageType);
+    // Held back while more than five run: six run, the seventh waits.
+    QCOMPARE(CHttpSession::runningListSize(CHttpSession::kVideoMessageType), 6);
+    QCOMPARE(CHttpSession::cacheListSize(CHttpSession::kVideoMessageType), 1);
+    QCOMPARE(CHttpSession::runningListSize(0), 0);
+    QTRY_COMPARE(sink.count(), 7);
+}
+
+void TestCHttpSession::queue_videoHeldByOrdinaryStartsWhenOrdinaryEnds()
+{
+    m_server.enqueue("/center/ordinary.do", reply(200, "{}", 300));
+    m_server.enqueue("/center/hold.do", reply(200, "{}", 5000));
+    Sink sink;
+    // One ordinary request ends soon; nineteen hold their places much longer.
+    auto first = queuedSessions(1, "/center/ordinary.do", sink);
+    auto holding = queuedSessions(CHttpSession::kRunningLimit - 1, "/center/hold.do", sink);
+    auto waitingOrdinary = queuedSessions(1, "/center/hold.do", sink);
+    auto video = queuedSessions(1, "/center/video.do", sink, CHttpSession::kVideoMessageType);
+    QCOMPARE(CHttpSession::cacheListSize(CHttpSession::kVideoMessageType), 1);
+    // No video request runs, yet the waiting one gets in as soon as an ordinary one ends.
+    QTRY_COMPARE(sink.count(), 2);
+    QTRY_COMPARE(CHttpSession::cacheListSize(CHttpSession::kVideoMessageType), 0);
+    QCOMPARE(CHttpSession::cacheListSize(0), 0);
+    for (auto *list : {&holding, &waitingOrdinary, &video}) {
+        for (auto &session : *list)
+            session->abort();
+    }
+}
+
+void TestCHttpSession::queue_postTwiceStandsOnce()
+{
+    m_server.setDefaultReply(reply(200, "{}", 200));
+    Sink sink;
+    auto sessions = queuedSessions(CHttpSession::kRunningLimit, "/center/slow.do", sink);
+    CHttpSession extra;
+    extra.setUseQueue(true);
+    sink.attach(&extra);
+    extra.post(request("/center/extra.do"), "first");
+    extra.post(request("/center/extra.do"), "second");
+    QCOMPARE(CHttpSession::cacheListSize(0), 1);
+    QTRY_COMPARE(sink.count(), CHttpSession::kRunningLimit + 1);
+    QTest::qWait(100);
+    QCOMPARE(sink.count(), CHttpSession::kRunningLimit + 1);
+    QCOMPARE(m_server.requests().last().body, QByteArray("second"));
+}
+
+void TestCHttpSession::queue_abortLeavesWaitingList()
+{
+    m_server.setDefaultReply(reply(200, "{}", 200));
+    Sink sink;
+    auto sessions = queuedSessions(CHttpSession::kRunningLimit + 1, "/center/slow.do", sink);
+    CHttpSession *waiting = sessions.back().get();
+    QSignalSpy cancelled(waiting, &CHttpSession::cancelled);
+    waiting->abort();
+    QCOMPARE(cancelled.count(), 1);
+    QCOMPARE(CHttpSession::cacheListSize(0), 0);
+    QTRY_COMPARE(sink.count(), CHttpSession::kRunningLimit);
+    QTest::qWait(100);
+    QCOMPARE(m_server.requests().size(), CHttpSession::kRunningLimit);
+}
+
+void TestCHttpSession::queue_destroyedSessionsLeaveLists()
+{
+    m_server.setDefaultReply(reply(200, "{}", 300));
+    Sink sink;
+    auto sessions = queuedSessions(CHttpSession::kRunningLimit + 2, "/center/slow.do", sink);
+    sessions.pop_back(); // a waiting one
+    QCOMPARE(CHttpSession::cacheListSize(0), 1);
+    sessions.erase(sessions.begin()); // a running one: its place goes to the waiting one
+    QCOMPARE(CHttpSession::cacheListSize(0), 0);
+    QCOMPARE(CHttpSession::runningListSize(0), CHttpSession::kRunningLimit);
+    QTRY_COMPARE(sink.count(), CHttpSession::kRunningLimit);
+}
+
+void TestCHttpSession::pool_roundRobinOverFiveManagers()
+{
+    Sink sink;
+    CHttpSession session;
+    sink.attach(&session);
+    for (int i = 0; i < 10; ++i) {
+        session.get(request("/center/rr.do"));
+        QTRY_COMPARE(sink.count(), i + 1);
+    }
+    // Without sign-on values a send takes one manager and a handled reply one more.
+    QCOMPARE(QSet<QNetworkAccessManager *>(sink.managers.begin(), sink.managers.end()).size(), 5);
+    for (int i = 5; i < 10; ++i)
+        QCOMPARE(sink.managers.at(i), sink.managers.at(i - 5));
+    QVERIFY(sink.managers.at(0) != sink.managers.at(1));
+}
+
+void TestCHttpSession::timeout_oneFinishedAndNoneForLateReply()
+{
+    CHttpSession::setDefaultTimeout(200);
+    m_server.enqueue("/center/late.do", reply(200, "{}", 700));
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    session.post(request("/center/late.do"), QString());
+    QTRY_COMPARE(sink.count(), 1);
+    QCOMPARE(sink.errors.first(), int(QNetworkReply::OperationCanceledError));
+    QCOMPARE(sink.statuses.first(), 0);
+    QTest::qWait(900);
+    QCOMPARE(sink.count(), 1);
+    QVERIFY(m_log->contains(2, "Http request abort"));
+}
+
+void TestCHttpSession::abort_withoutReplyOnlyLogs()
+{
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    session.abort();
+    QVERIFY(m_log->waitFor(2, "Http request abort"));
+    QTest::qWait(20);
+    QCOMPARE(sink.count(), 0);
+}
+
+void TestCHttpSession::destructor_abortsPendingReply()
+{
+    m_server.enqueue("/center/pending.do", reply(200, "{}", 300));
+    Sink sink;
+    {
+        CHttpSession session;
+        sink.attach(&session);
+        session.post(request("/center/pending.do"), QString());
+        QTRY_COMPARE(m_server.requests().size(), 1);
+    }
+    QTest::qWait(500);
+    QCOMPARE(sink.count(), 0);
+}
+
+void TestCHttpSession::tls_untrustedCertificateIsReportedAndLogged()
+{
+    LoopbackHttpServer tls;
+    QVERIFY(tls.listenTls());
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    session.get(QNetworkRequest(QUrl(tls.baseUrl().toString() + "/center/secure.do")));
+    QTRY_COMPARE(sink.count(), 1);
+    QCOMPARE(sink.errors.first(), int(QNetworkReply::SslHandshakeFailedError));
+    QVERIFY(m_log->waitFor(2, "ssl error="));
+    QVERIFY(m_log->waitFor(5, "TLS failed, url: secure.do"));
+    QVERIFY(tls.requests().isEmpty());
+}
+
+void TestCHttpSession::otherThread_isRefused()
+{
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    QThread *thread = QThread::create([&] { session.post(request("/center/thread.do"), QString()); });
+    thread->start();
+    QVERIFY(thread->wait(5000));
+    delete thread;
+    QVERIFY(m_log->waitFor(5, "CHttpSession::post() ERROR: called outside the GUI thread"));
+    QTest::qWait(50);
+    QVERIFY(m_server.requests().isEmpty());
+    QCOMPARE(sink.count(), 0);
+}
+
+FRIENDMGR_TEST_MAIN(TestCHttpSession)
+#include "tst_chttpsession.moc"

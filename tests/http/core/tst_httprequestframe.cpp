@@ -1,0 +1,439 @@
+// The request frame against the loopback server: what goes on the wire, the route
+// of every status, re-send counts per request kind, exactly one result (also after
+// a time-out, with the late reply dropped), the release of the object, the monitor
+// hooks and what the log lines leave out.
+
+#include <QPointer>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#include "http/core/CHttpSession.h"
+#include "http/core/CPassportLoginServer.h"
+#include "http/core/HttpRequestFrame.h"
+#include "loopback/LoopbackHttpServer.h"
+#include "LoopbackCatalogue.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestHostContext.h"
+
+Q_DECLARE_METATYPE(HttpResult::Outcome)
+Q_DECLARE_METATYPE(HttpRequestKind)
+
+namespace {
+
+// A request class of one row, as the request classes are.
+class ProbeRequest : public HttpRequestFrame
+{
+public:
+    using HttpRequestFrame::send;
+};
+
+// Every result the readers were given, kept beyond the request objects.
+struct Results {
+    QList<HttpResult> list;
+    HttpRequestFrame::Reader reader()
+    {
+        return [this](const HttpResult &result) { list << result; };
+    }
+};
+
+QString g_baseUrl;
+
+QString serviceUrl()
+{
+    return g_baseUrl + QStringLiteral("/center/probe/run.do");
+}
+
+HttpRequestRow probeRow()
+{
+    return HttpRequestRow("ProbeRequest::run", &serviceUrl);
+}
+
+LoopbackReply reply(int status, const QByteArray &body, int delayMs = 0)
+{
+    LoopbackReply r;
+    r.status = status;
+    r.body = body;
+    r.delayMs = delayMs;
+    return r;
+}
+
+int occurrences(const QByteArray &text, const QByteArray &part)
+{
+    int count = 0;
+    for (int at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+class TestHttpRequestFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void wire_carriesRowContentTypeAgentAndEncodedForm_data();
+    void wire_carriesRowContentTypeAgentAndEncodedForm();
+    void wire_exactlyOneImAuthIdCookie();
+    void wire_noCookieForHostOutsideCatalogue();
+    void statusRoutes_data();
+    void statusRoutes();
+    void resendCounts_data();
+    void resendCounts();
+    void timeout_oneResultAndLateReplyDropped();
+    void timeout_whileWaitingInQueue();
+    void refused_withoutUrlComesAfterTheCall();
+    void secondSend_isRefused();
+    void monitorHooks_getRedactedData();
+    void logLines_carryNoSecrets();
+
+private:
+    void sendProbe(const HttpRequestRow &row, const HttpForm &form, Results &results,
+                   QPointer<ProbeRequest> *object = nullptr, const QString &url = QString());
+
+    LoopbackHttpServer m_server;
+    TestHostContext *m_host = nullptr;
+    CPassportLoginServer *m_holder = nullptr;
+    LogCapture *m_log = nullptr;
+};
+
+void TestHttpRequestFrame::initTestCase()
+{
+    QVERIFY(m_server.listen());
+    QVERIFY(LoopbackCatalogue::pointAt(m_server.port()));
+    g_baseUrl = m_server.baseUrl().toString();
+}
+
+void TestHttpRequestFrame::init()
+{
+    m_host = new TestHostContext;
+    m_host->context().setEnvironment(LoopbackCatalogue::kEnvironment);
+    m_holder = new CPassportLoginServer;
+    m_holder->setAuthId("AUTH-SECRET-77");
+    m_host->context().setPassportLoginServer(m_holder);
+    m_log = new LogCapture(&m_host->context());
+    m_server.clearRequests();
+    m_server.setDefaultReply(reply(200, "{\"code\":0,\"data\":{}}"));
+    CHttpSession::setDefaultTimeout(10000);
+}
+
+void TestHttpRequestFrame::cleanup()
+{
+    HttpMonitorHooks::setExchangeHandler(nullptr);
+    HttpMonitorHooks::setBusinessErrorHandler(nullptr);
+    delete m_log;
+    delete m_host;
+    delete m_holder;
+}
+
+void TestHttpRequestFrame::sendProbe(const HttpRequestRow &row, const HttpForm &form, Results &results,
+                                     QPointer<ProbeRequest> *object, const QString &url)
+{
+    auto *probe = new ProbeRequest;
+    if (object)
+        *object = probe;
+    probe->send(row, form, results.reader(), url);
+}
+
+void TestHttpRequestFrame::wire_carriesRowContentTypeAgentAndEncodedForm_data()
+{
+    QTest::addColumn<int>("contentType");
+    QTest::addColumn<bool>("userAgent");
+    QTest::addColumn<QByteArray>("contentTypeText");
+    QTest::newRow("form") << int(HttpContentType::Form) << false << QByteArray("application/x-www-form-urlencoded");
+    QTest::newRow("utf-8") << int(HttpContentType::FormUtf8) << true
+                           << QByteArray("application/x-www-form-urlencoded; charset=UTF-8");
+    QTest::newRow("utf-8 with semicolon") << int(HttpContentType::FormUtf8Semicolon) << true
+                                          << QByteArray("application/x-www-form-urlencoded; charset=UTF-8;");
+}
+
+void TestHttpRequestFrame::wire_carriesRowContentTypeAgentAndEncodedForm()
+{
+    QFETCH(int, contentType);
+    QFETCH(bool, userAgent);
+    QFETCH(QByteArray, contentTypeText);
+    HttpRequestRow row = probeRow().withContentType(HttpContentType(contentType));
+    if (userAgent)
+        row.withUserAgent();
+    Results results;
+    sendProbe(row, HttpForm{{"code", "S&1=2"}, {"name", QString::fromUtf8("张 三")}}, results);
+    QTRY_COMPARE(results.list.size(), 1);
+    QVERIFY(results.list.first().succeeded());
+    const LoopbackRequest seen = m_server.requests().last();
+    QCOMPARE(seen.method, QByteArray("POST"));
+    QCOMPARE(seen.path, QStringLiteral("/center/probe/run.do"));
+    QCOMPARE(seen.header("Content-Type"), contentTypeText);
+    QCOMPARE(seen.header("User-Agent") == "PcClient", userAgent);
+    QCOMPARE(seen.body, QByteArray("code=S%261%3D2&name=%E5%BC%A0%20%E4%B8%89"));
+    QVERIFY(seen.header("Authorization").isEmpty());
+}
+
+void TestHttpRequestFrame::wire_exactlyOneImAuthIdCookie()
+{
+    // The service itself also set the cookie, so the jar holds one for its host.
+    LoopbackReply setting = reply(200, "{\"code\":0}");
+    setting.headers = {{"Set-Cookie", "imAuthId=AUTH-SECRET-77; Path=/center/probe"}};
+    m_server.enqueue("/center/probe/set.do", setting);
+    Results results;
+    sendProbe(probeRow(), HttpForm(), results, nullptr, g_baseUrl + "/center/probe/set.do");
+    QTRY_COMPARE(results.list.size(), 1);
+    sendProbe(probeRow(), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 2);
+    for (const LoopbackRequest &seen : m_server.requests()) {
+        const QList<QByteArray> lines = seen.headerValues("Cookie");
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(occurrences(lines.first(), "imAuthId="), 1);
+        QVERIFY2(lines.first().contains("imAuthId=AUTH-SECRET-77"), lines.first().constData());
+    }
+}
+
+void TestHttpRequestFrame::wire_noCookieForHostOutsideCatalogue()
+{
+    LoopbackHttpServer other;
+    QVERIFY(other.listen());
+    other.setDefaultReply(reply(200, "{\"code\":0}"));
+    Results results;
+    sendProbe(probeRow(), HttpForm{{"a", "1"}}, results, nullptr, other.baseUrl().toString() + "/elsewhere/x.do");
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(other.requests().size(), 1);
+    QVERIFY(other.requests().first().headerValues("Cookie").isEmpty());
+}
+
+void TestHttpRequestFrame::statusRoutes_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("flagHeader");
+    QTest::addColumn<int>("overrideStatus");
+    QTest::addColumn<int>("overridePath");
+    QTest::addColumn<HttpResult::Outcome>("outcome");
+    QTest::addColumn<QString>("logText");
+    const int none = -2;
+    QTest::newRow("200 code 0") << 200 << QByteArray("{\"code\":0,\"data\":{\"x\":1}}") << QByteArray() << none << 0
+                                << HttpResult::Success << QString();
+    QTest::newRow("200 code not 0") << 200 << QByteArray("{\"code\":7,\"msg\":\"refused\"}") << QByteArray() << none << 0
+                                    << HttpResult::ServerError << "was error,errorCode=7";
+    QTest::newRow("200 not JSON") << 200 << QByteArray("<html>") << QByteArray() << none << 0 << HttpResult::BadReply
+                                  << "JsonString prase error!";
+    QTest::newRow("200 without code") << 200 << QByteArray("{\"data\":1}") << QByteArray() << none << 0
+                                      << HttpResult::BadReply << "was error,errorCode=(none)";
+    QTest::newRow("200 code as text") << 200 << QByteArray("{\"code\":\"0\"}") << QByteArray() << none << 0
+                                      << HttpResult::BadReply << "was error,errorCode=(none)";
+    QTest::newRow("200 array") << 200 << QByteArray("[1]") << QByteArray() << none << 0 << HttpResult::BadReply
+                               << "JsonString prase error!";
+    QTest::newRow("302 without target") << 302 << QByteArray() << QByteArray() << none << 0 << HttpResult::HttpError
+                                        << "ManualRefreshAuthID authid =14";
+    QTest::newRow("480") << 480 << QByteArray() << QByteArray() << none << 0 << HttpResult::LoginExpired
+                         << "CPassportLoginServer::UserOverdue return direct.";
+    QTest::newRow("expired-login header") << 200 << QByteArray("{\"code\":0}") << QByteArray("true") << none << 0
+                                          << HttpResult::LoginExpired << "CPassportLoginServer::UserOverdue return direct.";
+    QTest::newRow("490") << 490 << QByteArray("x") << QByteArray() << none << 0 << HttpResult::HttpError
+                         << "http error,errorCode=490";
+    QTest::newRow("999") << 999 << QByteArray() << QByteArray() << none << 0 << HttpResult::HttpError
+                         << "http error,errorCode=999";
+    QTest::newRow("404") << 404 << QByteArray() << QByteArray() << none << 0 << HttpResult::HttpError
+                         << "http error,errorCode=404";
+    QTest::newRow("dropped connection") << 0 << QByteArray() << QByteArray() << none << 0 << HttpResult::NetworkError
+                                        << "ProbeRequest::run() url=run.do networkerror=";
+    QTest::newRow("row routes 404 to the envelope") << 404 << QByteArray("{\"code\":0}") << QByteArray() << 404
+                                                    << int(HttpPath::ReadEnvelope) << HttpResult::Success << QString();
+    QTest::newRow("row routes other statuses to the envelope")
+        << 409 << QByteArray("{\"code\":3}") << QByteArray() << int(HttpRequestRow::kOtherStatus)
+        << int(HttpPath::ReadEnvelope) << HttpResult::ServerError << "was error,errorCode=3";
+    QTest::newRow("row routes 200 to failure") << 200 << QByteArray("{\"code\":0}") << QByteArray() << 200
+                                               << int(HttpPath::Fail) << HttpResult::HttpError << "http error,errorCode=200";
+}
+
+void TestHttpRequestFrame::statusRoutes()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, flagHeader);
+    QFETCH(int, overrideStatus);
+    QFETCH(int, overridePath);
+    QFETCH(HttpResult::Outcome, outcome);
+    QFETCH(QString, logText);
+    LoopbackReply answer = reply(status, body);
+    answer.dropConnection = status == 0;
+    if (!flagHeader.isEmpty())
+        answer.headers = {{"impassport.prexg.login.flag", flagHeader}};
+    m_server.enqueue("/center/probe/run.do", answer);
+    HttpRequestRow row = probeRow().serverErrorCode(7, "pelto-probe-20001").serverErrorCode(3, "pelto-probe-20003");
+    if (overrideStatus != -2)
+        row.route(overrideStatus, HttpPath(overridePath));
+    Results results;
+    QPointer<ProbeRequest> object;
+    sendProbe(row, HttpForm(), results, &object);
+    QTRY_COMPARE(results.list.size(), 1);
+    const HttpResult &result = results.list.first();
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.attempts, 1);
+    if (outcome == HttpResult::Success && status == 200 && flagHeader.isEmpty())
+        QCOMPARE(SafeJson::getInt(result.data(), "x"), 1);
+    if (outcome == HttpResult::ServerError)
+        QCOMPARE(result.serverErrorCode, result.code == 7 ? QStringLiteral("pelto-probe-20001") : QStringLiteral("pelto-probe-20003"));
+    if (!logText.isEmpty())
+        QVERIFY2(m_log->waitFor(0, logText), qPrintable(m_log->texts().join('\n')));
+    // Every road releases the object, the 480 one included.
+    QTRY_VERIFY(object.isNull());
+    QTest::qWait(20);
+    QCOMPARE(results.list.size(), 1);
+}
+
+void TestHttpRequestFrame::resendCounts_data()
+{
+    QTest::addColumn<HttpRequestKind>("kind");
+    QTest::addColumn<int>("resends");
+    QTest::addColumn<int>("attempts");
+    QTest::newRow("read, three re-sends") << HttpRequestKind::Read << 3 << 4;
+    QTest::newRow("read, none") << HttpRequestKind::Read << 0 << 1;
+    QTest::newRow("write is never re-sent") << HttpRequestKind::Write << 3 << 1;
+    QTest::newRow("write the server tolerates") << HttpRequestKind::WriteResent << 2 << 3;
+}
+
+void TestHttpRequestFrame::resendCounts()
+{
+    QFETCH(HttpRequestKind, kind);
+    QFETCH(int, resends);
+    QFETCH(int, attempts);
+    m_server.enqueue("/center/probe/run.do", reply(503, "busy"));
+    HttpRequestRow row = probeRow().resentOnTimeout(resends).route(503, HttpPath::Resend);
+    row.kind = kind;
+    Results results;
+    sendProbe(row, HttpForm{{"k", "v"}}, results);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::HttpError);
+    QCOMPARE(results.list.first().status, 503);
+    QCOMPARE(results.list.first().attempts, attempts);
+    QTest::qWait(50);
+    QCOMPARE(m_server.requests().size(), attempts);
+    QCOMPARE(results.list.size(), 1);
+}
+
+void TestHttpRequestFrame::timeout_oneResultAndLateReplyDropped()
+{
+    CHttpSession::setDefaultTimeout(200);
+    m_server.enqueue("/center/probe/run.do", reply(200, "{\"code\":0}", 600));
+    Results results;
+    QPointer<ProbeRequest> object;
+    sendProbe(probeRow().resentOnTimeout(1), HttpForm(), results, &object);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::TimedOut);
+    QCOMPARE(results.list.first().attempts, 2);
+    QTRY_VERIFY(object.isNull());
+    QTest::qWait(800); // both late answers come and go
+    QCOMPARE(results.list.size(), 1);
+    QCOMPARE(m_server.requests().size(), 2);
+}
+
+void TestHttpRequestFrame::timeout_whileWaitingInQueue()
+{
+    CHttpSession::setDefaultTimeout(300);
+    m_server.enqueue("/center/probe/block.do", reply(200, "{}", 2000));
+    std::vector<std::unique_ptr<CHttpSession>> blocking;
+    for (int i = 0; i < CHttpSession::kRunningLimit; ++i) {
+        blocking.emplace_back(new CHttpSession);
+        blocking.back()->setUseQueue(true);
+        blocking.back()->setTimeout(5000);
+        QObject::connect(blocking.back().get(), &CHttpSession::finished, [](QNetworkReply *r) { r->deleteLater(); });
+        blocking.back()->post(QNetworkRequest(QUrl(g_baseUrl + "/center/probe/block.do")), QString());
+    }
+    Results results;
+    sendProbe(probeRow().queued(), HttpForm(), results);
+    QCOMPARE(CHttpSession::cacheListSize(0), 1);
+    // The object's own timer ends it while its session still waits: the session leaves the queue.
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::TimedOut);
+    QCOMPARE(CHttpSession::cacheListSize(0), 0);
+    QVERIFY(m_log->waitFor(5, "ProbeRequest::run() url=run.do no answer in time"));
+    for (auto &session : blocking)
+        session->abort();
+    QTest::qWait(50);
+    QCOMPARE(results.list.size(), 1);
+    for (const LoopbackRequest &seen : m_server.requests())
+        QCOMPARE(seen.path, QStringLiteral("/center/probe/block.do"));
+}
+
+void TestHttpRequestFrame::refused_withoutUrlComesAfterTheCall()
+{
+    Results results;
+    QPointer<ProbeRequest> object;
+    sendProbe(HttpRequestRow("ProbeRequest::nowhere", nullptr), HttpForm(), results, &object);
+    QCOMPARE(results.list.size(), 0);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::Refused);
+    QTRY_VERIFY(object.isNull());
+    QVERIFY(m_server.requests().isEmpty());
+}
+
+void TestHttpRequestFrame::secondSend_isRefused()
+{
+    Results first;
+    Results second;
+    auto *probe = new ProbeRequest;
+    probe->send(probeRow(), HttpForm(), first.reader());
+    probe->send(probeRow(), HttpForm(), second.reader());
+    QCOMPARE(second.list.size(), 1);
+    QCOMPARE(second.list.first().outcome, HttpResult::Refused);
+    QTRY_COMPARE(first.list.size(), 1);
+    QVERIFY(first.list.first().succeeded());
+    QCOMPARE(m_server.requests().size(), 1);
+}
+
+void TestHttpRequestFrame::monitorHooks_getRedactedData()
+{
+    QList<HttpExchangeRecord> exchanges;
+    QList<BusinessErrorRecord> errors;
+    HttpMonitorHooks::setExchangeHandler([&](const HttpExchangeRecord &r) { exchanges << r; });
+    HttpMonitorHooks::setBusinessErrorHandler([&](const BusinessErrorRecord &r) { errors << r; });
+    const QByteArray answer = "{\"code\":7,\"msg\":\"not allowed\"}";
+    m_server.enqueue("/center/probe/run.do", reply(200, answer));
+    Results results;
+    sendProbe(probeRow().monitor("probe", "Probing").serverErrorCode(7, "pelto-probe-20001"),
+              HttpForm{{"userId", "10001"}, {"keys", "phone 13800001111"}}, results, nullptr,
+              g_baseUrl + "/center/probe/run.do?sign=SIGNED");
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(exchanges.size(), 1);
+    const HttpExchangeRecord &exchange = exchanges.first();
+    QCOMPARE(exchange.requestName, QStringLiteral("ProbeRequest::run"));
+    QCOMPARE(exchange.url, g_baseUrl + "/center/probe/run.do");
+    QCOMPARE(exchange.body, QStringLiteral("userId=***&keys=***"));
+    QCOMPARE(exchange.status, 200);
+    QCOMPARE(exchange.networkError, 0);
+    QCOMPARE(exchange.bytesReceived, qint64(answer.size()));
+    QCOMPARE(exchange.beginTime.size(), 17);
+    QVERIFY(exchange.durationMs >= 0);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().module, QStringLiteral("probe"));
+    QCOMPARE(errors.first().activity, QStringLiteral("Probing"));
+    QCOMPARE(errors.first().serverErrorCode, QStringLiteral("pelto-probe-20001"));
+    QCOMPARE(errors.first().code, 7);
+    QCOMPARE(errors.first().message, QStringLiteral("not allowed"));
+    QCOMPARE(errors.first().interfaceUrl, g_baseUrl + "/center/probe/run.do");
+}
+
+void TestHttpRequestFrame::logLines_carryNoSecrets()
+{
+    m_server.enqueue("/center/probe/run.do", reply(500, "{\"code\":1,\"data\":{\"mobile\":\"13800001111\"}}"));
+    Results results;
+    sendProbe(probeRow(), HttpForm{{"password", "hunter2"}}, results, nullptr,
+              g_baseUrl + "/center/probe/run.do?token=TOKEN-9");
+    QTRY_COMPARE(results.list.size(), 1);
+    QVERIFY(m_log->waitFor(5, "ProbeRequest::run() url=run.do http error,errorCode=500"));
+    m_log->sync();
+    for (const QString &text : m_log->texts()) {
+        for (const char *secret : {"AUTH-SECRET-77", "hunter2", "TOKEN-9", "13800001111"})
+            QVERIFY2(!text.contains(QLatin1String(secret)), qPrintable(text));
+    }
+}
+
+FRIENDMGR_TEST_MAIN(TestHttpRequestFrame)
+#include "tst_httprequestframe.moc"
