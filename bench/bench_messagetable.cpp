@@ -4,7 +4,8 @@
 // same work done by bare prepared statements in one transaction on the same
 // connections: the chat tables with their indexes, a stored-id lookup and an
 // insert per message, the page select per chat and the search select per table.
-// Each round starts from a new file; the medians are compared.
+// The save is also done through the bare sqlite3 C API on a connection of its
+// own to the same file. Each round starts from a new file; the medians are compared.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
@@ -12,8 +13,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -29,7 +33,7 @@ namespace {
 constexpr int kMessages = 100000;
 constexpr int kChats = 100;
 constexpr int kPage = 20;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 QString chatId(const QString &prefix, int chat)
 {
@@ -128,6 +132,82 @@ bool bareSave(const QList<DBMessageSave> &messages)
     return db.commit();
 }
 
+// The bare save through the C API: the same tables, indexes, lookup and
+// 25-column insert per message, in one transaction, texts bound as UTF-16, with
+// the page cache of the module's connections.
+bool bareCSave(const QList<DBMessageSave> &messages, const QString &path)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    const auto exec = [db](const QString &sql) {
+        return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    const auto prepare = [db](const QString &sql) {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare16_v2(db, sql.utf16(), -1, &statement, nullptr);
+        return statement;
+    };
+    const auto bindText = [](sqlite3_stmt *statement, int index, const QString &text) {
+        sqlite3_bind_text16(statement, index, text.utf16(), text.size() * 2, SQLITE_STATIC);
+    };
+    // The page cache the module's message-record connections have.
+    exec(QStringLiteral("PRAGMA cache_size = -16384"));
+    bool ok = exec(QStringLiteral("BEGIN"));
+    struct Statements
+    {
+        sqlite3_stmt *lookup = nullptr;
+        sqlite3_stmt *insert = nullptr;
+    };
+    QHash<QString, Statements> statements;
+    for (const DBMessageSave &m : messages) {
+        Statements &s = statements[m.unique_jid];
+        if (!s.insert) {
+            const QString bare = QStringLiteral("msgrecord_") + m.unique_jid;
+            const QString name = table(m.unique_jid);
+            exec(QStringLiteral("CREATE TABLE ") + name + DBMsgRecord::messageColumns());
+            exec(QStringLiteral("CREATE INDEX ") + CommonFun::quoteIdentifier(bare + "_index1") + " on " + name
+                 + "(messageid)");
+            exec(QStringLiteral("CREATE INDEX ") + CommonFun::quoteIdentifier(bare + "_index_time") + " on " + name
+                 + "(ztime)");
+            exec(QStringLiteral("CREATE INDEX ") + CommonFun::quoteIdentifier(bare + "_index_sequenceId") + " on "
+                 + name + "(sequenceId)");
+            s.lookup = prepare(QStringLiteral("SELECT time FROM ") + name + QStringLiteral(" WHERE messageid = ?"));
+            s.insert = prepare(QStringLiteral("INSERT INTO ") + name + QStringLiteral(" (")
+                               + DBMessageSave::saveFormColumns()
+                               + QStringLiteral(") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        }
+        bindText(s.lookup, 1, m.messageid);
+        const bool stored = sqlite3_step(s.lookup) == SQLITE_ROW;
+        sqlite3_reset(s.lookup);
+        if (stored)
+            continue;
+        const QString *texts[] = {&m.id,          &m.jid,          &m.unique_jid, &m.sender,       &m.time,
+                                  &m.content,     &m.true_content, &m.message_flag, &m.title_color, nullptr,
+                                  &m.typeText14,  &m.typeText15,   &m.typeText6,  &m.typeText16,   &m.messageid,
+                                  &m.receivetime, nullptr,         &m.senderJid,  &m.ztime,        &m.msgStatus,
+                                  &m.burnFlag,    &m.atlist,       &m.sequenceId, &m.picSubDir,    nullptr};
+        for (int i = 0; i < 25; ++i) {
+            if (texts[i])
+                bindText(s.insert, i + 1, *texts[i]);
+        }
+        sqlite3_bind_int(s.insert, 10, m.message_type);
+        sqlite3_bind_int(s.insert, 17, m.readed);
+        sqlite3_bind_int(s.insert, 25, m.bIsSecurity ? 1 : 0);
+        ok = sqlite3_step(s.insert) == SQLITE_DONE && ok;
+        sqlite3_reset(s.insert);
+    }
+    for (const Statements &s : statements) {
+        sqlite3_finalize(s.lookup);
+        sqlite3_finalize(s.insert);
+    }
+    ok = exec(QStringLiteral("COMMIT")) && ok;
+    sqlite3_close(db);
+    return ok;
+}
+
 int tablePages(const QString &prefix)
 {
     int rows = 0;
@@ -193,6 +273,8 @@ int bareSearch(const QString &prefix)
 struct Timing
 {
     double saveMs = 0;
+    double cSaveMs = 0;
+    int cStored = 0;
     double pagesMs = 0;
     double searchMs = 0;
     int stored = 0;
@@ -211,46 +293,55 @@ int storedRows(const QString &prefix)
     return rows;
 }
 
-// One round on a new file: the table class first or second, as asked.
-bool round(bool tableFirst, Timing *tableTiming, Timing *bareTiming)
+// One round on a new file. The file grows with each save, so the three saves
+// take turns: the round's number says which goes first.
+bool round(int number, Timing *tableTiming, Timing *bareTiming)
 {
     TestDatabaseFolder folder;
     if (!DBMsgRecord::initOpenMsgDataBase(folder.folder()))
         return false;
     const QList<DBMessageSave> tableMessages = makeMessages(QStringLiteral("t"));
     const QList<DBMessageSave> bareMessages = makeMessages(QStringLiteral("b"));
+    const QList<DBMessageSave> cMessages = makeMessages(QStringLiteral("c"));
     QElapsedTimer timer;
-    const auto runTable = [&] {
-        timer.start();
-        DBMessage::saveMessage(tableMessages);
-        tableTiming->saveMs = timer.nsecsElapsed() / 1e6;
-        timer.restart();
-        tableTiming->pageRows = tablePages(QStringLiteral("t"));
-        tableTiming->pagesMs = timer.nsecsElapsed() / 1e6;
-        tableTiming->stored = storedRows(QStringLiteral("t"));
+    bool cSaved = false;
+    const std::function<void()> arms[] = {
+        [&] {
+            timer.start();
+            DBMessage::saveMessage(tableMessages);
+            tableTiming->saveMs = timer.nsecsElapsed() / 1e6;
+            timer.restart();
+            tableTiming->pageRows = tablePages(QStringLiteral("t"));
+            tableTiming->pagesMs = timer.nsecsElapsed() / 1e6;
+            tableTiming->stored = storedRows(QStringLiteral("t"));
+        },
+        [&] {
+            timer.start();
+            bareSave(bareMessages);
+            bareTiming->saveMs = timer.nsecsElapsed() / 1e6;
+            timer.restart();
+            bareTiming->pageRows = barePages(QStringLiteral("b"));
+            bareTiming->pagesMs = timer.nsecsElapsed() / 1e6;
+            bareTiming->stored = storedRows(QStringLiteral("b"));
+        },
+        [&] {
+            timer.start();
+            cSaved = bareCSave(cMessages, folder.folder() + QStringLiteral("/localDataNew.db"));
+            bareTiming->cSaveMs = timer.nsecsElapsed() / 1e6;
+            bareTiming->cStored = storedRows(QStringLiteral("c"));
+        },
     };
-    const auto runBare = [&] {
-        timer.start();
-        bareSave(bareMessages);
-        bareTiming->saveMs = timer.nsecsElapsed() / 1e6;
-        timer.restart();
-        bareTiming->pageRows = barePages(QStringLiteral("b"));
-        bareTiming->pagesMs = timer.nsecsElapsed() / 1e6;
-        bareTiming->stored = storedRows(QStringLiteral("b"));
-    };
-    if (tableFirst) {
-        runTable();
-        runBare();
-    } else {
-        runBare();
-        runTable();
-    }
+    for (int i = 0; i < 3; ++i)
+        arms[(number + i) % 3]();
+    if (!cSaved)
+        return false;
     // The search over all chats finds both sets; each side searches the same file.
     timer.start();
     tableTiming->found = tableSearch();
     tableTiming->searchMs = timer.nsecsElapsed() / 1e6;
     timer.restart();
-    bareTiming->found = bareSearch(QStringLiteral("t")) + bareSearch(QStringLiteral("b"));
+    bareTiming->found =
+        bareSearch(QStringLiteral("t")) + bareSearch(QStringLiteral("b")) + bareSearch(QStringLiteral("c"));
     bareTiming->searchMs = timer.nsecsElapsed() / 1e6;
     DBMsgRecord::closeDataBase();
     return true;
@@ -268,11 +359,11 @@ int main(int argc, char *argv[])
 {
     TestEnvironment::prepare();
     QApplication app(argc, argv);
-    std::vector<double> tableSave, tablePagesMs, tableSearchMs, bareSaveMs, barePagesMs, bareSearchMs;
+    std::vector<double> tableSave, tablePagesMs, tableSearchMs, bareSaveMs, barePagesMs, bareSearchMs, cSaveMs;
     Timing table, bare;
     for (int i = 0; i < kRounds; ++i) {
-        if (!round(i % 2 == 0, &table, &bare)) {
-            std::fprintf(stderr, "bench_messagetable: cannot open the database\n");
+        if (!round(i, &table, &bare)) {
+            std::fprintf(stderr, "bench_messagetable: cannot open or write the database\n");
             return 1;
         }
         tableSave.push_back(table.saveMs);
@@ -281,6 +372,7 @@ int main(int argc, char *argv[])
         bareSaveMs.push_back(bare.saveMs);
         barePagesMs.push_back(bare.pagesMs);
         bareSearchMs.push_back(bare.searchMs);
+        cSaveMs.push_back(bare.cSaveMs);
     }
     std::printf("bench_messagetable: %d messages in %d chats, %d rounds, medians\n", kMessages, kChats, kRounds);
     std::printf("  stored: table %d, bare %d; page rows: table %d, bare %d; found: table %d, bare %d\n", table.stored,
@@ -293,7 +385,10 @@ int main(int argc, char *argv[])
     line("save (messages)", median(tableSave), median(bareSaveMs), kMessages);
     line("newest pages (chats)", median(tablePagesMs), median(barePagesMs), kChats);
     line("search all (calls)", median(tableSearchMs), median(bareSearchMs), 1);
-    const bool whole = table.stored == kMessages && bare.stored == kMessages && table.pageRows == kChats * kPage
+    std::printf("  save, bare C API      %8.1f ms %9.0f/s   DBMessage/C %.2f, bare Qt/C %.2f (C time / time)\n",
+                median(cSaveMs), kMessages / (median(cSaveMs) / 1000.0), median(cSaveMs) / median(tableSave),
+                median(cSaveMs) / median(bareSaveMs));
+    const bool whole = bare.cStored == kMessages && table.stored == kMessages && bare.stored == kMessages && table.pageRows == kChats * kPage
                        && bare.pageRows == kChats * kPage && table.found == bare.found;
     return whole ? 0 : 1;
 }

@@ -319,6 +319,13 @@ DBMessageSave DBMessageSave::fromRow(const DBMessageRow &row)
 
 QVariantList DBMessageSave::saveFormValues() const
 {
+    QVector<QVariant> values;
+    saveFormValuesInto(values);
+    return values.toList();
+}
+
+void DBMessageSave::saveFormValuesInto(QVector<QVariant> &values) const
+{
     const Extensions extensions = saveExtensions(message_type);
     QString storedAtList;
     if (message_type == 51)
@@ -328,7 +335,7 @@ QVariantList DBMessageSave::saveFormValues() const
     else
         storedAtList = atlist;
 
-    QVariantList values;
+    values.clear();
     values.reserve(25);
     values << id << jid << unique_jid << sender << time << content << true_content << message_flag
            << title_color << message_type << saveValue(*this, extensions.extension1)
@@ -336,7 +343,6 @@ QVariantList DBMessageSave::saveFormValues() const
            << (savesVideoRotateFrom16(message_type) ? typeText16 : typeText7) << messageid << receivetime
            << readed << senderJid << ztime << msgStatus << burnFlag << storedAtList << sequenceId << picSubDir
            << (bIsSecurity ? 1 : 0);
-    return values;
 }
 
 QString DBMessageSave::saveFormColumns()

@@ -7,7 +7,9 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
+#include <QVector>
 
 class QSqlQuery;
 struct DBMessageRow;
@@ -29,6 +31,8 @@ struct DBMessageSave
     // A text nobody set is a null text (stored as NULL); the columns a
     // message type leaves unused get the empty text.
     QVariantList saveFormValues() const;
+    // The same into values (emptied first), for a batch that reuses one buffer.
+    void saveFormValuesInto(QVector<QVariant> &values) const;
     // "id, jid, unique_jid, ..., picSubDir, bIsSecurity": the INSERT column
     // list that saveFormValues() follows.
     static QString saveFormColumns();

@@ -13,28 +13,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// One attachment: a file, a picture or an audio clip.
-struct DuuMsgFileItem
-{
-    // {"id","n","sz"}: true when the text is a JSON object; else unchanged.
-    bool fromJson(const QString &text);
-    // {"id","n","du"}; "sz" is not read.
-    bool fromAudioJson(const QString &text);
-    QString toJson() const;
-    QString toAudioJson() const;
+#include "records/NoticeMsgRecord.h"
 
-    QString id;
-    QString name;
-    qint64 size = 0;
-    int duration = 0;
-};
-
-// One acknowledging user and the value that orders the acknowledgements.
-struct DuuMsgAckItem
-{
-    QString userId;
-    QString ackValue;
-};
+using DuuMsgFileItem = NoticeMsgFileItem<1>;
+using DuuMsgAckItem = NoticeMsgAckItem<1>;
 
 // One row of the sender search of the Duu table.
 struct DuuMsgSenderCount
@@ -67,57 +49,14 @@ struct DuuMsgMethodData
     QList<DuuMsgMethodItem> buttons;
 };
 
-struct DuuMsgData
+// The members a Duu notice shares with a Ding notice come first; its own follow.
+struct DuuMsgData : NoticeMsgRecord<DuuMsgFileItem, DuuMsgAckItem>
 {
     DuuMsgData();
     DuuMsgData(const DuuMsgData &other);
     DuuMsgData &operator=(const DuuMsgData &other);
     ~DuuMsgData();
 
-    // Column texts of the list members and their reading; a reading does
-    // nothing for an empty text.
-    QString fileListColumnText() const;
-    void setFileListFromColumn(const QString &text);
-    QString picListColumnText() const;
-    void setPicListFromColumn(const QString &text);
-    // Written only for type 1; empty otherwise.
-    QString audioColumnText() const;
-    void setAudioFromColumn(const QString &text);
-    QString ackListColumnText() const;
-    // Appends to ackUserIdList and puts the users, highest ack value first,
-    // in front of ackUserIds.
-    void setAckListFromColumn(const QString &text);
-    QString unAckListColumnText() const;
-    void setUnAckListFromColumn(const QString &text);
-
-    QString extraText1;
-    QString sessionId;
-    QString createrJid;
-    int type = 0;
-    qint64 maxSeq = 0;
-    qint64 readSeq = 0;
-    QString msgContent;
-    QString createrNickName;
-    QString extraText2;
-    QString time;
-    QString updateTime;
-    qint64 extraNumber1 = 0;
-    bool isRecv = false;
-    bool isMyAckFlag = false;
-    QStringList ackUserIds;
-    QStringList unAckUserIdList;
-    QString newReplyTime;
-    qint64 newReplyTimeValue = 0;
-    DuuMsgFileItem audio;
-    QList<DuuMsgFileItem> fileList;
-    QList<DuuMsgFileItem> picList;
-    QList<DuuMsgAckItem> ackUserIdList;
-    QStringList operatorIds;
-    QString pcLink;
-    QList<QPair<qint32, qint32>> extraPairs;
-    bool isAtMyFlag = false;
-    bool category = false;
-    bool replied = false;
     int level = 0;
     int extraNumber2 = 0;
     DuuMsgMethodData methodData;

@@ -1,22 +1,13 @@
 #include "db/contacts/DBDeletedFriend.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include "db/core/DB.h"
+#include "db/core/DBStatement.h"
 #include "db/core/DBValues.h"
-#include "env/LogLine.h"
 
 namespace {
-
-bool run(QSqlQuery &query, const char *where, const QString &jid)
-{
-    if (query.exec())
-        return true;
-    LOG_ERROR << where << " ERROR:" << query.lastError().text() << " jid=" << jid;
-    return false;
-}
 
 // The friend table stores the flag as text: empty, "0" and "false" are false.
 bool employeeFlag(const QString &value)
@@ -51,7 +42,7 @@ bool DBDeletedFriend::saveDeletedFriend(const QString &jid)
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("INSERT INTO deletedfriendnew (jid) VALUES (?)"));
     query.addBindValue(DBValues::text(jid));
-    return run(query, "DBDeletedFriend::saveDeletedFriend()", jid);
+    return DBStatement::exec(query, {"DBDeletedFriend::saveDeletedFriend()", "jid", jid});
 }
 
 bool DBDeletedFriend::deleteFromTable(const QString &myjid, const QString &frdjid)
@@ -60,7 +51,7 @@ bool DBDeletedFriend::deleteFromTable(const QString &myjid, const QString &frdji
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("DELETE FROM deletedfriendnew WHERE jid = ?"));
     query.addBindValue(DBValues::text(frdjid));
-    return run(query, "DBDeletedFriend::deleteFromTable()", frdjid);
+    return DBStatement::exec(query, {"DBDeletedFriend::deleteFromTable()", "jid", frdjid});
 }
 
 QMap<QString, FriendData> DBDeletedFriend::getDeletedFriendList()
@@ -71,7 +62,7 @@ QMap<QString, FriendData> DBDeletedFriend::getDeletedFriendList()
         "SELECT a.jid,b.nickname ,b.accountuid, b.accountno, b.issys,b.photoname, b.isemployee,b.companycode,"
         "b.mysetname, b.extension2,b.namePY,b.firstNameLatterPY FROM deletedfriendnew a left join localfriendNew b "
         "on a.jid = b.jid "));
-    if (!run(query, "DBDeletedFriend::getDeletedFriendList()", QString()))
+    if (!DBStatement::exec(query, {"DBDeletedFriend::getDeletedFriendList()", "jid", QString()}))
         return friends;
     while (query.next()) {
         const FriendData data = friendFromQuery(query);
@@ -84,7 +75,7 @@ int DBDeletedFriend::getDeletedFriendCount()
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT count(0) FROM deletedfriendnew"));
-    if (run(query, "DBDeletedFriend::getDeletedFriendCount()", QString()) && query.next())
+    if (DBStatement::exec(query, {"DBDeletedFriend::getDeletedFriendCount()", "jid", QString()}) && query.next())
         return query.value(0).toInt();
     return 0;
 }

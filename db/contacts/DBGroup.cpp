@@ -6,8 +6,8 @@
 #include <QVariant>
 
 #include "db/core/DB.h"
+#include "db/core/DBStatement.h"
 #include "db/core/DBValues.h"
-#include "env/LogLine.h"
 
 namespace {
 
@@ -58,19 +58,9 @@ const TwinTable kOutsideVersions = {
     "myjid",
 };
 
-
-bool exec(QSqlQuery &query, const char *statement, const QVariantList &values)
+DBStatement::Failure failure(const char *operation, const TwinTable &table, const QString &key)
 {
-    if (!query.prepare(QString::fromLatin1(statement)))
-        return false;
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
-
-void logFailure(const char *operation, const QSqlQuery &query, const TwinTable &table, const QString &key)
-{
-    LOG_ERROR << operation << " ERROR:" << query.lastError().text() << " " << table.keyName << "=" << key;
+    return {operation, table.keyName, key};
 }
 
 // Inserts the row of the key, or sets the value of the row that exists.
@@ -78,35 +68,29 @@ bool saveKeyed(const TwinTable &table, const QString &key, const QString &value,
 {
     QSqlQuery query(DB::getWriteDB());
     query.setForwardOnly(true);
-    if (!exec(query, table.lookup, {DBValues::text(key)})) {
-        logFailure(operation, query, table, key);
+    if (!DBStatement::run(query, QString::fromLatin1(table.lookup), {DBValues::text(key)},
+                          failure(operation, table, key)))
         return false;
-    }
     const bool stored = query.next();
     query.finish();
-    const bool ok = stored ? exec(query, table.update, {DBValues::text(value), DBValues::text(key)})
-                           : exec(query, table.insert, {DBValues::text(key), DBValues::text(value)});
-    if (!ok)
-        logFailure(operation, query, table, key);
-    return ok;
+    return stored ? DBStatement::run(query, QString::fromLatin1(table.update),
+                                     {DBValues::text(value), DBValues::text(key)}, failure(operation, table, key))
+                  : DBStatement::run(query, QString::fromLatin1(table.insert),
+                                     {DBValues::text(key), DBValues::text(value)}, failure(operation, table, key));
 }
 
 bool renameGroup(const TwinTable &table, const QString &groupId, const QString &groupName, const char *operation)
 {
     QSqlQuery query(DB::getWriteDB());
-    const bool ok = exec(query, table.update, {DBValues::text(groupName), DBValues::text(groupId)});
-    if (!ok)
-        logFailure(operation, query, table, groupId);
-    return ok;
+    return DBStatement::run(query, QString::fromLatin1(table.update),
+                            {DBValues::text(groupName), DBValues::text(groupId)}, failure(operation, table, groupId));
 }
 
 bool deleteGroup(const TwinTable &table, const QString &groupId, const char *operation)
 {
     QSqlQuery query(DB::getWriteDB());
-    const bool ok = exec(query, table.remove, {DBValues::text(groupId)});
-    if (!ok)
-        logFailure(operation, query, table, groupId);
-    return ok;
+    return DBStatement::run(query, QString::fromLatin1(table.remove), {DBValues::text(groupId)},
+                            failure(operation, table, groupId));
 }
 
 GroupData groupFromQuery(const QSqlQuery &query)
@@ -122,10 +106,8 @@ QList<GroupData> readGroups(const TwinTable &table, const char *operation)
     QList<GroupData> groups;
     QSqlQuery query(DB::getReadDB());
     query.setForwardOnly(true);
-    if (!exec(query, table.read, {})) {
-        LOG_ERROR << operation << " ERROR:" << query.lastError().text();
+    if (!DBStatement::run(query, QString::fromLatin1(table.read), {}, {operation}))
         return groups;
-    }
     while (query.next())
         groups.append(groupFromQuery(query));
     return groups;
@@ -136,10 +118,9 @@ QString readVersion(const TwinTable &table, const QString &myJid, const char *op
     QString version = QStringLiteral("-1");
     QSqlQuery query(DB::getReadDB());
     query.setForwardOnly(true);
-    if (!exec(query, table.read, {DBValues::text(myJid)})) {
-        logFailure(operation, query, table, myJid);
+    if (!DBStatement::run(query, QString::fromLatin1(table.read), {DBValues::text(myJid)},
+                          failure(operation, table, myJid)))
         return version;
-    }
     if (query.next())
         version = query.value(0).toString();
     return version;

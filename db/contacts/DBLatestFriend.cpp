@@ -11,6 +11,8 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
+#include "db/core/DBBatch.h"
+#include "db/core/DBStatement.h"
 #include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
@@ -46,7 +48,7 @@ QString placeholders(int count)
     return text;
 }
 
-// " AND a.Jid NOT IN (?, ...)" for a non-empty list; bindList binds its values.
+// " AND a.Jid NOT IN (?, ...)" for a non-empty list; textValues binds its values.
 QString exclusion(const QString &column, const QStringList &jids)
 {
     if (jids.isEmpty())
@@ -55,78 +57,20 @@ QString exclusion(const QString &column, const QStringList &jids)
            + QStringLiteral(")");
 }
 
-void bindList(QSqlQuery &query, const QStringList &values)
-{
-    for (const QString &value : values)
-        query.addBindValue(DBValues::text(value));
-}
-
 // "%text%" with the LIKE wildcards of the text taken literally (ESCAPE '\').
 QString containsPattern(const QString &text)
 {
     return QStringLiteral("%") + CommonFun::escapeLikePattern(text) + QStringLiteral("%");
 }
 
-bool hasTransactions(const QSqlDatabase &db)
+// The values of a list bound as texts.
+QVariantList textValues(const QStringList &values)
 {
-    return db.driver() && db.driver()->hasFeature(QSqlDriver::Transactions);
-}
-
-bool beginBatch(QSqlDatabase &db, bool wanted, const char *operation)
-{
-    if (!wanted || !hasTransactions(db))
-        return false;
-    if (db.transaction())
-        return true;
-    LOG_ERROR << operation << " ERROR:begin failed:" << db.lastError().text();
-    return false;
-}
-
-void commitBatch(QSqlDatabase &db, const char *operation)
-{
-    if (db.commit())
-        return;
-    LOG_ERROR << operation << " ERROR:commit failed:" << db.lastError().text();
-    db.rollback();
-}
-
-// Prepares, binds and runs; the failure is logged once with the key.
-bool run(QSqlQuery &query, const QString &statement, const QVariantList &values, const char *operation,
-         const QString &key = QString())
-{
-    bool ok = query.prepare(statement);
-    if (ok) {
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (!ok) {
-        if (key.isNull())
-            LOG_ERROR << operation << " ERROR:" << query.lastError().text();
-        else
-            LOG_ERROR << operation << " ERROR:" << query.lastError().text() << " jid=" << key;
-    }
-    return ok;
-}
-
-// Prepares the statement and binds the values; logs a failed prepare.
-bool prepareWith(QSqlQuery &query, const QString &statement, const QStringList &values, const char *operation)
-{
-    query.setForwardOnly(true);
-    if (!query.prepare(statement)) {
-        LOG_ERROR << operation << " ERROR:" << query.lastError().text();
-        return false;
-    }
-    bindList(query, values);
-    return true;
-}
-
-bool execLogged(QSqlQuery &query, const char *operation)
-{
-    if (query.exec())
-        return true;
-    LOG_ERROR << operation << " ERROR:" << query.lastError().text();
-    return false;
+    QVariantList bound;
+    bound.reserve(values.size());
+    for (const QString &value : values)
+        bound.append(DBValues::text(value));
+    return bound;
 }
 
 QSqlDatabase queryConnection(bool threadConnection)
@@ -249,7 +193,7 @@ void DBLatestFriend::batchSaveLatestFriend(const QList<DBFriendData> &listLatest
     if (listLatestData.isEmpty())
         return;
     QSqlDatabase db = DB::getWriteDB();
-    const bool inTransaction = beginBatch(db, true, "DBLatestFriend::batchSaveLatestFriend");
+    DBBatch batch(db, "DBLatestFriend::batchSaveLatestFriend");
     QSqlQuery lookup(db);
     QSqlQuery insert(db);
     QSqlQuery update(db);
@@ -266,8 +210,6 @@ void DBLatestFriend::batchSaveLatestFriend(const QList<DBFriendData> &listLatest
                                                                : insert.lastError();
         LOG_ERROR << "DBLatestFriend::batchSaveLatestFriend,ERROR:" << error.text()
                   << " records=" << listLatestData.size();
-        if (inTransaction)
-            db.rollback();
         return;
     }
     for (const DBFriendData &latest : listLatestData) {
@@ -296,32 +238,33 @@ void DBLatestFriend::batchSaveLatestFriend(const QList<DBFriendData> &listLatest
             LOG_ERROR << "DBLatestFriend::batchSaveLatestFriend,ERROR:" << write.lastError().text()
                       << " jid=" << latest.jid;
     }
-    if (inTransaction)
-        commitBatch(db, "DBLatestFriend::batchSaveLatestFriend");
+    batch.commit();
 }
 
 void DBLatestFriend::updateLatestMsg(const QString &strContactJid, const QString &strLastContent,
                                      const QString &strLastTime)
 {
     QSqlQuery query(DB::getWriteDB());
-    run(query, QStringLiteral("UPDATE latestfriendnew SET lastcontent = ?, time = ?, isLocalSession = 1 WHERE jid = ?"),
+    DBStatement::run(
+        query, QStringLiteral("UPDATE latestfriendnew SET lastcontent = ?, time = ?, isLocalSession = 1 WHERE jid = ?"),
         {DBValues::text(strLastContent), DBValues::text(strLastTime), DBValues::text(strContactJid)},
-        "DBLatestFriend::updateLatestMsg()", strContactJid);
+        {"DBLatestFriend::updateLatestMsg()", "jid", strContactJid});
 }
 
 bool DBLatestFriend::delLatestFriend(const QString &myjid, const QString &frdjid)
 {
     Q_UNUSED(myjid)
     QSqlQuery query(DB::getWriteDB());
-    return run(query, QStringLiteral("DELETE FROM latestfriendnew WHERE jid = ?"), {DBValues::text(frdjid)},
-               "DBLatestFriend::delLatestFriend()", frdjid);
+    return DBStatement::run(query, QStringLiteral("DELETE FROM latestfriendnew WHERE jid = ?"),
+                            {DBValues::text(frdjid)}, {"DBLatestFriend::delLatestFriend()", "jid", frdjid});
 }
 
 bool DBLatestFriend::delAllLatestFriend(const QString &jid)
 {
     Q_UNUSED(jid)
     QSqlQuery query(DB::getWriteDB());
-    return run(query, QStringLiteral("DELETE FROM latestfriendnew"), {}, "DBLatestFriend::delAllLatestFriend()");
+    return DBStatement::run(query, QStringLiteral("DELETE FROM latestfriendnew"), {},
+                            {"DBLatestFriend::delAllLatestFriend()"});
 }
 
 QMap<QString, QString> DBLatestFriend::getLatestSessionTime(bool bThreadConnection)
@@ -332,9 +275,9 @@ QMap<QString, QString> DBLatestFriend::getLatestSessionTime(bool bThreadConnecti
     const QDate since = CommonFun::currentDateTime().date().addMonths(-3);
     const QString threshold = QDateTime(since, QTime(0, 0), Qt::LocalTime).toString(kStoredTimeMsFormat);
     QSqlQuery query(queryConnection(bThreadConnection));
-    if (!prepareWith(query, QStringLiteral("SELECT jid, time FROM latestfriendnew WHERE jid != '' AND time > ?"),
-                     {threshold}, "DBLatestFriend::getLatestSessionTime()")
-        || !execLogged(query, "DBLatestFriend::getLatestSessionTime()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::run(query, QStringLiteral("SELECT jid, time FROM latestfriendnew WHERE jid != '' AND time > ?"),
+                          textValues({threshold}), {"DBLatestFriend::getLatestSessionTime()"}))
         return result;
     while (query.next())
         result.insert(query.value(0).toString(), recencyKey(query.value(1).toString()));
@@ -361,8 +304,8 @@ QMap<QString, FriendData> DBLatestFriend::searchLatestFriend(const QString &strT
         values = QStringList{pattern, pattern, pattern, pattern};
     }
     QSqlQuery query(queryConnection(bThreadConnection));
-    if (!prepareWith(query, statement, values, "DBLatestFriend::searchLatestFriend()")
-        || !execLogged(query, "DBLatestFriend::searchLatestFriend()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::run(query, statement, textValues(values), {"DBLatestFriend::searchLatestFriend()"}))
         return result;
     while (query.next()) {
         const FriendData contact = recentContactFromQuery(query);
@@ -375,9 +318,9 @@ QStringList DBLatestFriend::getLatestFriendJidList()
 {
     QStringList result;
     QSqlQuery query(DB::getReadDB());
-    if (!prepareWith(query, QStringLiteral("SELECT jid FROM latestfriendnew ORDER BY time DESC"), {},
-                     "DBLatestFriend::getLatestFriendJidList()")
-        || !execLogged(query, "DBLatestFriend::getLatestFriendJidList()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::run(query, QStringLiteral("SELECT jid FROM latestfriendnew ORDER BY time DESC"), {},
+                          {"DBLatestFriend::getLatestFriendJidList()"}))
         return result;
     while (query.next())
         result.append(textOrEmpty(query.value(0)));
@@ -388,9 +331,10 @@ QMap<QString, DBFriendData> DBLatestFriend::getLatestFriendJidLikeC()
 {
     QMap<QString, DBFriendData> result;
     QSqlQuery query(DB::getReadDB());
-    if (!prepareWith(query, QStringLiteral("SELECT jid, time, lastcontent FROM latestfriendnew WHERE jid LIKE '%c%'"),
-                     {}, "DBLatestFriend::getLatestFriendJidLikeC()")
-        || !execLogged(query, "DBLatestFriend::getLatestFriendJidLikeC()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::run(query,
+                          QStringLiteral("SELECT jid, time, lastcontent FROM latestfriendnew WHERE jid LIKE '%c%'"), {},
+                          {"DBLatestFriend::getLatestFriendJidLikeC()"}))
         return result;
     while (query.next()) {
         DBFriendData latest;
@@ -407,9 +351,10 @@ QStringList DBLatestFriend::getRecentChatJidList(int nType)
     constexpr int kMaxJids = 50;
     QStringList result;
     QSqlQuery query(DB::getReadDB());
-    if (!prepareWith(query, QStringLiteral("SELECT jid FROM latestfriendnew WHERE issystemnotice = 0 ORDER BY time DESC"),
-                     {}, "DBLatestFriend::getRecentChatJidList()")
-        || !execLogged(query, "DBLatestFriend::getRecentChatJidList()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::run(query,
+                          QStringLiteral("SELECT jid FROM latestfriendnew WHERE issystemnotice = 0 ORDER BY time DESC"),
+                          {}, {"DBLatestFriend::getRecentChatJidList()"}))
         return result;
     while (result.size() < kMaxJids && query.next()) {
         const QString jid = query.value(0).toString();
@@ -427,9 +372,10 @@ MessageData DBLatestFriend::getLatestMessage(const QString &strJid)
     MessageData message;
     QSqlQuery query(DB::getReadDB());
     query.setForwardOnly(true);
-    if (!run(query,
-             QStringLiteral("SELECT time, lastcontent FROM latestfriendnew WHERE jid = ? ORDER BY time DESC LIMIT 1"),
-             {DBValues::text(strJid)}, "DBLatestFriend::getLatestMessage()", strJid))
+    if (!DBStatement::run(
+            query,
+            QStringLiteral("SELECT time, lastcontent FROM latestfriendnew WHERE jid = ? ORDER BY time DESC LIMIT 1"),
+            {DBValues::text(strJid)}, {"DBLatestFriend::getLatestMessage()", "jid", strJid}))
         return message;
     if (query.next()) {
         message.timeText = query.value(0).toString();
@@ -443,10 +389,11 @@ QVector<DBFriendData> DBLatestFriend::getLatestFriendPage(int nLimit, int nOffse
     QVector<DBFriendData> result;
     QSqlQuery query(DB::getReadDB());
     query.setForwardOnly(true);
-    if (!run(query,
-             QStringLiteral("SELECT jid, time, lastcontent, issystemnotice, appkey, isTop FROM latestfriendnew "
-                            "ORDER BY time DESC LIMIT ? OFFSET ?"),
-             {nLimit, nOffset}, "DBLatestFriend::getLatestFriendPage()"))
+    if (!DBStatement::run(
+            query,
+            QStringLiteral("SELECT jid, time, lastcontent, issystemnotice, appkey, isTop FROM latestfriendnew "
+                           "ORDER BY time DESC LIMIT ? OFFSET ?"),
+            {nLimit, nOffset}, {"DBLatestFriend::getLatestFriendPage()"}))
         return result;
     while (query.next()) {
         DBFriendData latest = latestFromQuery(query);
@@ -465,10 +412,11 @@ DBFriendData DBLatestFriend::getLatestFriendByJid(const QString &strJid)
     DBFriendData result;
     QSqlQuery query(DB::getReadDB());
     query.setForwardOnly(true);
-    if (!run(query,
-             QStringLiteral("SELECT jid, time, lastcontent, issystemnotice, appkey, isTop FROM latestfriendnew "
-                            "WHERE jid = ?"),
-             {DBValues::text(strJid)}, "DBLatestFriend::getLatestFriendByJid()", strJid))
+    if (!DBStatement::run(
+            query,
+            QStringLiteral("SELECT jid, time, lastcontent, issystemnotice, appkey, isTop FROM latestfriendnew "
+                           "WHERE jid = ?"),
+            {DBValues::text(strJid)}, {"DBLatestFriend::getLatestFriendByJid()", "jid", strJid}))
         return result;
     if (query.next()) {
         result = latestFromQuery(query);
@@ -486,11 +434,9 @@ QVector<QString> DBLatestFriend::getRecentContactJidPage(int nLimit, int nOffset
                        "AND (jid NOT LIKE '%sysmsg%') AND (jid NOT LIKE '%vroom%')")
         + exclusion(QStringLiteral("jid"), listExclude) + QStringLiteral(") ORDER BY time DESC LIMIT ? OFFSET ?");
     QSqlQuery query(DB::getReadDB());
-    if (!prepareWith(query, statement, listExclude, "DBLatestFriend::getRecentContactJidPage()"))
-        return result;
-    query.addBindValue(nLimit);
-    query.addBindValue(nOffset);
-    if (!execLogged(query, "DBLatestFriend::getRecentContactJidPage()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::run(query, statement, textValues(listExclude) << nLimit << nOffset,
+                          {"DBLatestFriend::getRecentContactJidPage()"}))
         return result;
     while (query.next())
         result.append(textOrEmpty(query.value(0)));
@@ -508,12 +454,10 @@ QVector<DBFriendData> DBLatestFriend::searchLatestFriendAndRoom(const QString &s
         + exclusion(QStringLiteral("a.jid"), listExclude)
         + QStringLiteral(" AND (b.nickname LIKE ? ESCAPE '\\' OR b.namePY LIKE ? ESCAPE '\\') ORDER BY a.time DESC");
     QSqlQuery query(DB::getReadDB());
-    if (!prepareWith(query, statement, listExclude, "DBLatestFriend::searchLatestFriendAndRoom()"))
-        return result;
+    query.setForwardOnly(true);
     const QString pattern = containsPattern(strText);
-    query.addBindValue(pattern);
-    query.addBindValue(pattern);
-    if (!execLogged(query, "DBLatestFriend::searchLatestFriendAndRoom()"))
+    if (!DBStatement::run(query, statement, textValues(listExclude) << pattern << pattern,
+                          {"DBLatestFriend::searchLatestFriendAndRoom()"}))
         return result;
     while (query.next()) {
         DBFriendData found;
@@ -532,8 +476,7 @@ void DBLatestFriend::batchSaveUnCloseSession(const QList<DBFriendData> &listSess
     if (listSessionData.isEmpty())
         return;
     QSqlDatabase db = DB::getWriteDB();
-    const bool inTransaction =
-        beginBatch(db, listSessionData.size() > 1, "DBLatestFriend::batchSaveUnCloseSession()");
+    DBBatch batch(db, "DBLatestFriend::batchSaveUnCloseSession()", listSessionData.size() > 1);
     QSqlQuery lookup(db);
     QSqlQuery insert(db);
     QSqlQuery update(db);
@@ -550,8 +493,6 @@ void DBLatestFriend::batchSaveUnCloseSession(const QList<DBFriendData> &listSess
                                                                : update.lastError();
         LOG_ERROR << "DBLatestFriend::batchSaveUnCloseSession() ERROR:" << error.text()
                   << " sessions=" << listSessionData.size();
-        if (inTransaction)
-            db.rollback();
         return;
     }
     for (const DBFriendData &session : listSessionData) {
@@ -585,30 +526,30 @@ void DBLatestFriend::batchSaveUnCloseSession(const QList<DBFriendData> &listSess
             LOG_ERROR << "DBLatestFriend::batchSaveUnCloseSession() ERROR:" << write.lastError().text()
                       << " jid=" << session.jid;
     }
-    if (inTransaction)
-        commitBatch(db, "DBLatestFriend::batchSaveUnCloseSession()");
+    batch.commit();
 }
 
 bool DBLatestFriend::UpdateServiceNumSessionIsFold(const QString &strJID, bool bIsFold)
 {
     QSqlQuery query(DB::getWriteDB());
     query.setForwardOnly(true);
-    if (!run(query, QStringLiteral("SELECT 1 FROM unclosesession WHERE Jid = ?"), {DBValues::text(strJID)},
-             "DBLatestFriend::UpdateServiceNumSessionIsFold()", strJID))
+    if (!DBStatement::run(query, QStringLiteral("SELECT 1 FROM unclosesession WHERE Jid = ?"), {DBValues::text(strJID)},
+                          {"DBLatestFriend::UpdateServiceNumSessionIsFold()", "jid", strJID}))
         return false;
     if (!query.next())
         return true;
     query.finish();
-    return run(query, QStringLiteral("UPDATE unclosesession SET isFold = ? WHERE Jid = ?"),
-               {DBValues::flag(bIsFold), DBValues::text(strJID)}, "DBLatestFriend::UpdateServiceNumSessionIsFold()", strJID);
+    return DBStatement::run(query, QStringLiteral("UPDATE unclosesession SET isFold = ? WHERE Jid = ?"),
+                            {DBValues::flag(bIsFold), DBValues::text(strJID)},
+                            {"DBLatestFriend::UpdateServiceNumSessionIsFold()", "jid", strJID});
 }
 
 bool DBLatestFriend::updateSessionAttachGroup(const QString &strSessionJID, const QString &strGroupID)
 {
     QSqlQuery query(DB::getWriteDB());
-    return run(query, QStringLiteral("UPDATE unclosesession SET AttachGroupID = ? WHERE Jid = ?"),
-               {DBValues::text(strGroupID), DBValues::text(strSessionJID)}, "DBLatestFriend::updateSessionAttachGroup()",
-               strSessionJID);
+    return DBStatement::run(query, QStringLiteral("UPDATE unclosesession SET AttachGroupID = ? WHERE Jid = ?"),
+                            {DBValues::text(strGroupID), DBValues::text(strSessionJID)},
+                            {"DBLatestFriend::updateSessionAttachGroup()", "jid", strSessionJID});
 }
 
 bool DBLatestFriend::updateSessionTopStatus(const QString &strJID, bool bIsTop, bool bIsServer)
@@ -616,23 +557,27 @@ bool DBLatestFriend::updateSessionTopStatus(const QString &strJID, bool bIsTop, 
     // A service-number session is pinned the same way as any other.
     Q_UNUSED(bIsServer)
     QSqlQuery query(DB::getWriteDB());
-    return run(query, QStringLiteral("UPDATE unclosesession SET IsTop = ? WHERE Jid = ?"),
-               {DBValues::flag(bIsTop), DBValues::text(strJID)}, "DBLatestFriend::updateSessionTopStatus()", strJID);
+    return DBStatement::run(query, QStringLiteral("UPDATE unclosesession SET IsTop = ? WHERE Jid = ?"),
+                            {DBValues::flag(bIsTop), DBValues::text(strJID)},
+                            {"DBLatestFriend::updateSessionTopStatus()", "jid", strJID});
 }
 
 bool DBLatestFriend::deleteLocalSession(const QString &strJID)
 {
     QSqlQuery query(DB::getWriteDB());
-    return run(query, QStringLiteral("DELETE FROM unclosesession WHERE Jid = ?"), {DBValues::text(strJID)},
-               "DBLatestFriend::deleteLocalSession()", strJID);
+    return DBStatement::run(query, QStringLiteral("DELETE FROM unclosesession WHERE Jid = ?"), {DBValues::text(strJID)},
+                            {"DBLatestFriend::deleteLocalSession()", "jid", strJID});
 }
 
 bool DBLatestFriend::deleteLocalAllSession()
 {
     QSqlQuery query(DB::getWriteDB());
-    if (!run(query, QStringLiteral("DELETE FROM unclosesession"), {}, "DBLatestFriend::deleteLocalAllSession()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::run(query, QStringLiteral("DELETE FROM unclosesession"), {},
+                          {"DBLatestFriend::deleteLocalAllSession()"}))
         return false;
-    return run(query, QStringLiteral("DELETE FROM unclosesessionorder"), {}, "DBLatestFriend::deleteLocalAllSession()");
+    return DBStatement::run(query, QStringLiteral("DELETE FROM unclosesessionorder"), {},
+                            {"DBLatestFriend::deleteLocalAllSession()"});
 }
 
 bool DBLatestFriend::SaveUnCloseSessionListOrder(const QString &strUserID, const QString &strSessionListOrder)
@@ -676,24 +621,26 @@ QList<DBFriendData> DBLatestFriend::getNormalUnCloseSession(const QStringList &l
     // first and newest first; a session without a latest time after the dated
     // ones of its pin class.
     QSqlQuery ordered(db);
-    if (!prepareWith(ordered,
-                     kSessionSelect
-                         + QStringLiteral("WHERE ((a.Jid NOT LIKE 'KFCNL%' AND a.IsFold = 0 AND a.AttachGroupID = '' "
-                                          "AND a.IsGroup != 1) OR (a.Jid LIKE 'KFCNL%'))")
-                         + exclusion(QStringLiteral("a.Jid"), listNoMetion)
-                         + QStringLiteral(" ORDER BY a.IsTop DESC, b.time DESC LIMIT 1000"),
-                     listNoMetion, "DBLatestFriend::getNormalUnCloseSession()")
-        || !execLogged(ordered, "DBLatestFriend::getNormalUnCloseSession()"))
+    ordered.setForwardOnly(true);
+    if (!DBStatement::run(
+            ordered,
+            kSessionSelect
+                + QStringLiteral("WHERE ((a.Jid NOT LIKE 'KFCNL%' AND a.IsFold = 0 AND a.AttachGroupID = '' "
+                                 "AND a.IsGroup != 1) OR (a.Jid LIKE 'KFCNL%'))")
+                + exclusion(QStringLiteral("a.Jid"), listNoMetion)
+                + QStringLiteral(" ORDER BY a.IsTop DESC, b.time DESC LIMIT 1000"),
+            textValues(listNoMetion), {"DBLatestFriend::getNormalUnCloseSession()"}))
         return result;
     result = readSessions(ordered, true);
     ordered.finish();
     // Then the group sessions and the folded entry, whatever the list says.
     QSqlQuery entries(db);
-    if (!prepareWith(entries,
-                     QStringLiteral("SELECT Jid, '', '', Issystemnotice, Appkey, IsTop, isFold, AttachGroupID, IsGroup "
-                                    "FROM unclosesession WHERE IsGroup = 1 OR Jid = ?"),
-                     {inFoldServerNumJid()}, "DBLatestFriend::getNormalUnCloseSession()")
-        || !execLogged(entries, "DBLatestFriend::getNormalUnCloseSession()"))
+    entries.setForwardOnly(true);
+    if (!DBStatement::run(
+            entries,
+            QStringLiteral("SELECT Jid, '', '', Issystemnotice, Appkey, IsTop, isFold, AttachGroupID, IsGroup "
+                           "FROM unclosesession WHERE IsGroup = 1 OR Jid = ?"),
+            textValues({inFoldServerNumJid()}), {"DBLatestFriend::getNormalUnCloseSession()"}))
         return QList<DBFriendData>();
     result += readSessions(entries, true);
     return result;
@@ -704,11 +651,12 @@ QList<DBFriendData> DBLatestFriend::getNoMetionSession(const QStringList &listNo
     if (listNoMetion.isEmpty())
         return QList<DBFriendData>();
     QSqlQuery query(DB::getReadDB());
-    if (!prepareWith(query,
-                     kSessionSelect + QStringLiteral("WHERE a.Jid IN (") + placeholders(listNoMetion.size())
-                         + QStringLiteral(") AND a.IsFold = 0 AND b.time != '' ORDER BY a.IsTop DESC, b.time DESC"),
-                     listNoMetion, "DBLatestFriend::getNoMetionSession()")
-        || !execLogged(query, "DBLatestFriend::getNoMetionSession()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::run(
+            query,
+            kSessionSelect + QStringLiteral("WHERE a.Jid IN (") + placeholders(listNoMetion.size())
+                + QStringLiteral(") AND a.IsFold = 0 AND b.time != '' ORDER BY a.IsTop DESC, b.time DESC"),
+            textValues(listNoMetion), {"DBLatestFriend::getNoMetionSession()"}))
         return QList<DBFriendData>();
     return readSessions(query, false);
 }
@@ -716,12 +664,12 @@ QList<DBFriendData> DBLatestFriend::getNoMetionSession(const QStringList &listNo
 QList<DBFriendData> DBLatestFriend::getInFoldServerSession()
 {
     QSqlQuery query(DB::getReadDB());
-    if (!prepareWith(query,
-                     kSessionSelect
-                         + QStringLiteral("WHERE b.time != '' AND a.IsFold = 1 AND a.Issystemnotice = 1 "
-                                          "AND a.Jid NOT LIKE 'KFCNL%' ORDER BY a.IsTop DESC, b.time DESC"),
-                     {}, "DBLatestFriend::getInFoldServerSession()")
-        || !execLogged(query, "DBLatestFriend::getInFoldServerSession()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::run(query,
+                          kSessionSelect
+                              + QStringLiteral("WHERE b.time != '' AND a.IsFold = 1 AND a.Issystemnotice = 1 "
+                                               "AND a.Jid NOT LIKE 'KFCNL%' ORDER BY a.IsTop DESC, b.time DESC"),
+                          {}, {"DBLatestFriend::getInFoldServerSession()"}))
         return QList<DBFriendData>();
     return readSessions(query, false);
 }
@@ -729,7 +677,7 @@ QList<DBFriendData> DBLatestFriend::getInFoldServerSession()
 bool DBLatestFriend::batchUpdateUnCloseSession(const QList<DBFriendData> &listSessionData, bool bMainConnection)
 {
     QSqlDatabase db = bMainConnection ? DB::getReadDB() : DB::getWriteDB();
-    const bool inTransaction = beginBatch(db, true, "DBLatestFriend::batchUpdateUnCloseSession()");
+    DBBatch batch(db, "DBLatestFriend::batchUpdateUnCloseSession()");
     bool result = false;
     QSqlQuery query(db);
     for (const DBFriendData &session : listSessionData) {
@@ -750,23 +698,22 @@ bool DBLatestFriend::batchUpdateUnCloseSession(const QList<DBFriendData> &listSe
         if (pieces.isEmpty())
             continue;
         values << DBValues::text(session.jid);
-        result = run(query,
-                     QStringLiteral("UPDATE unclosesession SET ") + pieces.join(QStringLiteral(", "))
-                         + QStringLiteral(" WHERE Jid = ?"),
-                     values, "DBLatestFriend::batchUpdateUnCloseSession()", session.jid);
+        result = DBStatement::run(query,
+                                  QStringLiteral("UPDATE unclosesession SET ") + pieces.join(QStringLiteral(", "))
+                                      + QStringLiteral(" WHERE Jid = ?"),
+                                  values, {"DBLatestFriend::batchUpdateUnCloseSession()", "jid", session.jid});
     }
-    if (inTransaction)
-        commitBatch(db, "DBLatestFriend::batchUpdateUnCloseSession()");
+    batch.commit();
     return result;
 }
 
 QString DBLatestFriend::getUnCloseSessionListOrder(const QString &strUserID)
 {
     QSqlQuery query(DB::getReadDB());
-    if (!prepareWith(query,
-                     QStringLiteral("SELECT UserID, SessionOrderString FROM unclosesessionorder WHERE UserID = ?"),
-                     {strUserID}, "DBLatestFriend::getUnCloseSessionListOrder()")
-        || !execLogged(query, "DBLatestFriend::getUnCloseSessionListOrder()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::run(query,
+                          QStringLiteral("SELECT UserID, SessionOrderString FROM unclosesessionorder WHERE UserID = ?"),
+                          textValues({strUserID}), {"DBLatestFriend::getUnCloseSessionListOrder()"}))
         return QString(QLatin1String(""));
     return query.next() ? textOrEmpty(query.value(1)) : QString(QLatin1String(""));
 }
@@ -774,14 +721,15 @@ QString DBLatestFriend::getUnCloseSessionListOrder(const QString &strUserID)
 QList<DBFriendData> DBLatestFriend::getGroupUnCloseSession(const QStringList &listExclude)
 {
     QSqlQuery query(DB::getReadDB());
-    if (!prepareWith(query,
-                     kSessionSelect
-                         + QStringLiteral("WHERE (a.Jid NOT LIKE 'KFCNL%' AND a.IsFold = 0 AND a.AttachGroupID != '' "
-                                          "AND b.time != '')")
-                         + exclusion(QStringLiteral("a.Jid"), listExclude)
-                         + QStringLiteral(" ORDER BY a.IsTop DESC, b.time DESC"),
-                     listExclude, "DBLatestFriend::getGroupUnCloseSession()")
-        || !execLogged(query, "DBLatestFriend::getGroupUnCloseSession()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::run(
+            query,
+            kSessionSelect
+                + QStringLiteral("WHERE (a.Jid NOT LIKE 'KFCNL%' AND a.IsFold = 0 AND a.AttachGroupID != '' "
+                                 "AND b.time != '')")
+                + exclusion(QStringLiteral("a.Jid"), listExclude)
+                + QStringLiteral(" ORDER BY a.IsTop DESC, b.time DESC"),
+            textValues(listExclude), {"DBLatestFriend::getGroupUnCloseSession()"}))
         return QList<DBFriendData>();
     return readSessions(query, true);
 }
@@ -791,14 +739,13 @@ QMap<QString, DBFriendData> DBLatestFriend::getSessionGroupLatest(const QStringL
     QMap<QString, DBFriendData> result;
     QSqlQuery query(DB::getReadDB());
     // SQLite takes the other columns of each group from the row of the greatest time.
-    if (!prepareWith(query,
-                     QStringLiteral("SELECT a.AttachGroupID, a.Jid, MAX(b.time) AS newTime, b.lastcontent, a.isFold "
-                                    "FROM unclosesession a LEFT JOIN latestfriendnew b ON a.Jid = b.jid "
-                                    "WHERE (a.AttachGroupID != '' OR a.isFold = 1) AND b.time != ''")
-                         + exclusion(QStringLiteral("a.Jid"), listExclude)
-                         + QStringLiteral(" GROUP BY a.AttachGroupID"),
-                     listExclude, "DBLatestFriend::getSessionGroupLatest()")
-        || !execLogged(query, "DBLatestFriend::getSessionGroupLatest()"))
+    if (!DBStatement::run(
+            query,
+            QStringLiteral("SELECT a.AttachGroupID, a.Jid, MAX(b.time) AS newTime, b.lastcontent, a.isFold "
+                           "FROM unclosesession a LEFT JOIN latestfriendnew b ON a.Jid = b.jid "
+                           "WHERE (a.AttachGroupID != '' OR a.isFold = 1) AND b.time != ''")
+                + exclusion(QStringLiteral("a.Jid"), listExclude) + QStringLiteral(" GROUP BY a.AttachGroupID"),
+            textValues(listExclude), {"DBLatestFriend::getSessionGroupLatest()"}))
         return result;
     while (query.next()) {
         DBFriendData latest;
@@ -818,8 +765,8 @@ QStringList DBLatestFriend::getTopSessionJidList()
     QStringList result;
     QSqlQuery query(DB::getReadDB());
     query.setForwardOnly(true);
-    if (!run(query, QStringLiteral("SELECT Jid FROM unclosesession WHERE IsTop = ?"), {1},
-             "DBLatestFriend::getTopSessionJidList()"))
+    if (!DBStatement::run(query, QStringLiteral("SELECT Jid FROM unclosesession WHERE IsTop = ?"), {1},
+                          {"DBLatestFriend::getTopSessionJidList()"}))
         return result;
     while (query.next()) {
         const QString jid = query.value(0).toString();

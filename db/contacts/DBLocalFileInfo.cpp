@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include "db/core/DB.h"
+#include "db/core/DBStatement.h"
 #include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
@@ -30,28 +31,20 @@ QString statusColumn(int index)
     }
 }
 
-bool execLogged(QSqlQuery &query, const char *function, const QString &keyName, const QString &key)
-{
-    const bool ok = query.exec();
-    if (!ok)
-        LOG_ERROR << function << " ERROR:" << query.lastError().text() << " " << keyName << "=" << key;
-    return ok;
-}
-
 // 1 when the table has a row of the key, 0 when not, -1 when the check failed.
-int rowExists(QSqlDatabase &db, const char *function, const QString &table, const QString &keyColumn, const QString &key)
+int rowExists(QSqlDatabase &db, const char *function, const QString &table, const char *keyColumn, const QString &key)
 {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT COUNT(1) FROM ") + table + QStringLiteral(" WHERE ") + keyColumn
                   + QStringLiteral(" = ?"));
     query.addBindValue(DBValues::text(key));
-    if (!execLogged(query, function, keyColumn, key) || !query.next())
+    if (!DBStatement::exec(query, {function, keyColumn, key}) || !query.next())
         return -1;
     return query.value(0).toLongLong() != 0 ? 1 : 0;
 }
 
 // Update or insert of a row with one key column, decided by the row.
-bool saveKeyedRow(const char *function, const QString &table, const QString &keyColumn, const QString &key,
+bool saveKeyedRow(const char *function, const QString &table, const char *keyColumn, const QString &key,
                   const QStringList &columns, const QVariantList &values)
 {
     QSqlDatabase db = DB::getWriteDB();
@@ -79,26 +72,26 @@ bool saveKeyedRow(const char *function, const QString &table, const QString &key
         for (const QVariant &value : values)
             query.addBindValue(value);
     }
-    return execLogged(query, function, keyColumn, key);
+    return DBStatement::exec(query, {function, keyColumn, key});
 }
 
-bool deleteKeyedRow(const char *function, const QString &table, const QString &keyColumn, const QString &key)
+bool deleteKeyedRow(const char *function, const QString &table, const char *keyColumn, const QString &key)
 {
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"));
     query.addBindValue(DBValues::text(key));
-    return execLogged(query, function, keyColumn, key);
+    return DBStatement::exec(query, {function, keyColumn, key});
 }
 
 // The first row's values of the columns for the key; false when there is none.
-bool readKeyedRow(const char *function, const QString &table, const QString &keyColumn, const QString &key,
+bool readKeyedRow(const char *function, const QString &table, const char *keyColumn, const QString &key,
                   const QStringList &columns, QStringList &values)
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + table
                   + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"));
     query.addBindValue(DBValues::text(key));
-    if (!execLogged(query, function, keyColumn, key) || !query.next())
+    if (!DBStatement::exec(query, {function, keyColumn, key}) || !query.next())
         return false;
     values.clear();
     for (int i = 0; i < columns.size(); ++i)
@@ -106,7 +99,7 @@ bool readKeyedRow(const char *function, const QString &table, const QString &key
     return true;
 }
 
-QString readKeyedText(const char *function, const QString &table, const QString &keyColumn, const QString &key,
+QString readKeyedText(const char *function, const QString &table, const char *keyColumn, const QString &key,
                       const QString &column)
 {
     QStringList values;
@@ -115,7 +108,7 @@ QString readKeyedText(const char *function, const QString &table, const QString 
     return DBValues::text(values.first());
 }
 
-bool countKeyedRows(const char *function, const QString &table, const QString &keyColumn, const QString &key)
+bool countKeyedRows(const char *function, const QString &table, const char *keyColumn, const QString &key)
 {
     QSqlDatabase db = DB::getReadDB();
     return rowExists(db, function, table, keyColumn, key) == 1;
@@ -154,7 +147,7 @@ bool DBLocalFileInfo::saveLocalFileInfo(const LocalFileData &localFileData)
     query.addBindValue(DBValues::text(localFileData.fileSize));
     query.addBindValue(localFileData.type);
     query.addBindValue(localFileData.sendType ? 1 : 0);
-    return execLogged(query, "DBLocalFileInfo::saveLocalFileInfo()", QStringLiteral("fileId"), localFileData.fileId);
+    return DBStatement::exec(query, {"DBLocalFileInfo::saveLocalFileInfo()", "fileId", localFileData.fileId});
 }
 
 bool DBLocalFileInfo::deleteLocalFileInfo(QString strLocalFilePath, QString strFileTime)
@@ -163,7 +156,7 @@ bool DBLocalFileInfo::deleteLocalFileInfo(QString strLocalFilePath, QString strF
     query.prepare(QStringLiteral("DELETE FROM localfileinfonew WHERE filepath = ? AND filetime = ?"));
     query.addBindValue(DBValues::text(strLocalFilePath));
     query.addBindValue(DBValues::text(strFileTime));
-    return execLogged(query, "DBLocalFileInfo::deleteLocalFileInfo()", QStringLiteral("filetime"), strFileTime);
+    return DBStatement::exec(query, {"DBLocalFileInfo::deleteLocalFileInfo()", "filetime", strFileTime});
 }
 
 QList<LocalFileData> DBLocalFileInfo::getLocalFileInfoList(bool sendType)
@@ -173,8 +166,8 @@ QList<LocalFileData> DBLocalFileInfo::getLocalFileInfoList(bool sendType)
     query.prepare(QStringLiteral("SELECT filepath, fromJid, filetime, fileId, fileSize, type FROM localfileinfonew "
                                  "WHERE sendType = ?"));
     query.addBindValue(sendType ? 1 : 0);
-    if (!execLogged(query, "DBLocalFileInfo::getLocalFileInfoList()", QStringLiteral("sendType"),
-                    QString::number(sendType ? 1 : 0)))
+    if (!DBStatement::exec(query,
+                           {"DBLocalFileInfo::getLocalFileInfoList()", "sendType", QString::number(sendType ? 1 : 0)}))
         return list;
     while (query.next())
         list.append(localFileFromQuery(query, sendType));
@@ -183,64 +176,61 @@ QList<LocalFileData> DBLocalFileInfo::getLocalFileInfoList(bool sendType)
 
 void DBLocalFileInfo::saveResumeFileInfo(QString strFileID, QString strFilePath)
 {
-    saveKeyedRow("DBLocalFileInfo::saveResumeFileInfo()", QStringLiteral("resumefile"), QStringLiteral("fileID"), strFileID,
+    saveKeyedRow("DBLocalFileInfo::saveResumeFileInfo()", QStringLiteral("resumefile"), "fileID", strFileID,
                  {QStringLiteral("filePath")}, {DBValues::text(strFilePath)});
 }
 
 QString DBLocalFileInfo::getResumeFilePath(QString strFileID)
 {
-    return readKeyedText("DBLocalFileInfo::getResumeFilePath()", QStringLiteral("resumefile"), QStringLiteral("fileID"),
-                         strFileID, QStringLiteral("filePath"));
+    return readKeyedText("DBLocalFileInfo::getResumeFilePath()", QStringLiteral("resumefile"), "fileID", strFileID,
+                         QStringLiteral("filePath"));
 }
 
 void DBLocalFileInfo::deleteResumeFileInfo(QString strFileID)
 {
-    deleteKeyedRow("DBLocalFileInfo::deleteResumeFileInfo()", QStringLiteral("resumefile"), QStringLiteral("fileID"),
-                   strFileID);
+    deleteKeyedRow("DBLocalFileInfo::deleteResumeFileInfo()", QStringLiteral("resumefile"), "fileID", strFileID);
 }
 
 bool DBLocalFileInfo::saveCloudFileLocalPath(QString strCloudFileID, QString strLocalPath)
 {
     return saveKeyedRow("DBLocalFileInfo::saveCloudFileLocalPath()", QStringLiteral("cloudfilelocalinfo"),
-                        QStringLiteral("cloudfileid"), strCloudFileID, {QStringLiteral("localpath")},
-                        {DBValues::text(strLocalPath)});
+                        "cloudfileid", strCloudFileID, {QStringLiteral("localpath")}, {DBValues::text(strLocalPath)});
 }
 
 bool DBLocalFileInfo::saveShareFileLocalPath(QString strShareFileID, QString strLocalPath)
 {
     return saveKeyedRow("DBLocalFileInfo::saveShareFileLocalPath()", QStringLiteral("sharefilelocalinfo"),
-                        QStringLiteral("sharefileid"), strShareFileID, {QStringLiteral("localpath")},
-                        {DBValues::text(strLocalPath)});
+                        "sharefileid", strShareFileID, {QStringLiteral("localpath")}, {DBValues::text(strLocalPath)});
 }
 
 bool DBLocalFileInfo::DeleteCloudFileLocalPath(QString strCloudFileID)
 {
     return deleteKeyedRow("DBLocalFileInfo::DeleteCloudFileLocalPath()", QStringLiteral("cloudfilelocalinfo"),
-                          QStringLiteral("cloudfileid"), strCloudFileID);
+                          "cloudfileid", strCloudFileID);
 }
 
 bool DBLocalFileInfo::DeleteShareFileLocalPath(QString strShareFileID)
 {
     return deleteKeyedRow("DBLocalFileInfo::DeleteShareFileLocalPath()", QStringLiteral("sharefilelocalinfo"),
-                          QStringLiteral("sharefileid"), strShareFileID);
+                          "sharefileid", strShareFileID);
 }
 
 QString DBLocalFileInfo::GetCloudFileLocalPath(QString strCloudFileID)
 {
     return readKeyedText("DBLocalFileInfo::GetCloudFileLocalPath()", QStringLiteral("cloudfilelocalinfo"),
-                         QStringLiteral("cloudfileid"), strCloudFileID, QStringLiteral("localpath"));
+                         "cloudfileid", strCloudFileID, QStringLiteral("localpath"));
 }
 
 QString DBLocalFileInfo::GetShareFileLocalPath(QString strShareFileID)
 {
     return readKeyedText("DBLocalFileInfo::GetShareFileLocalPath()", QStringLiteral("sharefilelocalinfo"),
-                         QStringLiteral("sharefileid"), strShareFileID, QStringLiteral("localpath"));
+                         "sharefileid", strShareFileID, QStringLiteral("localpath"));
 }
 
 bool DBLocalFileInfo::SaveFileDisplayStatusInfo(QString strMsgID, QString strStatus)
 {
-    return saveKeyedRow("DBLocalFileInfo::SaveFileDisplayStatusInfo()", QStringLiteral("filedisplayinfo"),
-                        QStringLiteral("msgid"), strMsgID, {QStringLiteral("displaystatus")}, {DBValues::text(strStatus)});
+    return saveKeyedRow("DBLocalFileInfo::SaveFileDisplayStatusInfo()", QStringLiteral("filedisplayinfo"), "msgid",
+                        strMsgID, {QStringLiteral("displaystatus")}, {DBValues::text(strStatus)});
 }
 
 bool DBLocalFileInfo::UpdateFileDisplayStatusInfo(QString strMsgID, QString strStatus)
@@ -249,26 +239,26 @@ bool DBLocalFileInfo::UpdateFileDisplayStatusInfo(QString strMsgID, QString strS
     query.prepare(QStringLiteral("UPDATE filedisplayinfo SET displaystatus = ? WHERE msgid = ?"));
     query.addBindValue(DBValues::text(strStatus));
     query.addBindValue(DBValues::text(strMsgID));
-    return execLogged(query, "DBLocalFileInfo::UpdateFileDisplayStatusInfo()", QStringLiteral("msgid"), strMsgID);
+    return DBStatement::exec(query, {"DBLocalFileInfo::UpdateFileDisplayStatusInfo()", "msgid", strMsgID});
 }
 
 QString DBLocalFileInfo::GetFileDisplayStatusInfo(QString strMsgID)
 {
-    return readKeyedText("DBLocalFileInfo::GetFileDisplayStatusInfo()", QStringLiteral("filedisplayinfo"),
-                         QStringLiteral("msgid"), strMsgID, QStringLiteral("displaystatus"));
+    return readKeyedText("DBLocalFileInfo::GetFileDisplayStatusInfo()", QStringLiteral("filedisplayinfo"), "msgid",
+                         strMsgID, QStringLiteral("displaystatus"));
 }
 
 bool DBLocalFileInfo::IsExistFileDisplayStatusInfo(QString strMsgID)
 {
-    return countKeyedRows("DBLocalFileInfo::IsExistFileDisplayStatusInfo()", QStringLiteral("filedisplayinfo"),
-                          QStringLiteral("msgid"), strMsgID);
+    return countKeyedRows("DBLocalFileInfo::IsExistFileDisplayStatusInfo()", QStringLiteral("filedisplayinfo"), "msgid",
+                          strMsgID);
 }
 
 bool DBLocalFileInfo::SaveFileStatus(QString strFileID, int iStatusIndex, int iStatus)
 {
     static const char function[] = "DBLocalFileInfo::SaveFileStatus()";
     QSqlDatabase db = DB::getWriteDB();
-    const int exists = rowExists(db, function, QStringLiteral("filestatuslocalinfo"), QStringLiteral("fileid"), strFileID);
+    const int exists = rowExists(db, function, QStringLiteral("filestatuslocalinfo"), "fileid", strFileID);
     if (exists < 0)
         return false;
     if (exists)
@@ -281,7 +271,7 @@ bool DBLocalFileInfo::SaveFileStatus(QString strFileID, int iStatusIndex, int iS
     query.addBindValue(DBValues::text(strFileID));
     for (int index = DownloadStatus; index <= Transmit; ++index)
         query.addBindValue(index == iStatusIndex ? QString::number(iStatus) : QStringLiteral("0"));
-    return execLogged(query, function, QStringLiteral("fileid"), strFileID);
+    return DBStatement::exec(query, {function, "fileid", strFileID});
 }
 
 bool DBLocalFileInfo::UpdateFileStatus(QString strFileID, int iStatusIndex, int iStatus)
@@ -296,7 +286,7 @@ bool DBLocalFileInfo::UpdateFileStatus(QString strFileID, int iStatusIndex, int 
     query.prepare(QStringLiteral("UPDATE filestatuslocalinfo SET ") + column + QStringLiteral(" = ? WHERE fileid = ?"));
     query.addBindValue(QString::number(iStatus));
     query.addBindValue(DBValues::text(strFileID));
-    return execLogged(query, "DBLocalFileInfo::UpdateFileStatus()", QStringLiteral("fileid"), strFileID);
+    return DBStatement::exec(query, {"DBLocalFileInfo::UpdateFileStatus()", "fileid", strFileID});
 }
 
 int DBLocalFileInfo::GetFileStatus(QString strFileID, int iStatusIndex)
@@ -304,33 +294,32 @@ int DBLocalFileInfo::GetFileStatus(QString strFileID, int iStatusIndex)
     const QString column = statusColumn(iStatusIndex);
     if (column.isEmpty())
         return 0;
-    return readKeyedText("DBLocalFileInfo::GetFileStatus()", QStringLiteral("filestatuslocalinfo"),
-                         QStringLiteral("fileid"), strFileID, column)
+    return readKeyedText("DBLocalFileInfo::GetFileStatus()", QStringLiteral("filestatuslocalinfo"), "fileid", strFileID,
+                         column)
         .toInt();
 }
 
 bool DBLocalFileInfo::IsExistFileStatus(QString strFileID)
 {
-    return countKeyedRows("DBLocalFileInfo::IsExistFileStatus()", QStringLiteral("filestatuslocalinfo"),
-                          QStringLiteral("fileid"), strFileID);
+    return countKeyedRows("DBLocalFileInfo::IsExistFileStatus()", QStringLiteral("filestatuslocalinfo"), "fileid",
+                          strFileID);
 }
 
 bool DBLocalFileInfo::SaveVideoMessageInfo(QString strMsgID, QString strVideoUrl, QString strPicUrl,
                                            QString strVideoName, QString strPicName, QString nDuration)
 {
-    return saveKeyedRow("DBLocalFileInfo::SaveVideoMessageInfo()", QStringLiteral("videoinfo"), QStringLiteral("msgId"),
-                        strMsgID,
+    return saveKeyedRow("DBLocalFileInfo::SaveVideoMessageInfo()", QStringLiteral("videoinfo"), "msgId", strMsgID,
                         {QStringLiteral("videoUrl"), QStringLiteral("picUrl"), QStringLiteral("videoName"),
                          QStringLiteral("videoPicName"), QStringLiteral("videoDuration")},
-                        {DBValues::text(strVideoUrl), DBValues::text(strPicUrl), DBValues::text(strVideoName), DBValues::text(strPicName),
-                         DBValues::text(nDuration)});
+                        {DBValues::text(strVideoUrl), DBValues::text(strPicUrl), DBValues::text(strVideoName),
+                         DBValues::text(strPicName), DBValues::text(nDuration)});
 }
 
 bool DBLocalFileInfo::GetVideoDuration(QString strMsgID, QString &duration)
 {
     QStringList values;
-    if (!readKeyedRow("DBLocalFileInfo::GetVideoDuration()", QStringLiteral("videoinfo"), QStringLiteral("msgId"),
-                      strMsgID, {QStringLiteral("videoDuration")}, values))
+    if (!readKeyedRow("DBLocalFileInfo::GetVideoDuration()", QStringLiteral("videoinfo"), "msgId", strMsgID,
+                      {QStringLiteral("videoDuration")}, values))
         return false;
     duration = values.at(0);
     return true;
@@ -339,8 +328,8 @@ bool DBLocalFileInfo::GetVideoDuration(QString strMsgID, QString &duration)
 bool DBLocalFileInfo::GetVideoUrlInfo(QString strMsgID, QString &videoUrl, QString &picUrl)
 {
     QStringList values;
-    if (!readKeyedRow("DBLocalFileInfo::GetVideoUrlInfo()", QStringLiteral("videoinfo"), QStringLiteral("msgId"),
-                      strMsgID, {QStringLiteral("videoUrl"), QStringLiteral("picUrl")}, values))
+    if (!readKeyedRow("DBLocalFileInfo::GetVideoUrlInfo()", QStringLiteral("videoinfo"), "msgId", strMsgID,
+                      {QStringLiteral("videoUrl"), QStringLiteral("picUrl")}, values))
         return false;
     videoUrl = values.at(0);
     picUrl = values.at(1);
@@ -350,8 +339,8 @@ bool DBLocalFileInfo::GetVideoUrlInfo(QString strMsgID, QString &videoUrl, QStri
 bool DBLocalFileInfo::GetVideoNameInfo(QString strMsgID, QString &videoName, QString &picName)
 {
     QStringList values;
-    if (!readKeyedRow("DBLocalFileInfo::GetVideoNameInfo()", QStringLiteral("videoinfo"), QStringLiteral("msgId"),
-                      strMsgID, {QStringLiteral("videoName"), QStringLiteral("videoPicName")}, values))
+    if (!readKeyedRow("DBLocalFileInfo::GetVideoNameInfo()", QStringLiteral("videoinfo"), "msgId", strMsgID,
+                      {QStringLiteral("videoName"), QStringLiteral("videoPicName")}, values))
         return false;
     videoName = values.at(0);
     picName = values.at(1);
@@ -360,8 +349,8 @@ bool DBLocalFileInfo::GetVideoNameInfo(QString strMsgID, QString &videoName, QSt
 
 bool DBLocalFileInfo::saveFileRecevieStatus(QString strFileID, QString strStatus)
 {
-    return saveKeyedRow("DBLocalFileInfo::saveFileRecevieStatus()", QStringLiteral("filereceviestatus"),
-                        QStringLiteral("fileid"), strFileID, {QStringLiteral("status")}, {DBValues::text(strStatus)});
+    return saveKeyedRow("DBLocalFileInfo::saveFileRecevieStatus()", QStringLiteral("filereceviestatus"), "fileid",
+                        strFileID, {QStringLiteral("status")}, {DBValues::text(strStatus)});
 }
 
 bool DBLocalFileInfo::IsExistFileRecevieStatus(QString strFileID, QString strStatus)
@@ -370,6 +359,6 @@ bool DBLocalFileInfo::IsExistFileRecevieStatus(QString strFileID, QString strSta
     query.prepare(QStringLiteral("SELECT 1 FROM filereceviestatus WHERE fileid = ? AND status = ?"));
     query.addBindValue(DBValues::text(strFileID));
     query.addBindValue(DBValues::text(strStatus));
-    return execLogged(query, "DBLocalFileInfo::IsExistFileRecevieStatus()", QStringLiteral("fileid"), strFileID)
-        && query.next();
+    return DBStatement::exec(query, {"DBLocalFileInfo::IsExistFileRecevieStatus()", "fileid", strFileID})
+           && query.next();
 }

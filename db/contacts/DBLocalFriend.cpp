@@ -10,6 +10,8 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
+#include "db/core/DBBatch.h"
+#include "db/core/DBStatement.h"
 #include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
@@ -89,8 +91,16 @@ const QString kUpdateFriend = QStringLiteral(
     "extension1 = ?, extension2 = ?, namePY = ?, authType = ?, shopName = ?, lableObjectID = ?, "
     "firstNameLatterPY = ?, gloryLevel = ?, userMedalId = ? WHERE jid = ?");
 
-// Texts are stored as texts, never NULL, so that "= ''" finds every empty one.
-
+// A saved signature never holds a backslash followed by "n"; the records keep
+// what they were given, so the sequence goes here, where friends are stored.
+QString storedSignature(const QString &signature)
+{
+    QString text = DBValues::text(signature);
+    // Removing one can join a backslash and an "n" that stood apart.
+    while (text.contains(QStringLiteral("\\n")))
+        text.remove(QStringLiteral("\\n"));
+    return text;
+}
 
 // The field is 16 bits wide; the column holds what the field can hold.
 int gloryLevelValue(int level)
@@ -111,7 +121,7 @@ void bindInsert(QSqlQuery &query, const FriendData &friendData)
     query.addBindValue(DBValues::text(card.nickname));
     query.addBindValue(DBValues::text(card.accountuid));
     query.addBindValue(DBValues::text(card.accountno));
-    query.addBindValue(DBValues::text(card.signature));
+    query.addBindValue(storedSignature(card.signature));
     query.addBindValue(card.samllversion);
     query.addBindValue(DBValues::text(card.sex));
     query.addBindValue(DBValues::text(card.photoName));
@@ -150,7 +160,7 @@ void bindUpdate(QSqlQuery &query, const FriendData &friendData)
     query.addBindValue(DBValues::text(card.nickname));
     query.addBindValue(DBValues::text(card.accountuid));
     query.addBindValue(DBValues::text(card.accountno));
-    query.addBindValue(DBValues::text(card.signature));
+    query.addBindValue(storedSignature(card.signature));
     query.addBindValue(DBValues::text(card.sex));
     query.addBindValue(DBValues::text(card.photoName));
     query.addBindValue(DBValues::text(friendData.groupid));
@@ -233,20 +243,6 @@ FriendData friendFromQuery(const QSqlQuery &query, bool listRead)
     return friendData;
 }
 
-bool hasTransactions(const QSqlDatabase &db)
-{
-    return db.driver() && db.driver()->hasFeature(QSqlDriver::Transactions);
-}
-
-// Commits an open transaction; a failed commit is logged and rolled back.
-void commitBatch(QSqlDatabase &db, const char *operation)
-{
-    if (db.commit())
-        return;
-    LOG_ERROR << operation << " ERROR:commit failed:" << db.lastError().text();
-    db.rollback();
-}
-
 // "?, ?, ?" for count values.
 QString placeholders(int count)
 {
@@ -255,36 +251,6 @@ QString placeholders(int count)
     for (int i = 0; i < count; ++i)
         text += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
     return text;
-}
-
-// Runs a prepared single-value read by jid; false when it failed or found no row.
-bool readByJid(QSqlQuery &query, const QString &statement, const QString &jid, const char *operation)
-{
-    query.setForwardOnly(true);
-    if (!query.prepare(statement)) {
-        LOG_ERROR << operation << " ERROR:" << query.lastError().text() << " jid=" << jid;
-        return false;
-    }
-    query.addBindValue(jid);
-    if (!query.exec()) {
-        LOG_ERROR << operation << " ERROR:" << query.lastError().text() << " jid=" << jid;
-        return false;
-    }
-    return query.next();
-}
-
-bool runUpdate(const QString &statement, const QVariantList &values, const QString &jid, const char *operation)
-{
-    QSqlQuery query(DB::getWriteDB());
-    bool ok = query.prepare(statement);
-    if (ok) {
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (!ok)
-        LOG_ERROR << operation << " ERROR:" << query.lastError().text() << " jid=" << jid;
-    return ok;
 }
 
 } // namespace
@@ -299,12 +265,7 @@ void DBLocalFriend::batchSaveFriendInfoList(const QList<FriendData> &listFrddata
     if (listFrddata.isEmpty())
         return;
     QSqlDatabase db = DB::getWriteDB();
-    bool inTransaction = false;
-    if (listFrddata.size() > 1 && hasTransactions(db)) {
-        inTransaction = db.transaction();
-        if (!inTransaction)
-            LOG_ERROR << "DBLocalFriend::batchSaveFriendInfoList() ERROR:begin failed:" << db.lastError().text();
-    }
+    DBBatch batch(db, "DBLocalFriend::batchSaveFriendInfoList()", listFrddata.size() > 1);
 
     QSqlQuery lookup(db);
     QSqlQuery insert(db);
@@ -318,8 +279,6 @@ void DBLocalFriend::batchSaveFriendInfoList(const QList<FriendData> &listFrddata
                                                                : update.lastError();
         LOG_ERROR << "DBLocalFriend::batchSaveFriendInfoList() ERROR:" << error.text()
                   << " friends=" << listFrddata.size();
-        if (inTransaction)
-            db.rollback();
         return;
     }
 
@@ -342,8 +301,7 @@ void DBLocalFriend::batchSaveFriendInfoList(const QList<FriendData> &listFrddata
             LOG_ERROR << "DBLocalFriend::batchSaveFriendInfoList() ERROR:" << write.lastError().text()
                       << " jid=" << friendData.jid;
     }
-    if (inTransaction)
-        commitBatch(db, "DBLocalFriend::batchSaveFriendInfoList()");
+    batch.commit();
 }
 
 bool DBLocalFriend::delFriendInfoByJid(const QString &myjid, const QString &frdjid, bool bInnerFriend)
@@ -351,39 +309,37 @@ bool DBLocalFriend::delFriendInfoByJid(const QString &myjid, const QString &frdj
     Q_UNUSED(myjid)
     const QString statement = bInnerFriend ? QStringLiteral("UPDATE localfriendNew SET ismyfriend = 0 WHERE jid = ?")
                                            : QStringLiteral("UPDATE localfriendNew SET isoutsidefriend = 0 WHERE jid = ?");
-    return runUpdate(statement, {DBValues::text(frdjid)}, frdjid, "DBLocalFriend::delFriendInfoByJid()");
+    QSqlQuery query(DB::getWriteDB());
+    return DBStatement::run(query, statement, {DBValues::text(frdjid)},
+                            {"DBLocalFriend::delFriendInfoByJid()", "jid", frdjid});
 }
 
 bool DBLocalFriend::updateFriendMysetName(const QString &strJid, const QString &strMysetName,
                                           const QString &strMysetNamePY)
 {
-    return runUpdate(QStringLiteral("UPDATE localfriendNew SET mysetname = ?, extension2 = ? WHERE jid = ?"),
-                     {DBValues::text(strMysetName), DBValues::text(strMysetNamePY), DBValues::text(strJid)}, strJid,
-                     "DBLocalFriend::updateFriendMysetName()");
+    QSqlQuery query(DB::getWriteDB());
+    return DBStatement::run(query,
+                            QStringLiteral("UPDATE localfriendNew SET mysetname = ?, extension2 = ? WHERE jid = ?"),
+                            {DBValues::text(strMysetName), DBValues::text(strMysetNamePY), DBValues::text(strJid)},
+                            {"DBLocalFriend::updateFriendMysetName()", "jid", strJid});
 }
 
 bool DBLocalFriend::updateFriendPhotoName(const QString &strJid, const QString &strPhotoName)
 {
-    return runUpdate(QStringLiteral("UPDATE localfriendNew SET photoname = ? WHERE jid = ?"),
-                     {DBValues::text(strPhotoName), DBValues::text(strJid)}, strJid,
-                     "DBLocalFriend::updateFriendPhotoName()");
+    QSqlQuery query(DB::getWriteDB());
+    return DBStatement::run(query, QStringLiteral("UPDATE localfriendNew SET photoname = ? WHERE jid = ?"),
+                            {DBValues::text(strPhotoName), DBValues::text(strJid)},
+                            {"DBLocalFriend::updateFriendPhotoName()", "jid", strJid});
 }
 
 void DBLocalFriend::updateFriendFirstNamePY(const QMap<QString, QString> &mapData)
 {
     QSqlDatabase db = DB::getWriteDB();
-    bool inTransaction = false;
-    if (hasTransactions(db)) {
-        inTransaction = db.transaction();
-        if (!inTransaction)
-            LOG_ERROR << "DBLocalFriend::updateFriendFirstNamePY() ERROR:begin failed:" << db.lastError().text();
-    }
+    DBBatch batch(db, "DBLocalFriend::updateFriendFirstNamePY()");
     QSqlQuery query(db);
     if (!query.prepare(QStringLiteral("UPDATE localfriendNew SET firstNameLatterPY = ? WHERE jid = ?"))) {
         LOG_ERROR << "DBLocalFriend::updateFriendFirstNamePY() ERROR:" << query.lastError().text()
                   << " friends=" << mapData.size();
-        if (inTransaction)
-            db.rollback();
         return;
     }
     for (auto it = mapData.constBegin(); it != mapData.constEnd(); ++it) {
@@ -393,8 +349,7 @@ void DBLocalFriend::updateFriendFirstNamePY(const QMap<QString, QString> &mapDat
             LOG_ERROR << "DBLocalFriend::updateFriendFirstNamePY() ERROR:" << query.lastError().text()
                       << " jid=" << it.key();
     }
-    if (inTransaction)
-        commitBatch(db, "DBLocalFriend::updateFriendFirstNamePY()");
+    batch.commit();
 }
 
 FriendData DBLocalFriend::getFriendInfoByJid(const QString &myjid, const QString &frdjid)
@@ -402,8 +357,9 @@ FriendData DBLocalFriend::getFriendInfoByJid(const QString &myjid, const QString
     Q_UNUSED(myjid)
     FriendData result;
     QSqlQuery query(DB::getReadDB());
-    if (!readByJid(query, kFriendSelect + QStringLiteral("WHERE a.jid = ?"), frdjid,
-                   "DBLocalFriend::getFriendInfoByJid()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::hasRow(query, kFriendSelect + QStringLiteral("WHERE a.jid = ?"), {frdjid},
+                             {"DBLocalFriend::getFriendInfoByJid()", "jid", frdjid}))
         return result;
     result = friendFromQuery(query, false);
     return result;
@@ -485,8 +441,9 @@ QMap<QString, FriendData> DBLocalFriend::searchFriendInfo(const QString &strText
 int DBLocalFriend::getFriendFullVersion(const QString &strJid)
 {
     QSqlQuery query(DB::getReadDB());
-    if (!readByJid(query, QStringLiteral("SELECT fullversion FROM localfriendNew WHERE jid = ?"), strJid,
-                   "DBLocalFriend::getFriendFullVersion()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::hasRow(query, QStringLiteral("SELECT fullversion FROM localfriendNew WHERE jid = ?"), {strJid},
+                             {"DBLocalFriend::getFriendFullVersion()", "jid", strJid}))
         return -1;
     return query.value(0).toInt();
 }
@@ -494,8 +451,9 @@ int DBLocalFriend::getFriendFullVersion(const QString &strJid)
 int DBLocalFriend::getFriendSmallVersion(const QString &strJid)
 {
     QSqlQuery query(DB::getReadDB());
-    if (!readByJid(query, QStringLiteral("SELECT samllversion FROM localfriendNew WHERE jid = ?"), strJid,
-                   "DBLocalFriend::getFriendSmallVersion()"))
+    query.setForwardOnly(true);
+    if (!DBStatement::hasRow(query, QStringLiteral("SELECT samllversion FROM localfriendNew WHERE jid = ?"), {strJid},
+                             {"DBLocalFriend::getFriendSmallVersion()", "jid", strJid}))
         return -1;
     return query.value(0).toInt();
 }
@@ -504,8 +462,9 @@ bool DBLocalFriend::isExistFriend(const QString &myjid, const QString &frdjid)
 {
     Q_UNUSED(myjid)
     QSqlQuery query(DB::getReadDB());
-    return readByJid(query, QStringLiteral("SELECT jid FROM localfriendNew WHERE jid = ?"), frdjid,
-                     "DBLocalFriend::isExistFriend()")
+    query.setForwardOnly(true);
+    return DBStatement::hasRow(query, QStringLiteral("SELECT jid FROM localfriendNew WHERE jid = ?"), {frdjid},
+                               {"DBLocalFriend::isExistFriend()", "jid", frdjid})
            && !query.value(0).toString().isEmpty();
 }
 

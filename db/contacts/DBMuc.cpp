@@ -8,6 +8,7 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
+#include "db/core/DBStatement.h"
 #include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
@@ -40,20 +41,6 @@ QSqlDatabase connection(bool writeDB)
     return writeDB ? DB::getWriteDB() : DB::getReadDB();
 }
 
-void logFailure(const char *where, const QSqlError &error, const char *keyName, const QString &key)
-{
-    LOG_ERROR << where << " ERROR:" << error.text() << " " << keyName << "=" << key;
-}
-
-// Runs a prepared statement; a failure is logged once with the row's key.
-bool run(QSqlQuery &query, const char *where, const char *keyName, const QString &key)
-{
-    if (query.exec())
-        return true;
-    logFailure(where, query.lastError(), keyName, key);
-    return false;
-}
-
 // One transaction for a batch when the driver has them; the batch runs
 // without one otherwise.
 bool beginBatch(QSqlDatabase &db)
@@ -65,7 +52,7 @@ void endBatch(QSqlDatabase &db, bool began, const char *where, const QString &ro
 {
     if (!began || db.commit())
         return;
-    logFailure(where, db.lastError(), "roomJid", roomJid);
+    DBStatement::logFailure(db.lastError(), {where, "roomJid", roomJid});
     db.rollback();
 }
 
@@ -267,7 +254,7 @@ struct SignatureWriter
         check.addBindValue(DBValues::text(roomJid));
         check.addBindValue(DBValues::text(memberJid));
         // A look-up that fails writes nothing: an insert could double the row.
-        if (!run(check, where, "memberJid", memberJid))
+        if (!DBStatement::exec(check, {where, "memberJid", memberJid}))
             return false;
         const bool known = check.next();
         check.finish();
@@ -283,7 +270,7 @@ struct SignatureWriter
             query.addBindValue(DBValues::text(signature));
             query.addBindValue(DBValues::text(signaturePY));
         }
-        return run(query, where, "memberJid", memberJid);
+        return DBStatement::exec(query, {where, "memberJid", memberJid});
     }
 
     QSqlQuery check;
@@ -300,7 +287,7 @@ bool updateRoom(const char *where, const QString &statement, const QVariantList 
     for (const QVariant &value : values)
         query.addBindValue(value);
     query.addBindValue(DBValues::text(roomJid));
-    return run(query, where, "roomJid", roomJid);
+    return DBStatement::exec(query, {where, "roomJid", roomJid});
 }
 
 } // namespace
@@ -321,7 +308,7 @@ bool DBMuc::updateMuc(const QString &jid, MucData mucData)
     check.addBindValue(DBValues::text(mucData.roomJid));
     // A look-up that fails writes nothing: the table has no key, so an insert
     // could leave the room twice.
-    if (!run(check, where, "roomJid", mucData.roomJid))
+    if (!DBStatement::exec(check, {where, "roomJid", mucData.roomJid}))
         return false;
     const bool known = check.next();
     check.finish();
@@ -404,7 +391,7 @@ bool DBMuc::updateMuc(const QString &jid, MucData mucData)
         query.bindValue(QStringLiteral(":roomRemarks"), DBValues::text(mucData.roomRemarks));
         query.bindValue(QStringLiteral(":roomRemarksPY"), DBValues::text(mucData.roomRemarksPY));
     }
-    return run(query, where, "roomJid", mucData.roomJid);
+    return DBStatement::exec(query, {where, "roomJid", mucData.roomJid});
 }
 
 void DBMuc::updateLargRoomType(const QString &strRoomId, int nRoomType, int nMaxUsers)
@@ -515,7 +502,8 @@ QList<MucData> DBMuc::getAllMyLocalMucData(bool bWriteDB, bool bSort)
         statement += QStringLiteral(" order by namePY ");
     QSqlQuery query(connection(bWriteDB));
     query.prepare(statement);
-    if (!run(query, "DBMuc::getAllMyLocalMucData()", "bSort", bSort ? QStringLiteral("true") : QStringLiteral("false")))
+    if (!DBStatement::exec(query, {"DBMuc::getAllMyLocalMucData()", "bSort",
+                                   bSort ? QStringLiteral("true") : QStringLiteral("false")}))
         return {};
     return readRooms(query, true);
 }
@@ -526,7 +514,7 @@ QMap<QString, MucData> DBMuc::getExitMucDataByJid(const QString &strJid)
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT roomJid,roomName,headImage,namePY FROM mucrecord where jid = ? and isExist='F' "));
     query.addBindValue(DBValues::text(strJid));
-    if (!run(query, "DBMuc::getExitMucDataByJid()", "jid", strJid))
+    if (!DBStatement::exec(query, {"DBMuc::getExitMucDataByJid()", "jid", strJid}))
         return rooms;
     const RoomColumns columns(query.record());
     while (query.next()) {
@@ -543,7 +531,7 @@ QStringList DBMuc::getExitMucJidList(const QString &strJid)
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT roomJid FROM mucrecord where isExist='F' and jid = ?"));
     query.addBindValue(DBValues::text(strJid));
-    if (!run(query, "DBMuc::getExitMucJidList()", "jid", strJid))
+    if (!DBStatement::exec(query, {"DBMuc::getExitMucJidList()", "jid", strJid}))
         return jids;
     while (query.next()) {
         const QString roomJid = query.value(0).toString();
@@ -559,7 +547,7 @@ QString DBMuc::getMucVersion(const QString &strRoomJid)
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT version FROM mucrecord WHERE roomJid = ?"));
     query.addBindValue(DBValues::text(strRoomJid));
-    if (!run(query, "DBMuc::getMucVersion()", "roomJid", strRoomJid))
+    if (!DBStatement::exec(query, {"DBMuc::getMucVersion()", "roomJid", strRoomJid}))
         return version;
     while (query.next())
         version = query.value(0).toString();
@@ -572,7 +560,7 @@ MucData DBMuc::getMucDataByRoomJid(const QString &strRoomJid)
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT * FROM mucrecord WHERE roomJid = ? and isExist != 'F' "));
     query.addBindValue(DBValues::text(strRoomJid));
-    if (!run(query, "DBMuc::getMucDataByRoomJid()", "roomJid", strRoomJid))
+    if (!DBStatement::exec(query, {"DBMuc::getMucDataByRoomJid()", "roomJid", strRoomJid}))
         return room;
     const RoomColumns columns(query.record());
     while (query.next()) {
@@ -593,7 +581,7 @@ QMap<QString, MucData> DBMuc::getMucDataByRoomJidList(const QStringList &listRoo
                       + placeholders(chunk.size()) + QStringLiteral(")"));
         for (const QString &roomJid : chunk)
             query.addBindValue(DBValues::text(roomJid));
-        if (!run(query, "DBMuc::getMucDataByRoomJidList()", "roomJid", chunk.first()))
+        if (!DBStatement::exec(query, {"DBMuc::getMucDataByRoomJidList()", "roomJid", chunk.first()}))
             continue;
         for (const MucData &room : readRooms(query, true))
             rooms.insert(room.roomJid, room);
@@ -607,7 +595,7 @@ QStringList DBMuc::getSubOwners(const QString &strRoomJid)
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT subOwners FROM mucrecord WHERE roomJid = ?"));
     query.addBindValue(DBValues::text(strRoomJid));
-    if (!run(query, "DBMuc::getSubOwners()", "roomJid", strRoomJid))
+    if (!DBStatement::exec(query, {"DBMuc::getSubOwners()", "roomJid", strRoomJid}))
         return {};
     while (query.next())
         subOwners = query.value(0).toString();
@@ -619,7 +607,7 @@ bool DBMuc::isExitMuc(const QString &strRoomJid)
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT roomJid FROM mucrecord where isExist='F' and roomJid = ?"));
     query.addBindValue(DBValues::text(strRoomJid));
-    return run(query, "DBMuc::isExitMuc()", "roomJid", strRoomJid) && query.next();
+    return DBStatement::exec(query, {"DBMuc::isExitMuc()", "roomJid", strRoomJid}) && query.next();
 }
 
 QList<MucData> DBMuc::searchLocalMucData(QString strText)
@@ -635,7 +623,7 @@ QList<MucData> DBMuc::searchLocalMucData(QString strText)
         "or roomRemarksPY like ? ESCAPE '\\')"));
     for (int i = 0; i < 4; ++i)
         query.addBindValue(pattern);
-    if (!run(query, "DBMuc::searchLocalMucData()", "text", strText))
+    if (!DBStatement::exec(query, {"DBMuc::searchLocalMucData()", "text", strText}))
         return {};
     return readRooms(query, false);
 }
@@ -684,7 +672,7 @@ void DBMuc::deleteMucMember(const QString &roomJid, const QString &memberJid)
     query.prepare(QStringLiteral("DELETE FROM mucmembers WHERE roomJid = ? AND memberJid = ?"));
     query.addBindValue(DBValues::text(roomJid));
     query.addBindValue(DBValues::text(memberJid));
-    run(query, "DBMuc::deleteMucMember()", "memberJid", memberJid);
+    DBStatement::exec(query, {"DBMuc::deleteMucMember()", "memberJid", memberJid});
 }
 
 void DBMuc::batchDeleteMucMember(const QString &roomJid, const QStringList &listMemberJid)
@@ -703,7 +691,7 @@ void DBMuc::batchDeleteMucMember(const QString &roomJid, const QStringList &list
         query.addBindValue(DBValues::text(roomJid));
         for (const QString &memberJid : chunk)
             query.addBindValue(DBValues::text(memberJid));
-        run(query, where, "roomJid", roomJid);
+        DBStatement::exec(query, {where, "roomJid", roomJid});
     }
     endBatch(db, began, where, roomJid);
 }
@@ -713,7 +701,7 @@ void DBMuc::deleteMuc(const QString &roomJid)
     QSqlQuery query(DB::getWriteDB());
     query.prepare(QStringLiteral("DELETE FROM mucmembers WHERE roomJid = ?"));
     query.addBindValue(DBValues::text(roomJid));
-    run(query, "DBMuc::deleteMuc()", "roomJid", roomJid);
+    DBStatement::exec(query, {"DBMuc::deleteMuc()", "roomJid", roomJid});
 }
 
 QMap<QString, MucMemberData> DBMuc::getRoomMemberByJid(const QString &roomJid, bool bWriteDB)
@@ -722,7 +710,7 @@ QMap<QString, MucMemberData> DBMuc::getRoomMemberByJid(const QString &roomJid, b
     QSqlQuery query(connection(bWriteDB));
     query.prepare(QString::fromLatin1(kMemberSelect));
     query.addBindValue(DBValues::text(roomJid));
-    if (!run(query, "DBMuc::getRoomMemberByJid()", "roomJid", roomJid))
+    if (!DBStatement::exec(query, {"DBMuc::getRoomMemberByJid()", "roomJid", roomJid}))
         return members;
     while (query.next()) {
         if (query.value(0).toString().isEmpty())
@@ -746,7 +734,7 @@ QMap<QString, MucMemberData> DBMuc::searchMucMember(const QString &roomJid, cons
     query.addBindValue(DBValues::text(roomJid));
     for (int i = 0; i < 8; ++i)
         query.addBindValue(pattern);
-    if (!run(query, "DBMuc::searchMucMember()", "roomJid", roomJid))
+    if (!DBStatement::exec(query, {"DBMuc::searchMucMember()", "roomJid", roomJid}))
         return members;
     while (query.next()) {
         const MucMemberData member = memberFromQuery(query);
@@ -761,7 +749,7 @@ QString DBMuc::getMucMemberSignature(const QString &roomJid, const QString &memb
     query.prepare(QStringLiteral("SELECT mucsignature FROM mucmembers WHERE roomJid = ? and memberJid = ?"));
     query.addBindValue(DBValues::text(roomJid));
     query.addBindValue(DBValues::text(memberJid));
-    if (run(query, "DBMuc::getMucMemberSignature()", "memberJid", memberJid) && query.next())
+    if (DBStatement::exec(query, {"DBMuc::getMucMemberSignature()", "memberJid", memberJid}) && query.next())
         return query.value(0).toString();
     return QString();
 }
@@ -772,7 +760,7 @@ QStringList DBMuc::getMucMemberJids(const QString &roomJid)
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT memberJid FROM mucmembers WHERE roomJid = ?"));
     query.addBindValue(DBValues::text(roomJid));
-    if (!run(query, "DBMuc::getMucMemberJids()", "roomJid", roomJid))
+    if (!DBStatement::exec(query, {"DBMuc::getMucMemberJids()", "roomJid", roomJid}))
         return jids;
     while (query.next()) {
         const QString memberJid = query.value(0).toString();
@@ -793,7 +781,7 @@ int DBMuc::getMucMemberCount(const QString &roomJid, const QString &exceptJid)
     query.prepare(QStringLiteral("SELECT count(1) as number FROM mucmembers WHERE roomJid = ? and memberJid != ?"));
     query.addBindValue(DBValues::text(roomJid));
     query.addBindValue(DBValues::text(exceptJid));
-    if (run(query, "DBMuc::getMucMemberCount()", "roomJid", roomJid) && query.next())
+    if (DBStatement::exec(query, {"DBMuc::getMucMemberCount()", "roomJid", roomJid}) && query.next())
         return query.value(QStringLiteral("number")).toInt();
     return 0;
 }
@@ -816,7 +804,7 @@ bool DBMuc::isExistRoomMember(const QString &roomJid, const QString &memberJid)
     query.prepare(QStringLiteral("SELECT memberJid FROM mucmembers WHERE roomJid = ? AND memberJid = ?"));
     query.addBindValue(DBValues::text(roomJid));
     query.addBindValue(DBValues::text(memberJid));
-    return run(query, "DBMuc::isExistRoomMember()", "memberJid", memberJid) && query.next();
+    return DBStatement::exec(query, {"DBMuc::isExistRoomMember()", "memberJid", memberJid}) && query.next();
 }
 
 QStringList DBMuc::getAllMyLocalMucJids()
@@ -824,7 +812,7 @@ QStringList DBMuc::getAllMyLocalMucJids()
     QStringList jids;
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT DISTINCT roomJid FROM mucrecord WHERE localExist = 'T' AND roomJid != ''"));
-    if (!run(query, "DBMuc::getAllMyLocalMucJids()", "localExist", QStringLiteral("T")))
+    if (!DBStatement::exec(query, {"DBMuc::getAllMyLocalMucJids()", "localExist", QStringLiteral("T")}))
         return jids;
     while (query.next())
         jids.append(query.value(0).toString());
@@ -846,7 +834,7 @@ QList<MucData> DBMuc::searchLocalMucDataByMember(const QString &strText, bool bW
         "or c.firstNameLatterPY like ? ESCAPE '\\') group by a.roomJid"));
     for (int i = 0; i < 5; ++i)
         query.addBindValue(pattern);
-    if (!run(query, "DBMuc::searchLocalMucDataByMember()", "text", strText))
+    if (!DBStatement::exec(query, {"DBMuc::searchLocalMucDataByMember()", "text", strText}))
         return {};
     return readRooms(query, false);
 }
@@ -860,7 +848,7 @@ void DBMuc::saveRoomIdVersion(const QString &strMyJid, const QString &strVersion
     QSqlQuery check(db);
     check.prepare(QStringLiteral("SELECT version FROM mucroomidversion WHERE versiontype = ?"));
     check.addBindValue(DBValues::text(strMyJid));
-    if (!run(check, where, "versiontype", strMyJid))
+    if (!DBStatement::exec(check, {where, "versiontype", strMyJid}))
         return;
     // The row decides, not its value: a row with an empty version is updated.
     const bool known = check.next();
@@ -875,7 +863,7 @@ void DBMuc::saveRoomIdVersion(const QString &strMyJid, const QString &strVersion
         query.addBindValue(DBValues::text(strMyJid));
         query.addBindValue(DBValues::text(strVersion));
     }
-    run(query, where, "versiontype", strMyJid);
+    DBStatement::exec(query, {where, "versiontype", strMyJid});
 }
 
 QString DBMuc::getRoomIdVersion(const QString &strMyJid)
@@ -883,7 +871,7 @@ QString DBMuc::getRoomIdVersion(const QString &strMyJid)
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT version FROM mucroomidversion WHERE versiontype = ?"));
     query.addBindValue(DBValues::text(strMyJid));
-    if (run(query, "DBMuc::getRoomIdVersion()", "versiontype", strMyJid) && query.next())
+    if (DBStatement::exec(query, {"DBMuc::getRoomIdVersion()", "versiontype", strMyJid}) && query.next())
         return query.value(0).toString();
     return QStringLiteral("0");
 }

@@ -1,22 +1,13 @@
 #include "db/contacts/DBRoomNotice.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include "db/core/DB.h"
+#include "db/core/DBStatement.h"
 #include "db/core/DBValues.h"
-#include "env/LogLine.h"
 
 namespace {
-
-bool run(QSqlQuery &query, const char *where, const QString &roomJid)
-{
-    if (query.exec())
-        return true;
-    LOG_ERROR << where << " ERROR:" << query.lastError().text() << " roomjid=" << roomJid;
-    return false;
-}
 
 // The notice columns of the current row, by name; roomjid only when selected.
 NoticeData noticeFromQuery(const QSqlQuery &query, bool withRoomJid)
@@ -46,7 +37,7 @@ void DBRoomNotice::updateNotice(const QString &strRoomJid, const NoticeData &not
     QSqlQuery check(db);
     check.prepare(QStringLiteral("SELECT roomjid FROM roomnotice WHERE roomjid = ?"));
     check.addBindValue(DBValues::text(strRoomJid));
-    if (!run(check, where, strRoomJid))
+    if (!DBStatement::exec(check, {where, "roomjid", strRoomJid}))
         return;
     const bool known = check.next();
     check.finish();
@@ -77,7 +68,7 @@ void DBRoomNotice::updateNotice(const QString &strRoomJid, const NoticeData &not
         query.bindValue(QStringLiteral(":updatetime"), timeText);
         query.bindValue(QStringLiteral(":modifier"), DBValues::text(noticedata.modifier));
     }
-    run(query, where, strRoomJid);
+    DBStatement::exec(query, {where, "roomjid", strRoomJid});
 }
 
 NoticeData DBRoomNotice::getRoomNotice(const QString &strRoomJid)
@@ -86,7 +77,7 @@ NoticeData DBRoomNotice::getRoomNotice(const QString &strRoomJid)
     query.prepare(QStringLiteral("SELECT noticeid, noticetitle, noticecontent, readstatus, userid, updatetime, modifier "
                                  "FROM roomnotice WHERE roomJid = ?"));
     query.addBindValue(DBValues::text(strRoomJid));
-    if (!run(query, "DBRoomNotice::getRoomNotice()", strRoomJid) || !query.next())
+    if (!DBStatement::exec(query, {"DBRoomNotice::getRoomNotice()", "roomjid", strRoomJid}) || !query.next())
         return NoticeData();
     NoticeData notice = noticeFromQuery(query, false);
     notice.roomjid = strRoomJid;
@@ -99,7 +90,7 @@ QMap<QString, NoticeData> DBRoomNotice::getAllRoomNotice()
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT roomjid, noticeid, noticetitle, noticecontent, readstatus, userid, updatetime, "
                                  "modifier FROM roomnotice"));
-    if (!run(query, "DBRoomNotice::getAllRoomNotice()", QString()))
+    if (!DBStatement::exec(query, {"DBRoomNotice::getAllRoomNotice()", "roomjid", QString()}))
         return notices;
     while (query.next()) {
         const NoticeData notice = noticeFromQuery(query, true);
@@ -113,7 +104,7 @@ QString DBRoomNotice::getRoomNoticeId(const QString &strRoomJid)
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT noticeid FROM roomnotice WHERE roomJid = ?"));
     query.addBindValue(DBValues::text(strRoomJid));
-    if (run(query, "DBRoomNotice::getRoomNoticeId()", strRoomJid) && query.next())
+    if (DBStatement::exec(query, {"DBRoomNotice::getRoomNoticeId()", "roomjid", strRoomJid}) && query.next())
         return query.value(QStringLiteral("noticeid")).toString();
     return QString();
 }
@@ -123,7 +114,7 @@ bool DBRoomNotice::getNoticeReadStatus(const QString &strRoomJid)
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT readstatus FROM roomnotice WHERE roomJid = ?"));
     query.addBindValue(DBValues::text(strRoomJid));
-    if (run(query, "DBRoomNotice::getNoticeReadStatus()", strRoomJid) && query.next())
+    if (DBStatement::exec(query, {"DBRoomNotice::getNoticeReadStatus()", "roomjid", strRoomJid}) && query.next())
         return query.value(QStringLiteral("readstatus")).toInt() != 0;
     return true;
 }

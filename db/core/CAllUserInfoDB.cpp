@@ -8,6 +8,7 @@
 #include "common/CommonFun.h"
 #include "db/core/DBMainConnection.h"
 #include "db/core/DBSchemaCache.h"
+#include "db/core/DBStatement.h"
 #include "env/EnvironmentPaths.h"
 #include "env/LogLine.h"
 #include "plugin/HostContext.h"
@@ -45,20 +46,6 @@ QString now()
     return CommonFun::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
-bool exec(QSqlQuery &query, const QString &statement, const QVariantList &values)
-{
-    query.prepare(statement);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
-
-bool exec(const QString &statement, const QVariantList &values)
-{
-    QSqlQuery query(CAllUserInfoDB::getDB());
-    return exec(query, statement, values);
-}
-
 // Whether the lookup ran and whether it found the uid's row.
 struct Lookup
 {
@@ -70,7 +57,8 @@ Lookup findUid(const QString &uid)
 {
     Lookup lookup;
     QSqlQuery query(CAllUserInfoDB::getDB());
-    lookup.ran = exec(query, QStringLiteral("SELECT Uid FROM ") + kTable + QStringLiteral(" WHERE Uid = ?"), {uid});
+    lookup.ran =
+        DBStatement::run(query, QStringLiteral("SELECT Uid FROM ") + kTable + QStringLiteral(" WHERE Uid = ?"), {uid});
     lookup.found = lookup.ran && query.next() && !query.value(0).toString().isEmpty();
     return lookup;
 }
@@ -85,14 +73,17 @@ bool saveAccount(const QString &enterprise, const QString &account, const QStrin
     }
     if (!findUid(uid).found) {
         if (withLoginType)
-            return exec(QStringLiteral("INSERT INTO ") + kTable
-                            + QStringLiteral(" (Uid, Enterprise ,Account, PhoneNum, LoginType, isDelete, CreatedTime) "
-                                             "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                        {uid, enterprise, account, phoneNum, loginType, 0, now()});
-        return exec(QStringLiteral("INSERT INTO ") + kTable
-                        + QStringLiteral(" (Uid, Enterprise ,Account, PhoneNum, isDelete, CreatedTime) "
-                                         "VALUES (?, ?, ?, ?, ?, ?)"),
-                    {uid, enterprise, account, phoneNum, 0, now()});
+            return DBStatement::run(
+                CAllUserInfoDB::getDB(),
+                QStringLiteral("INSERT INTO ") + kTable
+                    + QStringLiteral(" (Uid, Enterprise ,Account, PhoneNum, LoginType, isDelete, CreatedTime) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {uid, enterprise, account, phoneNum, loginType, 0, now()});
+        return DBStatement::run(CAllUserInfoDB::getDB(),
+                                QStringLiteral("INSERT INTO ") + kTable
+                                    + QStringLiteral(" (Uid, Enterprise ,Account, PhoneNum, isDelete, CreatedTime) "
+                                                     "VALUES (?, ?, ?, ?, ?, ?)"),
+                                {uid, enterprise, account, phoneNum, 0, now()});
     }
 
     QStringList assignments;
@@ -111,9 +102,10 @@ bool saveAccount(const QString &enterprise, const QString &account, const QStrin
     }
     assignments << QStringLiteral("CreatedTime = ?") << QStringLiteral("isDelete = 0");
     values << now() << uid;
-    return exec(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET ")
-                    + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Uid = ?"),
-                values);
+    return DBStatement::run(CAllUserInfoDB::getDB(),
+                            QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET ")
+                                + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Uid = ?"),
+                            values);
 }
 
 } // namespace
@@ -127,28 +119,19 @@ CAllUserInfoDB::~CAllUserInfoDB() = default;
 
 bool CAllUserInfoDB::openDataBase()
 {
-    if (!CommonFun::getHostContext()) {
-        LOG_ERROR << "CAllUserInfoDB::openDataBase() ERROR: no host context";
-        return false;
-    }
-    const QString path = QFileInfo(getUserDataRootPath() + QLatin1Char('/') + kFileName).absoluteFilePath();
-    if (mainConnection().isOpenOn(path))
-        return isTableExist() || createTable();
-    if (!DBMainConnection::ensureFile(path, nullptr)) {
-        LOG_ERROR << "CAllUserInfoDB::openDataBase() ERROR: cannot create " << path;
-        return false;
-    }
-    if (!mainConnection().open(path)) {
-        LOG_ERROR << "CAllUserInfoDB::openDataBase() ERROR: cannot open " << path;
-        return false;
-    }
-    if (!isTableExist())
-        return createTable();
-    for (const AddedColumn &column : kAddedColumns) {
-        if (!isColumnExist(kTable, QString::fromLatin1(column.name)))
-            exec(QStringLiteral("ALTER TABLE ") + kTable + QString::fromLatin1(column.addition), {});
-    }
-    return true;
+    DBMainConnection::FileSteps steps("CAllUserInfoDB::openDataBase()");
+    steps.prepareOpened = [](bool) {
+        if (!isTableExist())
+            return createTable();
+        for (const AddedColumn &column : kAddedColumns) {
+            if (!isColumnExist(kTable, QString::fromLatin1(column.name)))
+                DBStatement::run(getDB(), QStringLiteral("ALTER TABLE ") + kTable + QString::fromLatin1(column.addition));
+        }
+        return true;
+    };
+    steps.prepareReused = [] { return isTableExist() || createTable(); };
+    return mainConnection().openFile(
+        QFileInfo(getUserDataRootPath() + QLatin1Char('/') + kFileName).absoluteFilePath(), steps);
 }
 
 void CAllUserInfoDB::closeDataBase()
@@ -163,12 +146,14 @@ QSqlDatabase CAllUserInfoDB::getDB()
 
 bool CAllUserInfoDB::createTable()
 {
-    return exec(QStringLiteral("CREATE TABLE ") + kTable
-                    + QStringLiteral("(Uid VARCHAR(20) PRIMARY KEY, Enterprise VARCHAR(20), Account VARCHAR(20), "
-                                     "PhoneNum VARCHAR(20), CreatedTime TimeStamp NOT NULL DEFAULT "
-                                     "(datetime('now','localtime')), LoginType INTEGER, isDelete INTEGER, "
-                                     "isRegister INTEGER, isLastLogin INTEGER)"),
-                {});
+    return DBStatement::run(
+        CAllUserInfoDB::getDB(),
+        QStringLiteral("CREATE TABLE ") + kTable
+            + QStringLiteral("(Uid VARCHAR(20) PRIMARY KEY, Enterprise VARCHAR(20), Account VARCHAR(20), "
+                             "PhoneNum VARCHAR(20), CreatedTime TimeStamp NOT NULL DEFAULT "
+                             "(datetime('now','localtime')), LoginType INTEGER, isDelete INTEGER, "
+                             "isRegister INTEGER, isLastLogin INTEGER)"),
+        {});
 }
 
 bool CAllUserInfoDB::isTableExist()
@@ -200,7 +185,9 @@ bool CAllUserInfoDB::setUidDeleted(const QString &uid)
         return false;
     if (!findUid(uid).found)
         return true;
-    return exec(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET  isDelete = 1 WHERE Uid = ?"), {uid});
+    return DBStatement::run(CAllUserInfoDB::getDB(),
+                            QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET  isDelete = 1 WHERE Uid = ?"),
+                            {uid});
 }
 
 bool CAllUserInfoDB::deleteOtherUidByPhoneNum(const QString &uid, const QString &phoneNum)
@@ -208,24 +195,29 @@ bool CAllUserInfoDB::deleteOtherUidByPhoneNum(const QString &uid, const QString 
     if (uid.isEmpty() || phoneNum.isEmpty())
         return false;
     QSqlQuery query(getDB());
-    if (!exec(query, QStringLiteral("SELECT Uid FROM ") + kTable + QStringLiteral(" WHERE PhoneNum = ? AND Uid != ?"),
-              {phoneNum, uid})
+    if (!DBStatement::run(
+            query, QStringLiteral("SELECT Uid FROM ") + kTable + QStringLiteral(" WHERE PhoneNum = ? AND Uid != ?"),
+            {phoneNum, uid})
         || !query.next() || query.value(0).toString().isEmpty())
         return true;
     query.finish();
-    return exec(QStringLiteral("DELETE FROM ") + kTable + QStringLiteral(" WHERE PhoneNum = ? AND Uid != ?"),
-                {phoneNum, uid});
+    return DBStatement::run(
+        CAllUserInfoDB::getDB(),
+        QStringLiteral("DELETE FROM ") + kTable + QStringLiteral(" WHERE PhoneNum = ? AND Uid != ?"), {phoneNum, uid});
 }
 
 bool CAllUserInfoDB::setLastLogin(const QString &uid, const QString &phoneNum)
 {
     if (uid.isEmpty() || phoneNum.isEmpty())
         return false;
-    exec(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" set isLastLogin = 0 WHERE PhoneNum = ? AND Uid != ?"),
-         {phoneNum, uid});
-    return exec(QStringLiteral("UPDATE ") + kTable
-                    + QStringLiteral(" set isLastLogin = 1 WHERE PhoneNum = ? AND Uid = ?"),
-                {phoneNum, uid});
+    DBStatement::run(CAllUserInfoDB::getDB(),
+                     QStringLiteral("UPDATE ") + kTable
+                         + QStringLiteral(" set isLastLogin = 0 WHERE PhoneNum = ? AND Uid != ?"),
+                     {phoneNum, uid});
+    return DBStatement::run(CAllUserInfoDB::getDB(),
+                            QStringLiteral("UPDATE ") + kTable
+                                + QStringLiteral(" set isLastLogin = 1 WHERE PhoneNum = ? AND Uid = ?"),
+                            {phoneNum, uid});
 }
 
 bool CAllUserInfoDB::setRegister(const QString &uid, bool isRegister)
@@ -235,8 +227,9 @@ bool CAllUserInfoDB::setRegister(const QString &uid, bool isRegister)
     const Lookup lookup = findUid(uid);
     if (!lookup.found)
         return lookup.ran;
-    return exec(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET  isRegister = ? WHERE Uid = ?"),
-                {isRegister ? 1 : 0, uid});
+    return DBStatement::run(CAllUserInfoDB::getDB(),
+                            QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET  isRegister = ? WHERE Uid = ?"),
+                            {isRegister ? 1 : 0, uid});
 }
 
 QList<DBUserUIDData> CAllUserInfoDB::getAllUserUIDInfo()
@@ -268,7 +261,8 @@ QString CAllUserInfoDB::getAccountByUid(const QString &uid)
         return QString();
     QSqlQuery query(getDB());
     QString account;
-    if (exec(query, QStringLiteral("SELECT Account FROM ") + kTable + QStringLiteral(" WHERE Uid = ?"), {uid})) {
+    if (DBStatement::run(query, QStringLiteral("SELECT Account FROM ") + kTable + QStringLiteral(" WHERE Uid = ?"),
+                         {uid})) {
         while (query.next())
             account = query.value(0).toString();
     }

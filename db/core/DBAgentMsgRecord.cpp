@@ -1,6 +1,5 @@
 #include "db/core/DBAgentMsgRecord.h"
 
-#include <QFileInfo>
 #include <QSqlQuery>
 
 #include "common/CommonFun.h"
@@ -8,6 +7,7 @@
 #include "db/core/DBConnectPool.h"
 #include "db/core/DBMainConnection.h"
 #include "db/core/DBSchemaCache.h"
+#include "db/core/DBStatement.h"
 #include "env/LogLine.h"
 #include "plugin/HostContext.h"
 
@@ -40,18 +40,13 @@ DBSchemaCache &schemaCache()
     return *cache;
 }
 
-bool run(const QString &statement)
-{
-    QSqlQuery query(DBAgentMsgRecord::getReadDB());
-    return query.exec(statement);
-}
-
 // Creates the table when it is missing; true when it was created now.
 bool createIfMissing(const QString &table, const QString &columns)
 {
     if (DBAgentMsgRecord::isTableExist(table))
         return false;
-    const bool created = run(QStringLiteral("CREATE TABLE ") + table + columns);
+    const bool created =
+        DBStatement::run(DBAgentMsgRecord::getReadDB(), QStringLiteral("CREATE TABLE ") + table + columns);
     schemaCache().refresh(DBAgentMsgRecord::getReadDB(), table);
     return created;
 }
@@ -60,7 +55,7 @@ void addColumnIfMissing(const QString &table, const QString &column, const QStri
 {
     if (DBAgentMsgRecord::isColumnExist(table, column))
         return;
-    run(QStringLiteral("ALTER TABLE ") + table + addition);
+    DBStatement::run(DBAgentMsgRecord::getReadDB(), QStringLiteral("ALTER TABLE ") + table + addition);
     schemaCache().refresh(DBAgentMsgRecord::getReadDB(), table);
 }
 
@@ -68,34 +63,20 @@ void addColumnIfMissing(const QString &table, const QString &column, const QStri
 
 bool DBAgentMsgRecord::openDataBase(const QString &userId, const QString &rootPath)
 {
-    if (!CommonFun::getHostContext()) {
-        LOG_ERROR << "DBAgentMsgRecord::openDataBase() ERROR: no host context";
+    DBMainConnection::FileSteps steps("DBAgentMsgRecord::openDataBase()");
+    const QString path = DBMainConnection::userFilePath(rootPath, userId, kFileName, steps.caller);
+    if (path.isEmpty())
         return false;
-    }
-    const QString folder = DBMainConnection::userFolder(rootPath, userId, "DBAgentMsgRecord::openDataBase()");
-    if (folder.isEmpty())
-        return false;
-    const QString path = QFileInfo(folder + QLatin1Char('/') + kFileName).absoluteFilePath();
-    if (mainConnection().isOpenOn(path)) {
-        DBMainConnection::publishPath(DBConnectPool::AgentKind, path);
-        return true;
-    }
     // The chat tables known so far are those of another file.
-    CommonFun::getHostContext()->clearAgentMsgTables();
-    if (!DBMainConnection::ensureFile(path, nullptr)) {
-        LOG_ERROR << "DBAgentMsgRecord::openDataBase() ERROR: cannot create " << path;
-        return false;
-    }
-    if (!mainConnection().open(path)) {
-        LOG_ERROR << "DBAgentMsgRecord::openDataBase() ERROR: cannot open " << path;
-        return false;
-    }
-    DBMainConnection::publishPath(DBConnectPool::AgentKind, path);
-    loadTableSchemas();
-    createTables();
-    // The cache serves the upkeep only; later checks ask the file.
-    schemaCache().clear();
-    return true;
+    steps.forgetOtherFile = [] { CommonFun::getHostContext()->clearAgentMsgTables(); };
+    steps.prepareOpened = [](bool) {
+        loadTableSchemas();
+        createTables();
+        // The cache serves the upkeep only; later checks ask the file.
+        schemaCache().clear();
+        return true;
+    };
+    return mainConnection().openFile(path, steps);
 }
 
 void DBAgentMsgRecord::closeDataBase()
@@ -149,14 +130,19 @@ void DBAgentMsgRecord::createAgentMessageTable()
     if (!isTableExist(kAgentMessage)) {
         if (!createIfMissing(kAgentMessage, messageColumns()))
             return;
-        run(QStringLiteral("CREATE INDEX ") + kAgentMessage + QStringLiteral("_index1 on ") + kAgentMessage
-            + QStringLiteral("(unique_jid)"));
-        run(QStringLiteral("CREATE INDEX ") + kAgentMessage + QStringLiteral("_index3 on ") + kAgentMessage
-            + QStringLiteral("(messageid)"));
-        run(QStringLiteral("CREATE INDEX ") + kAgentMessage + QStringLiteral("_index_uniquejid_time on ")
-            + kAgentMessage + QStringLiteral("(unique_jid,ztime)"));
-        run(QStringLiteral("CREATE INDEX ") + kAgentMessage + QStringLiteral("_index_uniquejid_sequenceId on ")
-            + kAgentMessage + QStringLiteral("(unique_jid,sequenceId)"));
+        DBStatement::run(DBAgentMsgRecord::getReadDB(), QStringLiteral("CREATE INDEX ") + kAgentMessage
+                                                            + QStringLiteral("_index1 on ") + kAgentMessage
+                                                            + QStringLiteral("(unique_jid)"));
+        DBStatement::run(DBAgentMsgRecord::getReadDB(), QStringLiteral("CREATE INDEX ") + kAgentMessage
+                                                            + QStringLiteral("_index3 on ") + kAgentMessage
+                                                            + QStringLiteral("(messageid)"));
+        DBStatement::run(DBAgentMsgRecord::getReadDB(), QStringLiteral("CREATE INDEX ") + kAgentMessage
+                                                            + QStringLiteral("_index_uniquejid_time on ")
+                                                            + kAgentMessage + QStringLiteral("(unique_jid,ztime)"));
+        DBStatement::run(DBAgentMsgRecord::getReadDB(), QStringLiteral("CREATE INDEX ") + kAgentMessage
+                                                            + QStringLiteral("_index_uniquejid_sequenceId on ")
+                                                            + kAgentMessage
+                                                            + QStringLiteral("(unique_jid,sequenceId)"));
         return;
     }
     addColumnIfMissing(kAgentMessage, QStringLiteral("picSubDir"), QStringLiteral(" ADD picSubDir VARCHAR(10)"));

@@ -56,6 +56,17 @@ bool DBBasicInfoCopy::hasNoTables(const QSqlDatabase &db)
            && query.value(0).toLongLong() == 0;
 }
 
+QString DBBasicInfoCopy::basicInfoPathBeside(const QString &path)
+{
+    return QFileInfo(QFileInfo(path).absolutePath() + QStringLiteral("/basicInfo.db")).absoluteFilePath();
+}
+
+void DBBasicInfoCopy::markPendingWhenNew(const QSqlDatabase &db, bool created, const QString &basicInfoPath)
+{
+    if ((created || hasNoTables(db)) && QFileInfo(basicInfoPath).isFile())
+        markPending(db);
+}
+
 bool DBBasicInfoCopy::copy(QSqlDatabase db, const QString &basicInfoPath, const QList<Table> &tables,
                            const char *caller)
 {

@@ -30,6 +30,11 @@ public:
     // True when the file has no table yet (new, or cut short before its
     // tables were made).
     static bool hasNoTables(const QSqlDatabase &db);
+    // "basicInfo.db" in the folder of the file at path.
+    static QString basicInfoPathBeside(const QString &path);
+    // Marks a new file (created now, or without tables after an open cut
+    // short) as owed the copy when a basic-info file stands beside it.
+    static void markPendingWhenNew(const QSqlDatabase &db, bool created, const QString &basicInfoPath);
 
     // Attaches the basic-info file and copies the tables' rows: the columns
     // the source has of each (a source without the table is skipped), rows

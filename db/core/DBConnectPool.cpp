@@ -1,4 +1,5 @@
 #include "db/core/DBConnectPool.h"
+#include "db/core/DBStatement.h"
 
 #include <QFileInfo>
 #include <QList>
@@ -203,6 +204,10 @@ QSqlDatabase DBConnectPool::openConnection(const QString &name, int kind)
         db.setDatabaseName(path);
         opened = db.open();
         if (opened) {
+            // A message batch touches every index page of its chats; with the
+            // default cache of 2 MB they spill to the file in the batch.
+            if (kind == MessageRecordKind)
+                DBStatement::run(db, QStringLiteral("PRAGMA cache_size = -16384"));
             PoolEntry &entry = table[name];
             entry.db = db;
             entry.path = path;

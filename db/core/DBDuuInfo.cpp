@@ -1,6 +1,5 @@
 #include "db/core/DBDuuInfo.h"
 
-#include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -9,13 +8,13 @@
 #include "db/core/DBConnectPool.h"
 #include "db/core/DBMainConnection.h"
 #include "db/core/DBSchemaCache.h"
+#include "db/core/DBStatement.h"
 #include "env/LogLine.h"
 #include "plugin/HostContext.h"
 
 namespace {
 
 const QString kFileName = QStringLiteral("duuInfo.db");
-const QString kBasicInfoFileName = QStringLiteral("basicInfo.db");
 const QString kLastTime = QStringLiteral("last_time");
 const QString kDuuMsgInfo = QStringLiteral("duumsginfo");
 const QString kDuuMsgFileInfo = QStringLiteral("duumsgfileoinfo");
@@ -50,17 +49,11 @@ DBSchemaCache &schemaCache()
     return *cache;
 }
 
-bool run(const QString &statement)
-{
-    QSqlQuery query(DBDuuInfo::getReadDB());
-    return query.exec(statement);
-}
-
 bool createIfMissing(const QString &table, const QString &columns)
 {
     if (DBDuuInfo::isExistTable(table))
         return false;
-    const bool created = run(QStringLiteral("CREATE TABLE ") + table + columns);
+    const bool created = DBStatement::run(DBDuuInfo::getReadDB(), QStringLiteral("CREATE TABLE ") + table + columns);
     schemaCache().refresh(DBDuuInfo::getReadDB(), table);
     return created;
 }
@@ -70,8 +63,9 @@ void fillNullFlags()
     for (const char *column : kFilledColumns) {
         const QString name = QString::fromLatin1(column);
         if (DBDuuInfo::isExistColumn(kDuuMsgInfo, name))
-            run(QStringLiteral("update ") + kDuuMsgInfo + QStringLiteral(" set ") + name + QStringLiteral(" = 0 where ")
-                + name + QStringLiteral(" is null"));
+            DBStatement::run(DBDuuInfo::getReadDB(), QStringLiteral("update ") + kDuuMsgInfo + QStringLiteral(" set ")
+                                                         + name + QStringLiteral(" = 0 where ") + name
+                                                         + QStringLiteral(" is null"));
     }
 }
 
@@ -98,46 +92,27 @@ void copyIfPending(const QString &basicInfoPath)
 
 bool DBDuuInfo::openDataBase(const QString &userFolder, const QString &rootPath)
 {
-    HostContext *context = CommonFun::getHostContext();
-    if (!context) {
-        LOG_ERROR << "DBDuuInfo::openDataBase() ERROR: no host context";
+    DBMainConnection::FileSteps steps("DBDuuInfo::openDataBase()");
+    const QString path = DBMainConnection::userFilePath(rootPath, userFolder, kFileName, steps.caller);
+    if (path.isEmpty())
         return false;
-    }
-    const QString folder = DBMainConnection::userFolder(rootPath, userFolder, "DBDuuInfo::openDataBase()");
-    if (folder.isEmpty())
-        return false;
-    const QString path = QFileInfo(folder + QLatin1Char('/') + kFileName).absoluteFilePath();
-    const QString basicInfoPath = QFileInfo(folder + QLatin1Char('/') + kBasicInfoFileName).absoluteFilePath();
-
-    if (mainConnection().isOpenOn(path)) {
-        DBMainConnection::publishPath(DBConnectPool::DuuKind, path);
+    const QString basicInfoPath = DBBasicInfoCopy::basicInfoPathBeside(path);
+    steps.prepareOpened = [&](bool created) {
+        // One worker per database: an earlier one is kept, none is made twice.
+        CommonFun::getHostContext()->duuDBOperateThread();
+        DBBasicInfoCopy::markPendingWhenNew(getReadDB(), created, basicInfoPath);
+        loadTableSchemas();
+        createTables();
+        copyIfPending(basicInfoPath);
+        // The cache serves the upkeep only; later checks ask the file.
+        schemaCache().clear();
+        return true;
+    };
+    steps.prepareReused = [&] {
         copyIfPending(basicInfoPath);
         return true;
-    }
-    bool created = false;
-    if (!DBMainConnection::ensureFile(path, &created)) {
-        LOG_ERROR << "DBDuuInfo::openDataBase() ERROR: cannot create " << path;
-        return false;
-    }
-    if (!mainConnection().open(path)) {
-        LOG_ERROR << "DBDuuInfo::openDataBase() ERROR: cannot open " << path;
-        return false;
-    }
-    DBMainConnection::publishPath(DBConnectPool::DuuKind, path);
-    // One worker per database: an earlier one is kept, none is made twice.
-    context->duuDBOperateThread();
-
-    // A file without tables is new, even when an earlier open was cut short.
-    const QSqlDatabase db = getReadDB();
-    if ((created || DBBasicInfoCopy::hasNoTables(db)) && QFileInfo(basicInfoPath).isFile())
-        DBBasicInfoCopy::markPending(db);
-
-    loadTableSchemas();
-    createTables();
-    copyIfPending(basicInfoPath);
-    // The cache serves the upkeep only; later checks ask the file.
-    schemaCache().clear();
-    return true;
+    };
+    return mainConnection().openFile(path, steps);
 }
 
 void DBDuuInfo::closeDataBase()
@@ -179,15 +154,18 @@ void DBDuuInfo::loadTableSchemas()
 void DBDuuInfo::createDuuTables()
 {
     if (createIfMissing(kDuuMsgInfo, QString::fromLatin1(kDuuMsgColumns))) {
-        run(QStringLiteral("CREATE INDEX ") + kDuuMsgInfo + QStringLiteral("_index1 on ") + kDuuMsgInfo
-            + QStringLiteral("(sessionId)"));
-        run(QStringLiteral("CREATE INDEX ") + kDuuMsgInfo + QStringLiteral("_index2 on ") + kDuuMsgInfo
-            + QStringLiteral("(time)"));
+        DBStatement::run(DBDuuInfo::getReadDB(), QStringLiteral("CREATE INDEX ") + kDuuMsgInfo
+                                                     + QStringLiteral("_index1 on ") + kDuuMsgInfo
+                                                     + QStringLiteral("(sessionId)"));
+        DBStatement::run(DBDuuInfo::getReadDB(), QStringLiteral("CREATE INDEX ") + kDuuMsgInfo
+                                                     + QStringLiteral("_index2 on ") + kDuuMsgInfo
+                                                     + QStringLiteral("(time)"));
     }
     // A file that has the messages but lost the file table gets it back.
     createIfMissing(kDuuMsgFileInfo, QStringLiteral("(fileId VARCHAR(100) primary key, filePath VARCHAR(512))"));
     if (!isExistColumn(kDuuMsgInfo, QStringLiteral("deleteSeqs"))) {
-        run(QStringLiteral("ALTER TABLE ") + kDuuMsgInfo + QStringLiteral(" ADD deleteSeqs TEXT"));
+        DBStatement::run(DBDuuInfo::getReadDB(),
+                         QStringLiteral("ALTER TABLE ") + kDuuMsgInfo + QStringLiteral(" ADD deleteSeqs TEXT"));
         schemaCache().refresh(getReadDB(), kDuuMsgInfo);
     }
     fillNullFlags();

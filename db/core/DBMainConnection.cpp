@@ -37,6 +37,31 @@ QSqlDatabase *DBMainConnection::published() const
     return context ? (context->*m_getter)() : nullptr;
 }
 
+bool DBMainConnection::openFile(const QString &path, const FileSteps &steps)
+{
+    if (!CommonFun::getHostContext()) {
+        LOG_ERROR << steps.caller << " ERROR: no host context";
+        return false;
+    }
+    if (isOpenOn(path)) {
+        publishPath(m_poolKind, path);
+        return steps.prepareReused ? steps.prepareReused() : true;
+    }
+    if (steps.forgetOtherFile)
+        steps.forgetOtherFile();
+    bool created = false;
+    if (!ensureFile(path, &created)) {
+        LOG_ERROR << steps.caller << " ERROR: cannot create " << path;
+        return false;
+    }
+    if (!open(path)) {
+        LOG_ERROR << steps.caller << " ERROR: cannot open " << path;
+        return false;
+    }
+    publishPath(m_poolKind, path);
+    return steps.prepareOpened ? steps.prepareOpened(created) : true;
+}
+
 bool DBMainConnection::isOpenOn(const QString &path) const
 {
     return published() == &m_db && m_db.isOpen() && samePath(m_db.databaseName(), path);
@@ -111,6 +136,13 @@ QString DBMainConnection::userFolder(const QString &root, const QString &folderN
     if (folder.isEmpty())
         LOG_ERROR << caller << " ERROR: user folder " << folderName << " is not under " << base;
     return folder;
+}
+
+QString DBMainConnection::userFilePath(const QString &root, const QString &folderName, const QString &fileName,
+                                       const char *caller)
+{
+    const QString folder = userFolder(root, folderName, caller);
+    return folder.isEmpty() ? QString() : QFileInfo(folder + QLatin1Char('/') + fileName).absoluteFilePath();
 }
 
 bool DBMainConnection::ensureFile(const QString &path, bool *created)

@@ -10,6 +10,7 @@
 #include "db/core/DBConnectPool.h"
 #include "db/core/DBMainConnection.h"
 #include "db/core/DBSchemaCache.h"
+#include "db/core/DBStatement.h"
 #include "env/LogLine.h"
 #include "env/UserConfig.h"
 #include "platform/SqlCipherDriver.h"
@@ -47,45 +48,26 @@ bool isConstraintViolation(const QSqlError &error)
     return ok && (code & 0xff) == kSqliteConstraint;
 }
 
-void run(const QString &statement)
-{
-    QSqlQuery query(DBMsgRecord::getReadDB());
-    query.exec(statement);
-}
-
 } // namespace
 
 bool DBMsgRecord::initOpenMsgDataBase(QString directory)
 {
     LOG_INFO << " DBMsgRecord::initOpenMsgDataBase:begin";
-    HostContext *context = CommonFun::getHostContext();
-    if (!context) {
-        LOG_ERROR << "DBMsgRecord::initOpenMsgDataBase() ERROR: no host context";
-        return false;
-    }
+    DBMainConnection::FileSteps steps("DBMsgRecord::initOpenMsgDataBase()");
     if (directory.isEmpty()) {
-        LOG_ERROR << "DBMsgRecord::initOpenMsgDataBase() ERROR: no folder given";
+        LOG_ERROR << steps.caller << " ERROR: no folder given";
         return false;
     }
-    const QString path = QFileInfo(directory + QLatin1Char('/') + kFileName).absoluteFilePath();
-
-    if (!mainConnection().isOpenOn(path)) {
-        // The chat tables known so far are those of another file.
-        context->clearMsgTables();
-        if (!DBMainConnection::ensureFile(path, nullptr)) {
-            LOG_ERROR << "DBMsgRecord::initOpenMsgDataBase() ERROR: cannot create " << path;
-            return false;
-        }
-        LOG_INFO << " DBMsgRecord::initOpenMsgDataBase:1";
-        if (!mainConnection().open(path)) {
-            LOG_INFO << " DBMsgRecord::initOpenMsgDataBase:m_MsgRecordDB.open() fail";
-            return false;
-        }
-        DBMainConnection::publishPath(DBConnectPool::MessageRecordKind, path);
+    // The chat tables known so far are those of another file.
+    steps.forgetOtherFile = [] { CommonFun::getHostContext()->clearMsgTables(); };
+    steps.prepareOpened = [](bool) {
         createMsgRecordTable();
-    }
+        return true;
+    };
+    if (!mainConnection().openFile(QFileInfo(directory + QLatin1Char('/') + kFileName).absoluteFilePath(), steps))
+        return false;
     // One worker per database: an earlier one is kept, none is made twice.
-    context->dbMessageOperateThread();
+    CommonFun::getHostContext()->dbMessageOperateThread();
     LOG_INFO << " DBMsgRecord::initOpenMsgDataBase:end";
     return true;
 }
@@ -100,11 +82,13 @@ void DBMsgRecord::closeDataBase()
 void DBMsgRecord::createMsgRecordTable()
 {
     if (!isExistTable(kTable)) {
-        run(QStringLiteral("CREATE TABLE ") + kTable + QString::fromLatin1(kMsgRecordColumns));
+        DBStatement::run(DBMsgRecord::getReadDB(),
+                         QStringLiteral("CREATE TABLE ") + kTable + QString::fromLatin1(kMsgRecordColumns));
         return;
     }
     if (!DBSchemaCache::fileColumnExists(getReadDB(), kTable, QStringLiteral("bIsSecurity")))
-        run(QStringLiteral("ALTER TABLE ") + kTable + QStringLiteral(" ADD bIsSecurity int default 0"));
+        DBStatement::run(DBMsgRecord::getReadDB(),
+                         QStringLiteral("ALTER TABLE ") + kTable + QStringLiteral(" ADD bIsSecurity int default 0"));
 }
 
 bool DBMsgRecord::isExistTable(const QString &tableName)

@@ -12,6 +12,8 @@
 #include <QVariant>
 
 #include "common/CommonFun.h"
+#include "db/core/DBSessionManager.h"
+#include "db/core/DBStatement.h"
 #include "db/messages/DBDingLastTime.h"
 #include "db/messages/DBLastTime.h"
 #include "env/LogLine.h"
@@ -203,16 +205,10 @@ QString quoted(const char *name)
     return CommonFun::quoteIdentifier(QString::fromLatin1(name));
 }
 
-bool run(const QString &statement)
-{
-    QSqlQuery query(DB::getReadDB());
-    return query.exec(statement);
-}
-
 bool createStatement(const char *name, const char *columns)
 {
-    return run(QStringLiteral("CREATE TABLE ") + quoted(name) + QStringLiteral(" (") + QString::fromLatin1(columns)
-               + QLatin1Char(')'));
+    return DBStatement::run(DB::getReadDB(), QStringLiteral("CREATE TABLE ") + quoted(name) + QStringLiteral(" (")
+                                                 + QString::fromLatin1(columns) + QLatin1Char(')'));
 }
 
 // The create step: true when the table was missing (its statement then ran).
@@ -233,7 +229,8 @@ void createOrMigrate(const char *name, const char *columns, const AddedColumn (&
         return;
     for (const AddedColumn &column : added) {
         if (!columnExists(QString::fromLatin1(name), QString::fromLatin1(column.name)))
-            run(QStringLiteral("ALTER TABLE ") + quoted(name) + QString::fromLatin1(column.addition));
+            DBStatement::run(DB::getReadDB(),
+                             QStringLiteral("ALTER TABLE ") + quoted(name) + QString::fromLatin1(column.addition));
     }
 }
 
@@ -241,8 +238,11 @@ void indexStep(const char *table, const char *suffix, const char *columns)
 {
     if (indexExists(QString::fromLatin1(table), QString::fromLatin1(suffix)))
         return;
-    run(QStringLiteral("CREATE INDEX ") + CommonFun::quoteIdentifier(QString::fromLatin1(table) + QLatin1String(suffix))
-        + QStringLiteral(" on ") + quoted(table) + QLatin1Char('(') + QString::fromLatin1(columns) + QLatin1Char(')'));
+    DBStatement::run(DB::getReadDB(),
+                     QStringLiteral("CREATE INDEX ")
+                         + CommonFun::quoteIdentifier(QString::fromLatin1(table) + QLatin1String(suffix))
+                         + QStringLiteral(" on ") + quoted(table) + QLatin1Char('(') + QString::fromLatin1(columns)
+                         + QLatin1Char(')'));
 }
 
 void fillNull(const char *table, const char *column, const QVariant &value)
@@ -270,13 +270,15 @@ QStringList fileColumns(const QSqlDatabase &db, const QString &table)
 }
 
 // Seed rows go through their table classes; the first row of last_time goes
-// to the session database, not to this file.
+// to the session database, not to this file. The session file may open after
+// this one: its open then writes that row, and until then its time is unknown
+// ("-1", what its read gives without a time).
 void seedTable(const QString &name)
 {
     if (name == QLatin1String("last_time"))
-        DBLastTime::saveLastTime(QStringLiteral(""));
+        DBSessionManager::seedLastTimeFromBasicInfo();
     else if (name == QLatin1String("dingmsglasttime"))
-        DBDingLastTime::saveLastTime(DBLastTime::getLastTime());
+        DBDingLastTime::saveLastTime(DBSessionManager::isOpen() ? DBLastTime::getLastTime() : QStringLiteral("-1"));
     else if (name == QLatin1String("cloudimgversion"))
         DBCloudImg::saveCloudImgVersion(QString());
     else if (name == QLatin1String("promotionimgversion"))
@@ -515,10 +517,12 @@ void DB::createDingMsgTables()
     const char *const kFileColumns = "fileId VARCHAR(100) primary key, filePath VARCHAR(512)";
     if (createIfMissing("dingmsginfo", kDingMsgColumns)) {
         createStatement(kFileTable, kFileColumns);
-        run(QStringLiteral("CREATE INDEX ") + quoted("dingmsginfo_index1") + QStringLiteral(" on ")
-            + quoted("dingmsginfo") + QStringLiteral("(sessionId)"));
-        run(QStringLiteral("CREATE INDEX ") + quoted("dingmsginfo_index2") + QStringLiteral(" on ")
-            + quoted("dingmsginfo") + QStringLiteral("(time)"));
+        DBStatement::run(DB::getReadDB(), QStringLiteral("CREATE INDEX ") + quoted("dingmsginfo_index1")
+                                              + QStringLiteral(" on ") + quoted("dingmsginfo")
+                                              + QStringLiteral("(sessionId)"));
+        DBStatement::run(DB::getReadDB(), QStringLiteral("CREATE INDEX ") + quoted("dingmsginfo_index2")
+                                              + QStringLiteral(" on ") + quoted("dingmsginfo")
+                                              + QStringLiteral("(time)"));
         return;
     }
     for (const char *column : {"category", "replied", "isMyAckFlag"}) {

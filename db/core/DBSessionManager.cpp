@@ -1,22 +1,25 @@
 #include "db/core/DBSessionManager.h"
 
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QFileInfo>
+#include <QMutex>
 #include <QVariant>
 
 #include "common/CommonFun.h"
+#include "db/core/DB.h"
 #include "db/core/DBBasicInfoCopy.h"
 #include "db/core/DBConnectPool.h"
 #include "db/core/DBMainConnection.h"
 #include "db/core/DBSchemaCache.h"
+#include "db/core/DBStatement.h"
+#include "db/messages/DBLastTime.h"
 #include "env/LogLine.h"
 #include "plugin/HostContext.h"
 
 namespace {
 
 const QString kFileName = QStringLiteral("sessionManager.db");
-const QString kBasicInfoFileName = QStringLiteral("basicInfo.db");
 const QString kLastTime = QStringLiteral("last_time");
 const QString kMessageUnreadSession = QStringLiteral("message_unread_session");
 const QString kMessageSession = QStringLiteral("message_session");
@@ -39,18 +42,37 @@ DBSchemaCache &schemaCache()
     return *cache;
 }
 
-bool run(const QString &statement)
-{
-    QSqlQuery query(DBSessionManager::getReadDB());
-    return query.exec(statement);
-}
-
 void createIfMissing(const QString &table, const QString &columns)
 {
     if (DBSessionManager::isExistTable(table))
         return;
-    run(QStringLiteral("CREATE TABLE ") + table + columns);
+    DBStatement::run(DBSessionManager::getReadDB(), QStringLiteral("CREATE TABLE ") + table + columns);
     schemaCache().refresh(DBSessionManager::getReadDB(), table);
+}
+
+// The user folder whose session file is owed the first row of last_time: the
+// basic-info schema could not write it while that file was closed.
+struct OwedSeed
+{
+    QMutex mutex;
+    QString folder;
+};
+
+OwedSeed &owedSeed()
+{
+    static OwedSeed *const owed = new OwedSeed;
+    return *owed;
+}
+
+// Takes the owed seed of the folder; true when it was owed.
+bool takeOwedSeed(const QString &folder)
+{
+    OwedSeed &owed = owedSeed();
+    QMutexLocker locker(&owed.mutex);
+    if (owed.folder.isEmpty() || owed.folder != folder)
+        return false;
+    owed.folder.clear();
+    return true;
 }
 
 // The first row of last_time, ('all_session', ''), unless the row is there or
@@ -61,20 +83,16 @@ void seedLastTime()
     if (DBBasicInfoCopy::isPending(db))
         return;
     QSqlQuery exists(db);
-    exists.prepare(QStringLiteral("SELECT 1 FROM last_time WHERE sessionId = ?"));
-    exists.addBindValue(kAllSessionKey);
-    if (exists.exec() && exists.next())
+    if (DBStatement::hasRow(exists, QStringLiteral("SELECT 1 FROM last_time WHERE sessionId = ?"), {kAllSessionKey}))
         return;
     exists.finish();
 
     const QString time = QStringLiteral("");
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO last_time (sessionId, lastTime) VALUES (?, ?)"));
-    insert.addBindValue(kAllSessionKey);
-    insert.addBindValue(time);
-    if (!insert.exec())
+    if (!DBStatement::run(insert, QStringLiteral("INSERT INTO last_time (sessionId, lastTime) VALUES (?, ?)"),
+                          {kAllSessionKey, time}))
         LOG_ERROR << "DBLastTime::saveLastTime(),ERROR:保存最后一次时间失败.strLastTime=" << time
-                  << "，数据库错误:" << insert.lastError().text();
+                  << DBStatement::errorSeparator() << insert.lastError().text();
 }
 
 QList<DBBasicInfoCopy::Table> copiedTables()
@@ -111,52 +129,55 @@ void copyIfPending(const QString &basicInfoPath)
 
 bool DBSessionManager::openDataBase(const QString &userFolder, const QString &rootPath)
 {
-    HostContext *context = CommonFun::getHostContext();
-    if (!context) {
-        LOG_ERROR << "DBSessionManager::openDataBase() ERROR: no host context";
+    DBMainConnection::FileSteps steps("DBSessionManager::openDataBase()");
+    const QString path = DBMainConnection::userFilePath(rootPath, userFolder, kFileName, steps.caller);
+    if (path.isEmpty())
         return false;
-    }
-    const QString folder = DBMainConnection::userFolder(rootPath, userFolder, "DBSessionManager::openDataBase()");
-    if (folder.isEmpty())
-        return false;
-    const QString path = QFileInfo(folder + QLatin1Char('/') + kFileName).absoluteFilePath();
-    const QString basicInfoPath = QFileInfo(folder + QLatin1Char('/') + kBasicInfoFileName).absoluteFilePath();
-
-    if (mainConnection().isOpenOn(path)) {
-        DBMainConnection::publishPath(DBConnectPool::SessionKind, path);
+    const QString basicInfoPath = DBBasicInfoCopy::basicInfoPathBeside(path);
+    steps.prepareOpened = [&](bool created) {
+        // One worker per database: an earlier one is kept, none is made twice.
+        CommonFun::getHostContext()->sessionDBOperateThread();
+        DBBasicInfoCopy::markPendingWhenNew(getReadDB(), created, basicInfoPath);
+        loadTableSchemas();
+        createTables();
+        copyIfPending(basicInfoPath);
+        if (takeOwedSeed(QFileInfo(path).absolutePath()))
+            seedLastTime();
+        // The cache serves the upkeep only; later checks ask the file.
+        schemaCache().clear();
+        return true;
+    };
+    steps.prepareReused = [&] {
         copyIfPending(basicInfoPath);
         return true;
-    }
-    bool created = false;
-    if (!DBMainConnection::ensureFile(path, &created)) {
-        LOG_ERROR << "DBSessionManager::openDataBase() ERROR: cannot create " << path;
-        return false;
-    }
-    if (!mainConnection().open(path)) {
-        LOG_ERROR << "DBSessionManager::openDataBase() ERROR: cannot open " << path;
-        return false;
-    }
-    DBMainConnection::publishPath(DBConnectPool::SessionKind, path);
-    // One worker per database: an earlier one is kept, none is made twice.
-    context->sessionDBOperateThread();
-
-    // A file without tables is new, even when an earlier open was cut short.
-    const QSqlDatabase db = getReadDB();
-    if ((created || DBBasicInfoCopy::hasNoTables(db)) && QFileInfo(basicInfoPath).isFile())
-        DBBasicInfoCopy::markPending(db);
-
-    loadTableSchemas();
-    createTables();
-    copyIfPending(basicInfoPath);
-    // The cache serves the upkeep only; later checks ask the file.
-    schemaCache().clear();
-    return true;
+    };
+    return mainConnection().openFile(path, steps);
 }
 
 void DBSessionManager::closeDataBase()
 {
     mainConnection().close();
     schemaCache().clear();
+}
+
+bool DBSessionManager::isOpen()
+{
+    return mainConnection().isOpen();
+}
+
+void DBSessionManager::seedLastTimeFromBasicInfo()
+{
+    if (isOpen()) {
+        DBLastTime::saveLastTime(QStringLiteral(""));
+        return;
+    }
+    {
+        OwedSeed &owed = owedSeed();
+        QMutexLocker locker(&owed.mutex);
+        owed.folder = QFileInfo(DB::getReadDB().databaseName()).absolutePath();
+    }
+    LOG_ERROR << "DBLastTime::saveLastTime(),ERROR:保存最后一次时间失败.strLastTime=" << DBStatement::errorSeparator()
+              << "the session database is not open; its next open writes the row";
 }
 
 QSqlDatabase DBSessionManager::getWriteDB()
@@ -221,7 +242,8 @@ void DBSessionManager::createMessageSessionTable()
                                    "maxSeq VARCHAR(20), recall TEXT, noticeid VARCHAR(100), noticestatus INT, "
                                    "atList TEXT)"));
     if (!isExistColumn(kMessageSession, QStringLiteral("atList"))) {
-        run(QStringLiteral("ALTER TABLE ") + kMessageSession + QStringLiteral(" ADD atList TEXT"));
+        DBStatement::run(DBSessionManager::getReadDB(),
+                         QStringLiteral("ALTER TABLE ") + kMessageSession + QStringLiteral(" ADD atList TEXT"));
         schemaCache().refresh(getReadDB(), kMessageSession);
     }
 }

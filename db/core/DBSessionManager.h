@@ -21,6 +21,12 @@ public:
     // name, or when the file cannot be made or opened.
     static bool openDataBase(const QString &userFolder, const QString &rootPath);
     static void closeDataBase();
+    // True while the host points to the open session file.
+    static bool isOpen();
+    // The first row of last_time that the basic-info schema seeds: written at
+    // once while the file is open; otherwise the failure is logged and the
+    // next open of the file writes the row.
+    static void seedLastTimeFromBasicInfo();
 
     // The calling thread's pooled connection; invalid when the pool gives none.
     static QSqlDatabase getWriteDB();

@@ -6,11 +6,10 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
-#include "db/messages/CustomerServiceSql.h"
+#include "db/core/DBStatement.h"
+#include "db/core/DBValues.h"
 
 namespace {
-
-using Sql = CustomerServiceSql;
 
 QString containsPattern(const QString &keyword)
 {
@@ -72,10 +71,10 @@ ChatSummaryData CannedEntryTable::toSummary(const Entry &entry)
 bool CannedEntryTable::exists(const QString &id) const
 {
     QSqlQuery query(DB::getWriteDB());
-    return Sql::hasRow(query,
-                       QStringLiteral("SELECT ") + column("Id") + QStringLiteral(" FROM ") + m_table
-                           + QStringLiteral(" WHERE ") + column("Id") + QStringLiteral(" = ?"),
-                       {id});
+    return DBStatement::hasRow(query,
+                               QStringLiteral("SELECT ") + column("Id") + QStringLiteral(" FROM ") + m_table
+                                   + QStringLiteral(" WHERE ") + column("Id") + QStringLiteral(" = ?"),
+                               {id});
 }
 
 bool CannedEntryTable::insert(const Entry &entry, QString *error) const
@@ -86,9 +85,9 @@ bool CannedEntryTable::insert(const Entry &entry, QString *error) const
                               + QStringLiteral(", ") + column("Cont") + QStringLiteral(", ") + column("PId")
                               + QStringLiteral(") VALUES (?, ?, ?, ?, ?)");
     return finished(query,
-                    Sql::run(query, statement,
-                             {Sql::text(entry.id), entry.isGroup ? 1 : 0, Sql::text(entry.name),
-                              Sql::text(entry.content), Sql::text(entry.parentId)}),
+                    DBStatement::run(query, statement,
+                                     {DBValues::text(entry.id), entry.isGroup ? 1 : 0, DBValues::text(entry.name),
+                                      DBValues::text(entry.content), DBValues::text(entry.parentId)}),
                     error);
 }
 
@@ -100,9 +99,9 @@ bool CannedEntryTable::update(const Entry &entry, QString *error) const
                               + QStringLiteral("=?, ") + column("PId") + QStringLiteral("=? WHERE ")
                               + column("Id") + QStringLiteral(" = ?");
     return finished(query,
-                    Sql::run(query, statement,
-                             {entry.isGroup ? 1 : 0, Sql::text(entry.name), Sql::text(entry.content),
-                              Sql::text(entry.parentId), Sql::text(entry.id)}),
+                    DBStatement::run(query, statement,
+                                     {entry.isGroup ? 1 : 0, DBValues::text(entry.name), DBValues::text(entry.content),
+                                      DBValues::text(entry.parentId), DBValues::text(entry.id)}),
                     error);
 }
 
@@ -111,7 +110,7 @@ bool CannedEntryTable::remove(const QString &id, QString *error) const
     QSqlQuery query(DB::getWriteDB());
     const QString statement = QStringLiteral("delete from ") + m_table + QStringLiteral(" where ") + column("Id")
                               + QStringLiteral(" = ?");
-    return finished(query, Sql::run(query, statement, {Sql::text(id)}), error);
+    return finished(query, DBStatement::run(query, statement, {DBValues::text(id)}), error);
 }
 
 QList<CannedEntryTable::Entry> CannedEntryTable::list(const QString &keyword) const
@@ -126,12 +125,12 @@ QList<CannedEntryTable::Entry> CannedEntryTable::list(const QString &keyword) co
         statement += QStringLiteral(" WHERE ") + column("Cont") + QStringLiteral(" LIKE ? ESCAPE '\\'");
         values.append(containsPattern(keyword));
     }
-    if (!Sql::run(query, statement, values))
+    if (!DBStatement::run(query, statement, values))
         return entries;
     while (query.next())
-        entries.append(Entry{Sql::columnText(query.value(0)), query.value(1).toInt() != 0,
-                             Sql::columnText(query.value(2)), Sql::columnText(query.value(3)),
-                             Sql::columnText(query.value(4))});
+        entries.append(Entry{DBValues::columnText(query.value(0)), query.value(1).toInt() != 0,
+                             DBValues::columnText(query.value(2)), DBValues::columnText(query.value(3)),
+                             DBValues::columnText(query.value(4))});
     return entries;
 }
 
@@ -141,9 +140,9 @@ bool CannedEntryTable::searchContents(const QString &keyword, QStringList &conte
     const QString statement = QStringLiteral("SELECT ") + column("Cont") + QStringLiteral(" FROM ") + m_table
                               + QStringLiteral(" WHERE ") + column("IsGrp") + QStringLiteral(" = 0 AND ")
                               + column("Cont") + QStringLiteral(" like ? ESCAPE '\\'");
-    if (!Sql::run(query, statement, {containsPattern(keyword)}))
+    if (!DBStatement::run(query, statement, {containsPattern(keyword)}))
         return false;
     while (query.next())
-        contents.append(Sql::columnText(query.value(0)));
+        contents.append(DBValues::columnText(query.value(0)));
     return true;
 }

@@ -6,12 +6,12 @@
 #include <QVariant>
 
 #include "db/core/DB.h"
-#include "db/messages/CustomerServiceSql.h"
+#include "db/core/DBBatch.h"
+#include "db/core/DBStatement.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
-
-using Sql = CustomerServiceSql;
 
 const QString kExists = QStringLiteral("SELECT agentJid FROM cs_agentInfo WHERE agentJid = ?");
 const QString kUpdate = QStringLiteral(
@@ -37,13 +37,14 @@ QString workGroupText(const QStringList &ids)
 
 bool updateAgent(QSqlQuery &query, const AgentData &agent)
 {
-    const bool ok = Sql::run(query, kUpdate,
-                             {Sql::text(agent.name), Sql::text(agent.userName), workGroupText(agent.workGroupIds),
-                              Sql::text(agent.channelId), Sql::text(agent.iconName), agent.status, agent.maxChats,
-                              agent.version, Sql::text(agent.agentJid)});
+    const bool ok =
+        DBStatement::run(query, kUpdate,
+                         {DBValues::text(agent.name), DBValues::text(agent.userName), workGroupText(agent.workGroupIds),
+                          DBValues::text(agent.channelId), DBValues::text(agent.iconName), agent.status, agent.maxChats,
+                          agent.version, DBValues::text(agent.agentJid)});
     if (!ok)
         LOG_ERROR << "DBAgentInfo::updateAgentInfo(),ERROR:更新客服信息失败.agentJid=" << agent.agentJid
-                  << Sql::errorSeparator() << query.lastError().text();
+                  << DBStatement::errorSeparator() << query.lastError().text();
     return ok;
 }
 
@@ -51,12 +52,12 @@ AgentData agentFromQuery(const QSqlQuery &query, const QString &agentJid)
 {
     AgentData agent;
     agent.agentJid = agentJid;
-    agent.name = Sql::columnText(query.value(0));
-    agent.userName = Sql::columnText(query.value(1));
+    agent.name = DBValues::columnText(query.value(0));
+    agent.userName = DBValues::columnText(query.value(1));
     // The save drops empty ids, so an empty text stands for no work group.
-    agent.workGroupIds = Sql::columnText(query.value(2)).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    agent.channelId = Sql::columnText(query.value(3));
-    agent.setIcon(Sql::columnText(query.value(4)));
+    agent.workGroupIds = DBValues::columnText(query.value(2)).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    agent.channelId = DBValues::columnText(query.value(3));
+    agent.setIcon(DBValues::columnText(query.value(4)));
     agent.status = query.value(5).toInt();
     agent.maxChats = query.value(6).toInt();
     agent.version = query.value(7).toLongLong();
@@ -68,23 +69,23 @@ AgentData agentFromQuery(const QSqlQuery &query, const QString &agentJid)
 void DBAgentInfo::saveChannel(const QList<AgentData> &listAgentData)
 {
     QSqlDatabase db = DB::getWriteDB();
-    const bool begun = Sql::begin(db, true, "DBAgentInfo::saveChannel()");
+    DBBatch batch(db, "DBAgentInfo::saveChannel()");
     QSqlQuery query(db);
     for (const AgentData &agent : listAgentData) {
         if (agent.agentJid.isEmpty())
             continue;
-        if (Sql::hasRow(query, kExists, {agent.agentJid})) {
+        if (DBStatement::hasRow(query, kExists, {agent.agentJid})) {
             updateAgent(query, agent);
             continue;
         }
-        if (!Sql::run(query, kInsert,
-                      {agent.agentJid, Sql::text(agent.name), Sql::text(agent.userName),
-                       workGroupText(agent.workGroupIds), Sql::text(agent.channelId), Sql::text(agent.iconName),
-                       agent.status, agent.maxChats, agent.version}))
+        if (!DBStatement::run(query, kInsert,
+                              {agent.agentJid, DBValues::text(agent.name), DBValues::text(agent.userName),
+                               workGroupText(agent.workGroupIds), DBValues::text(agent.channelId),
+                               DBValues::text(agent.iconName), agent.status, agent.maxChats, agent.version}))
             LOG_ERROR << "DBAgentInfo::saveChannel（）,ERROR:保存客服信息失败.getAgentJid=" << agent.agentJid
-                      << Sql::errorSeparator() << query.lastError().text();
+                      << DBStatement::errorSeparator() << query.lastError().text();
     }
-    Sql::finish(db, begun, "DBAgentInfo::saveChannel()");
+    batch.commit();
 }
 
 void DBAgentInfo::updateAgentInfo(const AgentData &agent)
@@ -96,18 +97,19 @@ void DBAgentInfo::updateAgentInfo(const AgentData &agent)
 void DBAgentInfo::deleteAgent(const QString &strAgentJid)
 {
     QSqlQuery query(DB::getWriteDB());
-    if (!Sql::run(query, QStringLiteral("delete from cs_agentInfo where agentJid = ?"), {Sql::text(strAgentJid)}))
+    if (!DBStatement::run(query, QStringLiteral("delete from cs_agentInfo where agentJid = ?"),
+                          {DBValues::text(strAgentJid)}))
         LOG_ERROR << "DBAgentInfo::deleteAgent(),ERROR:删除客服信息失败.agentJid=" << strAgentJid
-                  << Sql::errorSeparator() << query.lastError().text();
+                  << DBStatement::errorSeparator() << query.lastError().text();
 }
 
 AgentData DBAgentInfo::getAgentInfoByJid(const QString &strAgentJid)
 {
     QSqlQuery query(DB::getReadDB());
-    if (!Sql::hasRow(query,
-                     QStringLiteral("SELECT name, userName, workGroupId, channelId, iconName,status, maxChats, "
-                                    "version FROM cs_agentInfo WHERE agentJid = ?"),
-                     {Sql::text(strAgentJid)}))
+    if (!DBStatement::hasRow(query,
+                             QStringLiteral("SELECT name, userName, workGroupId, channelId, iconName,status, maxChats, "
+                                            "version FROM cs_agentInfo WHERE agentJid = ?"),
+                             {DBValues::text(strAgentJid)}))
         return AgentData();
     return agentFromQuery(query, strAgentJid);
 }
@@ -115,8 +117,8 @@ AgentData DBAgentInfo::getAgentInfoByJid(const QString &strAgentJid)
 qint64 DBAgentInfo::getAgentVersion(const QString &strAgentJid)
 {
     QSqlQuery query(DB::getReadDB());
-    if (!Sql::hasRow(query, QStringLiteral("SELECT version FROM cs_agentInfo WHERE agentJid = ?"),
-                     {Sql::text(strAgentJid)}))
+    if (!DBStatement::hasRow(query, QStringLiteral("SELECT version FROM cs_agentInfo WHERE agentJid = ?"),
+                             {DBValues::text(strAgentJid)}))
         return 0;
     return query.value(0).toLongLong();
 }

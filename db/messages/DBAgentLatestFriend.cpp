@@ -9,12 +9,12 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DBAgentMsgRecord.h"
-#include "db/messages/CustomerServiceSql.h"
+#include "db/core/DBBatch.h"
+#include "db/core/DBStatement.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
-
-using Sql = CustomerServiceSql;
 
 const QString kSelect = QStringLiteral(
     "SELECT uid, name, icon, endTime, startTime, msgTime, content, employeeNumber FROM latestFriend");
@@ -22,14 +22,14 @@ const QString kSelect = QStringLiteral(
 DBAgentLatestFriendData latestFromQuery(const QSqlQuery &query)
 {
     DBAgentLatestFriendData data;
-    data.uid = Sql::columnText(query.value(0));
-    data.name = Sql::columnText(query.value(1));
-    data.icon = Sql::columnText(query.value(2));
-    data.endTime = Sql::columnText(query.value(3));
-    data.startTime = Sql::columnText(query.value(4));
-    data.msgTime = Sql::columnText(query.value(5));
-    data.content = Sql::columnText(query.value(6));
-    data.employeeNumber = Sql::columnText(query.value(7));
+    data.uid = DBValues::columnText(query.value(0));
+    data.name = DBValues::columnText(query.value(1));
+    data.icon = DBValues::columnText(query.value(2));
+    data.endTime = DBValues::columnText(query.value(3));
+    data.startTime = DBValues::columnText(query.value(4));
+    data.msgTime = DBValues::columnText(query.value(5));
+    data.content = DBValues::columnText(query.value(6));
+    data.employeeNumber = DBValues::columnText(query.value(7));
     return data;
 }
 
@@ -61,34 +61,37 @@ void DBAgentLatestFriend::saveLatestFriend(const DBAgentLatestFriendData &friend
         return;
     }
     QSqlQuery query(DBAgentMsgRecord::getWriteDB());
-    if (!Sql::run(query,
-                  QStringLiteral("INSERT INTO latestFriend (uid, name, icon, endTime, startTime, msgTime, content, "
-                                 "employeeNumber) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {friendData.uid, Sql::text(friendData.name), Sql::text(friendData.icon),
-                   Sql::text(friendData.endTime), Sql::text(friendData.startTime), Sql::text(friendData.msgTime),
-                   Sql::text(friendData.content), Sql::text(friendData.employeeNumber)}))
+    if (!DBStatement::run(
+            query,
+            QStringLiteral("INSERT INTO latestFriend (uid, name, icon, endTime, startTime, msgTime, content, "
+                           "employeeNumber) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {friendData.uid, DBValues::text(friendData.name), DBValues::text(friendData.icon),
+             DBValues::text(friendData.endTime), DBValues::text(friendData.startTime),
+             DBValues::text(friendData.msgTime), DBValues::text(friendData.content),
+             DBValues::text(friendData.employeeNumber)}))
         LOG_ERROR << "DBAgentLatestFriend::saveLatestFriend(),ERROR:保存最近联系人信息失败.userId=" << friendData.uid
-                  << Sql::errorSeparator() << query.lastError().text();
+                  << DBStatement::errorSeparator() << query.lastError().text();
 }
 
 void DBAgentLatestFriend::batchSaveLatestFriendMessage(const QVector<DBAgentLatestFriendData> &listFriendData)
 {
     QSqlDatabase db = DBAgentMsgRecord::getWriteDB();
-    const bool begun =
-        Sql::begin(db, listFriendData.size() >= 2, "DBAgentLatestFriend::batchSaveLatestFriendMessage()");
+    DBBatch batch(db, "DBAgentLatestFriend::batchSaveLatestFriendMessage()", listFriendData.size() >= 2);
     for (const DBAgentLatestFriendData &friendData : listFriendData)
         saveLatestFriendMessage(friendData);
-    Sql::finish(db, begun, "DBAgentLatestFriend::batchSaveLatestFriendMessage()");
+    batch.commit();
 }
 
 void DBAgentLatestFriend::updateLatestFriendInfo(const QString &strUserId, const QString &strName,
                                                  const QString &strIconPath, const QString &strEmployeeNumber)
 {
     QSqlQuery query(DBAgentMsgRecord::getWriteDB());
-    if (!Sql::run(query, QStringLiteral("UPDATE latestFriend SET name=?, icon=?, employeeNumber=? WHERE uid = ?"),
-                  {Sql::text(strName), Sql::text(strIconPath), Sql::text(strEmployeeNumber), Sql::text(strUserId)}))
+    if (!DBStatement::run(query,
+                          QStringLiteral("UPDATE latestFriend SET name=?, icon=?, employeeNumber=? WHERE uid = ?"),
+                          {DBValues::text(strName), DBValues::text(strIconPath), DBValues::text(strEmployeeNumber),
+                           DBValues::text(strUserId)}))
         LOG_ERROR << "DBAgentLatestFriend::updateLatestFriendInfo(),ERROR:更新最近联系人失败.uid=" << strUserId
-                  << Sql::errorSeparator() << query.lastError().text();
+                  << DBStatement::errorSeparator() << query.lastError().text();
 }
 
 void DBAgentLatestFriend::saveLatestFriendMessage(const DBAgentLatestFriendData &friendData)
@@ -100,54 +103,57 @@ void DBAgentLatestFriend::saveLatestFriendMessage(const DBAgentLatestFriendData 
         return;
     }
     QSqlQuery query(DBAgentMsgRecord::getWriteDB());
-    if (!Sql::run(query,
-                  QStringLiteral("INSERT INTO latestFriend (uid, endTime, startTime, msgTime, content) "
-                                 "VALUES (?, ?, ?, ?, ?)"),
-                  {friendData.uid, Sql::text(friendData.endTime), Sql::text(friendData.startTime),
-                   Sql::text(friendData.msgTime), Sql::text(friendData.content)}))
+    if (!DBStatement::run(query,
+                          QStringLiteral("INSERT INTO latestFriend (uid, endTime, startTime, msgTime, content) "
+                                         "VALUES (?, ?, ?, ?, ?)"),
+                          {friendData.uid, DBValues::text(friendData.endTime), DBValues::text(friendData.startTime),
+                           DBValues::text(friendData.msgTime), DBValues::text(friendData.content)}))
         LOG_ERROR << "DBAgentLatestFriend::saveLatestFriendMessage(),ERROR:保存最近联系人消息失败.userId="
-                  << friendData.uid << Sql::errorSeparator() << query.lastError().text();
+                  << friendData.uid << DBStatement::errorSeparator() << query.lastError().text();
 }
 
 void DBAgentLatestFriend::updateLatestFriend(const DBAgentLatestFriendData &friendData)
 {
     QSqlQuery query(DBAgentMsgRecord::getWriteDB());
-    if (!Sql::run(query,
-                  QStringLiteral("UPDATE latestFriend SET name=?, icon=?, msgTime=?, content=?, employeeNumber=? "
-                                 "WHERE uid = ?"),
-                  {Sql::text(friendData.name), Sql::text(friendData.icon), Sql::text(friendData.msgTime),
-                   Sql::text(friendData.content), Sql::text(friendData.employeeNumber), Sql::text(friendData.uid)}))
+    if (!DBStatement::run(
+            query,
+            QStringLiteral("UPDATE latestFriend SET name=?, icon=?, msgTime=?, content=?, employeeNumber=? "
+                           "WHERE uid = ?"),
+            {DBValues::text(friendData.name), DBValues::text(friendData.icon), DBValues::text(friendData.msgTime),
+             DBValues::text(friendData.content), DBValues::text(friendData.employeeNumber),
+             DBValues::text(friendData.uid)}))
         LOG_ERROR << "DBAgentLatestFriend::updateLatestFriend(),ERROR:更新最近联系人失败.uid=" << friendData.uid
-                  << Sql::errorSeparator() << query.lastError().text();
+                  << DBStatement::errorSeparator() << query.lastError().text();
     updateTimes(friendData);
 }
 
 void DBAgentLatestFriend::updateLatestFriendMessage(const DBAgentLatestFriendData &friendData)
 {
     QSqlQuery query(DBAgentMsgRecord::getWriteDB());
-    if (!Sql::run(query, QStringLiteral("UPDATE latestFriend SET msgTime=?, content=? WHERE uid = ?"),
-                  {Sql::text(friendData.msgTime), Sql::text(friendData.content), Sql::text(friendData.uid)}))
+    if (!DBStatement::run(
+            query, QStringLiteral("UPDATE latestFriend SET msgTime=?, content=? WHERE uid = ?"),
+            {DBValues::text(friendData.msgTime), DBValues::text(friendData.content), DBValues::text(friendData.uid)}))
         LOG_ERROR << "DBAgentLatestFriend::updateLatestFriendMessage(),ERROR:更新最近联系人消息失败.uid="
-                  << friendData.uid << Sql::errorSeparator() << query.lastError().text();
+                  << friendData.uid << DBStatement::errorSeparator() << query.lastError().text();
     updateTimes(friendData);
 }
 
 void DBAgentLatestFriend::updateStartTime(const QString &strUserId, const QString &strStartTime)
 {
     QSqlQuery query(DBAgentMsgRecord::getWriteDB());
-    if (!Sql::run(query, QStringLiteral("UPDATE latestFriend SET startTime=? WHERE uid = ?"),
-                  {Sql::text(strStartTime), Sql::text(strUserId)}))
+    if (!DBStatement::run(query, QStringLiteral("UPDATE latestFriend SET startTime=? WHERE uid = ?"),
+                          {DBValues::text(strStartTime), DBValues::text(strUserId)}))
         LOG_ERROR << "DBAgentLatestFriend::updateStartTime(),ERROR:更新最近联系人接入时间失败.uid=" << strUserId
-                  << Sql::errorSeparator() << query.lastError().text();
+                  << DBStatement::errorSeparator() << query.lastError().text();
 }
 
 void DBAgentLatestFriend::updateEndTime(const QString &strUserId, const QString &strEndTime)
 {
     QSqlQuery query(DBAgentMsgRecord::getWriteDB());
-    if (!Sql::run(query, QStringLiteral("UPDATE latestFriend SET endTime=? WHERE uid = ?"),
-                  {Sql::text(strEndTime), Sql::text(strUserId)}))
+    if (!DBStatement::run(query, QStringLiteral("UPDATE latestFriend SET endTime=? WHERE uid = ?"),
+                          {DBValues::text(strEndTime), DBValues::text(strUserId)}))
         LOG_ERROR << "DBAgentLatestFriend::updateEndTime(),ERROR:更新最近联系人结束时间失败.uid=" << strUserId
-                  << Sql::errorSeparator() << query.lastError().text();
+                  << DBStatement::errorSeparator() << query.lastError().text();
 }
 
 bool DBAgentLatestFriend::isLatestFriendExist(const QString &strUserId)
@@ -155,13 +161,13 @@ bool DBAgentLatestFriend::isLatestFriendExist(const QString &strUserId)
     if (strUserId.isEmpty())
         return false;
     QSqlQuery query(DBAgentMsgRecord::getWriteDB());
-    return Sql::hasRow(query, QStringLiteral("SELECT uid FROM latestFriend WHERE uid = ?"), {strUserId});
+    return DBStatement::hasRow(query, QStringLiteral("SELECT uid FROM latestFriend WHERE uid = ?"), {strUserId});
 }
 
 DBAgentLatestFriendData DBAgentLatestFriend::getLatestFriend(const QString &strUserId)
 {
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
-    if (!Sql::hasRow(query, kSelect + QStringLiteral(" where uid = ?"), {Sql::text(strUserId)}))
+    if (!DBStatement::hasRow(query, kSelect + QStringLiteral(" where uid = ?"), {DBValues::text(strUserId)}))
         return DBAgentLatestFriendData();
     return latestFromQuery(query);
 }
@@ -171,8 +177,8 @@ QList<DBAgentLatestFriendData> DBAgentLatestFriend::getLatestFriendList(int nPer
     QList<DBAgentLatestFriendData> list;
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
     query.setForwardOnly(true);
-    if (!Sql::run(query, kSelect + QStringLiteral(" where endTime != '' and endTime > ?"),
-                  {Sql::text(getPeriodStartTime(nPeriod))}))
+    if (!DBStatement::run(query, kSelect + QStringLiteral(" where endTime != '' and endTime > ?"),
+                          {DBValues::text(getPeriodStartTime(nPeriod))}))
         return list;
     while (query.next())
         list.append(latestFromQuery(query));
@@ -183,12 +189,13 @@ MessageData DBAgentLatestFriend::getLatestFriendMessage(const QString &strUserId
 {
     MessageData message;
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
-    if (Sql::hasRow(query,
-                    QStringLiteral("SELECT msgTime,content FROM latestFriend WHERE uid = ? order by msgTime desc "
-                                   "limit 0,1"),
-                    {Sql::text(strUserId)})) {
-        message.timeText = Sql::columnText(query.value(0));
-        message.contentText = Sql::columnText(query.value(1));
+    if (DBStatement::hasRow(
+            query,
+            QStringLiteral("SELECT msgTime,content FROM latestFriend WHERE uid = ? order by msgTime desc "
+                           "limit 0,1"),
+            {DBValues::text(strUserId)})) {
+        message.timeText = DBValues::columnText(query.value(0));
+        message.contentText = DBValues::columnText(query.value(1));
     }
     return message;
 }

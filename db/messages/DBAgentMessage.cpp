@@ -10,13 +10,13 @@
 #include "common/CommonFun.h"
 #include "common/MessageRowLookup.h"
 #include "db/core/DBAgentMsgRecord.h"
+#include "db/core/DBBatch.h"
 #include "db/core/DBChatTableName.h"
-#include "db/messages/CustomerServiceSql.h"
+#include "db/core/DBStatement.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
-
-using Sql = CustomerServiceSql;
 
 const QString kSharedTable = QStringLiteral("agentMessage");
 
@@ -65,49 +65,37 @@ DBMessageSave firstMessage(const QString &statement, const QVariantList &values,
 {
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
     query.setForwardOnly(true);
-    const bool hasRow = Sql::hasRow(query, statement, values);
+    const bool hasRow = DBStatement::hasRow(query, statement, values);
     if (found)
         *found = hasRow;
     return hasRow ? DBMessageSave::fromQuery(query) : DBMessageSave();
-}
-
-// One statement on the chat's table; logs a failure with the operation and key.
-bool runUpdate(const QString &statement, const QVariantList &values, const char *operation, const char *keyName,
-               const QString &key)
-{
-    QSqlQuery query(DBAgentMsgRecord::getWriteDB());
-    const bool ok = Sql::run(query, statement, values);
-    if (!ok)
-        LOG_ERROR << operation << ",ERROR:更新消息失败." << keyName << "=" << key << Sql::errorSeparator()
-                  << query.lastError().text();
-    return ok;
 }
 
 // "SELECT COUNT(1) ..." gave a first row whose count is not 0.
 bool countIsPositive(const QString &table, const QString &keyColumn, const QString &key)
 {
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
-    return Sql::hasRow(query,
-                       QStringLiteral("SELECT COUNT(1) FROM ") + table + QStringLiteral(" WHERE ") + keyColumn
-                           + QStringLiteral(" = ?"),
-                       {Sql::text(key)})
+    return DBStatement::hasRow(query,
+                               QStringLiteral("SELECT COUNT(1) FROM ") + table + QStringLiteral(" WHERE ") + keyColumn
+                                   + QStringLiteral(" = ?"),
+                               {DBValues::text(key)})
            && query.value(0).toLongLong() != 0;
 }
 
 bool rowExists(const QString &table, const QString &keyColumn, const QString &key)
 {
     QSqlQuery query(DBAgentMsgRecord::getWriteDB());
-    return Sql::hasRow(query,
-                       QStringLiteral("SELECT ") + keyColumn + QStringLiteral(" FROM ") + table
-                           + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"),
-                       {Sql::text(key)});
+    return DBStatement::hasRow(query,
+                               QStringLiteral("SELECT ") + keyColumn + QStringLiteral(" FROM ") + table
+                                   + QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"),
+                               {DBValues::text(key)});
 }
 
 // Runs a side-table write and logs a failure after the operation's prefix.
 bool runSideWrite(const QString &statement, const QVariantList &values, const char *prefix)
 {
     QSqlQuery query(DBAgentMsgRecord::getWriteDB());
-    const bool ok = Sql::run(query, statement, values);
+    const bool ok = DBStatement::run(query, statement, values);
     if (!ok)
         LOG_ERROR << prefix << query.lastError().text();
     return ok;
@@ -131,10 +119,10 @@ QString fileStatusColumn(int index)
 bool readTwoTexts(const QString &statement, const QString &key, QString &first, QString &second)
 {
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
-    if (!Sql::hasRow(query, statement, {Sql::text(key)}))
+    if (!DBStatement::hasRow(query, statement, {DBValues::text(key)}))
         return false;
-    first = Sql::columnText(query.value(0));
-    second = Sql::columnText(query.value(1));
+    first = DBValues::columnText(query.value(0));
+    second = DBValues::columnText(query.value(1));
     return true;
 }
 
@@ -165,7 +153,7 @@ bool DBAgentMessage::createMessageTableByChatUid(const QString &tableName, QSqlD
     }
     if (!query.exec(QStringLiteral("CREATE TABLE ") + quoted + DBAgentMsgRecord::messageColumns())) {
         LOG_ERROR << "DBAgentMessage::createMessageTableByChatUid(),ERROR:创建消息表失败.tableName=" << tableName
-                  << Sql::errorSeparator() << query.lastError().text();
+                  << DBStatement::errorSeparator() << query.lastError().text();
         return false;
     }
     const QString bare = DBChatTableName::bare(tableName);
@@ -185,10 +173,12 @@ bool DBAgentMessage::createMessageTableByChatUid(const QString &tableName, QSqlD
 bool DBAgentMessage::tableSqlContains(const QString &tableName, const QString &text)
 {
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
-    return Sql::hasRow(query,
-                       QStringLiteral("SELECT 1 FROM sqlite_master where type = 'table' and name= ? and sql like ? "
-                                      "ESCAPE '\\'"),
-                       {DBChatTableName::bare(tableName), QStringLiteral("%") + CommonFun::escapeLikePattern(text) + QStringLiteral("%")})
+    return DBStatement::hasRow(
+               query,
+               QStringLiteral("SELECT 1 FROM sqlite_master where type = 'table' and name= ? and sql like ? "
+                              "ESCAPE '\\'"),
+               {DBChatTableName::bare(tableName),
+                QStringLiteral("%") + CommonFun::escapeLikePattern(text) + QStringLiteral("%")})
            && query.value(0).toInt() != 0;
 }
 
@@ -198,7 +188,7 @@ void DBAgentMessage::saveMessage(const QString &myjid, QList<DBMessageSave> save
     if (saveList.isEmpty())
         return;
     QSqlDatabase db = DBAgentMsgRecord::getWriteDB();
-    const bool begun = Sql::begin(db, saveList.size() > 1, "DBAgentMessage::saveMessage()");
+    DBBatch batch(db, "DBAgentMessage::saveMessage()", saveList.size() > 1);
     const QString statementTail = QStringLiteral(" (") + DBMessageSave::saveFormColumns()
                                   + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                                    "?, ?, ?, ?, ?, ?, ?)");
@@ -208,12 +198,13 @@ void DBAgentMessage::saveMessage(const QString &myjid, QList<DBMessageSave> save
         const QString table = agentMessageTableName(message.unique_jid);
         if (!ready.contains(table) && createMessageTableByChatUid(table, db))
             ready.insert(table);
-        if (!Sql::run(query, QStringLiteral("INSERT INTO ") + DBAgentMsgRecord::quotedTableName(table) + statementTail,
-                      message.saveFormValues()))
+        if (!DBStatement::run(query,
+                              QStringLiteral("INSERT INTO ") + DBAgentMsgRecord::quotedTableName(table) + statementTail,
+                              message.saveFormValues()))
             LOG_ERROR << "DBAgentMessage::saveMessage(myjid, saveList,dataBase),ERROR:保存消息失败.msgid="
-                      << message.messageid << Sql::errorSeparator() << query.lastError().text();
+                      << message.messageid << DBStatement::errorSeparator() << query.lastError().text();
     }
-    Sql::finish(db, begun, "DBAgentMessage::saveMessage()");
+    batch.commit();
 }
 
 // --- State changes ---
@@ -224,12 +215,14 @@ void DBAgentMessage::recallMessageBySequence(const QString &myjid, const QString
 {
     Q_UNUSED(myjid);
     // The recalled text does not stay behind: content becomes the recall notice.
-    runUpdate(QStringLiteral("UPDATE ") + chatTable(friendjid)
-                  + QStringLiteral(" SET content = ?, true_content = ?, message_type = ?, msgStatus = ? "
-                                   "WHERE sequenceId = ?"),
-              {Sql::text(strRecallContent), Sql::text(strContent), 41, QStringLiteral("recall"),
-               decimal(nMessageSequence)},
-              "DBAgentMessage::recallMessageBySequence()", "nMessageSequence", decimal(nMessageSequence));
+    DBStatement::run(
+        DBAgentMsgRecord::getWriteDB(),
+        QStringLiteral("UPDATE ") + chatTable(friendjid)
+            + QStringLiteral(" SET content = ?, true_content = ?, message_type = ?, msgStatus = ? "
+                             "WHERE sequenceId = ?"),
+        {DBValues::text(strRecallContent), DBValues::text(strContent), 41, QStringLiteral("recall"),
+         decimal(nMessageSequence)},
+        {"DBAgentMessage::recallMessageBySequence()", "nMessageSequence", decimal(nMessageSequence), "更新消息失败"});
 }
 
 bool DBAgentMessage::updataVideoMessage(const DBMessageSave &messgedata)
@@ -240,21 +233,25 @@ bool DBAgentMessage::updataVideoMessage(const DBMessageSave &messgedata)
         return false;
     }
     const QString extension2 = messgedata.message_type == 3 ? messgedata.typeText8 : messgedata.typeText4;
-    return runUpdate(QStringLiteral("UPDATE ") + chatTable(messgedata.unique_jid)
-                         + QStringLiteral(" SET extension1 = ?, extension2 = ?, extension3 = ? WHERE messageid = ?"),
-                     {Sql::text(messgedata.typeText3), Sql::text(extension2), Sql::text(messgedata.typeText6),
-                      Sql::text(messgedata.messageid)},
-                     "DBAgentMessage::updataVideoMessage()", "msgid", messgedata.messageid);
+    return DBStatement::run(
+        DBAgentMsgRecord::getWriteDB(),
+        QStringLiteral("UPDATE ") + chatTable(messgedata.unique_jid)
+            + QStringLiteral(" SET extension1 = ?, extension2 = ?, extension3 = ? WHERE messageid = ?"),
+        {DBValues::text(messgedata.typeText3), DBValues::text(extension2), DBValues::text(messgedata.typeText6),
+         DBValues::text(messgedata.messageid)},
+        {"DBAgentMessage::updataVideoMessage()", "msgid", messgedata.messageid, "更新消息失败"});
 }
 
 bool DBAgentMessage::updateCloudFileMessageStatus(const QString &notice, const QString &myjid,
                                                   const QString &strUniqueJid, qlonglong nMessageSequence)
 {
     Q_UNUSED(myjid);
-    return runUpdate(QStringLiteral("UPDATE ") + chatTable(strUniqueJid)
-                         + QStringLiteral(" SET atlist = ? WHERE sequenceId = ?"),
-                     {Sql::text(notice), decimal(nMessageSequence)}, "DBAgentMessage::updateCloudFileMessageStatus()",
-                     "nMessageSequence", decimal(nMessageSequence));
+    return DBStatement::run(DBAgentMsgRecord::getWriteDB(),
+                            QStringLiteral("UPDATE ") + chatTable(strUniqueJid)
+                                + QStringLiteral(" SET atlist = ? WHERE sequenceId = ?"),
+                            {DBValues::text(notice), decimal(nMessageSequence)},
+                            {"DBAgentMessage::updateCloudFileMessageStatus()", "nMessageSequence",
+                             decimal(nMessageSequence), "更新消息失败"});
 }
 
 bool DBAgentMessage::updateFileMsgRecevieStatus(QString strChatId, QString strMsgID, bool bIsRecevie,
@@ -264,9 +261,10 @@ bool DBAgentMessage::updateFileMsgRecevieStatus(QString strChatId, QString strMs
     if (bIsTransmit) {
         if (strLocalFilePath.isEmpty())
             return false;
-        return runUpdate(head + QStringLiteral("extension1 = ? WHERE messageid = ?"),
-                         {strLocalFilePath, Sql::text(strMsgID)}, "DBAgentMessage::updateFileMsgRecevieStatus()",
-                         "msgid", strMsgID);
+        return DBStatement::run(DBAgentMsgRecord::getWriteDB(),
+                                head + QStringLiteral("extension1 = ? WHERE messageid = ?"),
+                                {strLocalFilePath, DBValues::text(strMsgID)},
+                                {"DBAgentMessage::updateFileMsgRecevieStatus()", "msgid", strMsgID, "更新消息失败"});
     }
     QString statement = head + QStringLiteral("extension3 = ?");
     QVariantList values{bIsRecevie ? QStringLiteral("4") : QStringLiteral("6")};
@@ -275,16 +273,19 @@ bool DBAgentMessage::updateFileMsgRecevieStatus(QString strChatId, QString strMs
         values.append(strLocalFilePath);
     }
     statement += QStringLiteral(" WHERE messageid = ?");
-    values.append(Sql::text(strMsgID));
-    return runUpdate(statement, values, "DBAgentMessage::updateFileMsgRecevieStatus()", "msgid", strMsgID);
+    values.append(DBValues::text(strMsgID));
+    return DBStatement::run(DBAgentMsgRecord::getWriteDB(), statement, values,
+                            {"DBAgentMessage::updateFileMsgRecevieStatus()", "msgid", strMsgID, "更新消息失败"});
 }
 
 void DBAgentMessage::updateMessageContent(const QString &strChatid, const QString &strMessageId,
                                           const QString &strMsgContent)
 {
-    runUpdate(QStringLiteral("UPDATE ") + chatTable(strChatid) + QStringLiteral(" SET content = ? WHERE messageid = ?"),
-              {Sql::text(strMsgContent), Sql::text(strMessageId)}, "DBAgentMessage::updateMessageContent()", "msgid",
-              strMessageId);
+    DBStatement::run(DBAgentMsgRecord::getWriteDB(),
+                     QStringLiteral("UPDATE ") + chatTable(strChatid)
+                         + QStringLiteral(" SET content = ? WHERE messageid = ?"),
+                     {DBValues::text(strMsgContent), DBValues::text(strMessageId)},
+                     {"DBAgentMessage::updateMessageContent()", "msgid", strMessageId, "更新消息失败"});
 }
 
 void DBAgentMessage::updateMessageReadedBySequence(const QString &strMyId, const QString &strChatId,
@@ -292,10 +293,10 @@ void DBAgentMessage::updateMessageReadedBySequence(const QString &strMyId, const
 {
     Q_UNUSED(strMyId);
     QSqlQuery query(DBAgentMsgRecord::getWriteDB());
-    if (!Sql::run(query,
-                  QStringLiteral("UPDATE ") + chatTable(strChatId)
-                      + QStringLiteral(" SET readed = ? WHERE sequenceId = ? and readed != 3"),
-                  {1, Sql::text(strSequence)}))
+    if (!DBStatement::run(query,
+                          QStringLiteral("UPDATE ") + chatTable(strChatId)
+                              + QStringLiteral(" SET readed = ? WHERE sequenceId = ? and readed != 3"),
+                          {1, DBValues::text(strSequence)}))
         LOG_ERROR << "DBAgentMessage::updateMessageReadedBySequence(),ERROR:更新消息为已读失败2.strSequence="
                   << strSequence;
 }
@@ -312,24 +313,27 @@ void DBAgentMessage::updateMessageSendSuccess(const QString &myjid, const QStrin
         stamp = QDateTime::fromString(strTimeStamp, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     QString statement = QStringLiteral("UPDATE ") + chatTable(friendjid)
                         + QStringLiteral(" SET msgStatus = ?, sequenceId = ?");
-    QVariantList values{QStringLiteral("receive"), Sql::text(strSequence)};
+    QVariantList values{QStringLiteral("receive"), DBValues::text(strSequence)};
     if (stamp.isValid()) {
         statement += QStringLiteral(", time = ?");
         values.append(stamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     }
     statement += QStringLiteral(", ztime = ? WHERE messageid = ?");
-    values.append(Sql::text(strTimeStamp));
-    values.append(Sql::text(strMesageId));
-    runUpdate(statement, values, "DBAgentMessage::updateMessageSendSuccess()", "msgid", strMesageId);
+    values.append(DBValues::text(strTimeStamp));
+    values.append(DBValues::text(strMesageId));
+    DBStatement::run(DBAgentMsgRecord::getWriteDB(), statement, values,
+                     {"DBAgentMessage::updateMessageSendSuccess()", "msgid", strMesageId, "更新消息失败"});
 }
 
 void DBAgentMessage::updateMessageStatus(const QString &myjid, const QString &friendjid,
                                          const QString &strMessageSequence, const QString &strMessageStatus)
 {
     Q_UNUSED(myjid);
-    runUpdate(QStringLiteral("UPDATE ") + chatTable(friendjid) + QStringLiteral(" SET msgStatus = ? WHERE sequenceId = ?"),
-              {Sql::text(strMessageStatus), Sql::text(strMessageSequence)}, "DBAgentMessage::updateMessageStatus()",
-              "strMessageSequence", strMessageSequence);
+    DBStatement::run(
+        DBAgentMsgRecord::getWriteDB(),
+        QStringLiteral("UPDATE ") + chatTable(friendjid) + QStringLiteral(" SET msgStatus = ? WHERE sequenceId = ?"),
+        {DBValues::text(strMessageStatus), DBValues::text(strMessageSequence)},
+        {"DBAgentMessage::updateMessageStatus()", "strMessageSequence", strMessageSequence, "更新消息失败"});
 }
 
 void DBAgentMessage::updateMessagesReaded(const QString &strMyId, const QString &strChatId, qlonglong nStartSequence,
@@ -337,10 +341,11 @@ void DBAgentMessage::updateMessagesReaded(const QString &strMyId, const QString 
 {
     Q_UNUSED(strMyId);
     QSqlQuery query(DBAgentMsgRecord::getWriteDB());
-    if (!Sql::run(query,
-                  QStringLiteral("UPDATE ") + chatTable(strChatId)
-                      + QStringLiteral(" SET readed = ? WHERE sequenceId >= ? AND sequenceId <= ? AND readed != 3"),
-                  {1, decimal(nStartSequence), decimal(nEndSequence)}))
+    if (!DBStatement::run(
+            query,
+            QStringLiteral("UPDATE ") + chatTable(strChatId)
+                + QStringLiteral(" SET readed = ? WHERE sequenceId >= ? AND sequenceId <= ? AND readed != 3"),
+            {1, decimal(nStartSequence), decimal(nEndSequence)}))
         LOG_ERROR << "DBAgentMessage::updateMessagesReaded(),ERROR:更新消息为已读失败22.nEndSequence="
                   << decimal(nEndSequence);
 }
@@ -349,10 +354,11 @@ void DBAgentMessage::updateMessagesStatus(const QString &myjid, const QString &f
                                           qlonglong nEndSequence, const QString &strMessageStatus)
 {
     Q_UNUSED(myjid);
-    runUpdate(QStringLiteral("UPDATE ") + chatTable(friendjid)
-                  + QStringLiteral(" SET msgStatus = ? WHERE sequenceId >= ? and sequenceId <= ?"),
-              {Sql::text(strMessageStatus), decimal(nStartSequence), decimal(nEndSequence)},
-              "DBAgentMessage::updateMessagesStatus()", "nEndSequence", decimal(nEndSequence));
+    DBStatement::run(DBAgentMsgRecord::getWriteDB(),
+                     QStringLiteral("UPDATE ") + chatTable(friendjid)
+                         + QStringLiteral(" SET msgStatus = ? WHERE sequenceId >= ? and sequenceId <= ?"),
+                     {DBValues::text(strMessageStatus), decimal(nStartSequence), decimal(nEndSequence)},
+                     {"DBAgentMessage::updateMessagesStatus()", "nEndSequence", decimal(nEndSequence), "更新消息失败"});
 }
 
 // --- Reads ---
@@ -367,23 +373,23 @@ bool DBAgentMessage::isMessageExist(QString strChatId, QString strMessageId, QSt
     if (bReadOrDeleted)
         statement += QStringLiteral(" and (readed = 1 or readed = 3) ");
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
-    return Sql::hasRow(query, statement, {strMessageId, Sql::text(strMessageFlag)});
+    return DBStatement::hasRow(query, statement, {strMessageId, DBValues::text(strMessageFlag)});
 }
 
 QString DBAgentMessage::getLastMessageZtime(const QString &strMyJid, const QString &strChatId)
 {
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
     if (chatTableExists(strChatId)
-        && Sql::hasRow(query,
-                       QStringLiteral("select ztime from ") + chatTable(strChatId)
-                           + QStringLiteral(" WHERE readed != ? order by ztime desc limit 1"),
-                       {3}))
-        return Sql::columnText(query.value(0));
-    if (Sql::hasRow(query,
-                    QStringLiteral("select ztime from ") + kSharedTable
-                        + QStringLiteral(" WHERE unique_jid = ? AND readed != ? order by ztime desc limit 1"),
-                    {legacyKey(strMyJid, strChatId), 3}))
-        return Sql::columnText(query.value(0));
+        && DBStatement::hasRow(query,
+                               QStringLiteral("select ztime from ") + chatTable(strChatId)
+                                   + QStringLiteral(" WHERE readed != ? order by ztime desc limit 1"),
+                               {3}))
+        return DBValues::columnText(query.value(0));
+    if (DBStatement::hasRow(query,
+                            QStringLiteral("select ztime from ") + kSharedTable
+                                + QStringLiteral(" WHERE unique_jid = ? AND readed != ? order by ztime desc limit 1"),
+                            {legacyKey(strMyJid, strChatId), 3}))
+        return DBValues::columnText(query.value(0));
     return QString(QLatin1String(""));
 }
 
@@ -402,10 +408,10 @@ QStringList DBAgentMessage::getSequenceIdList(const QString &strMyJid, const QSt
     QStringList sequences;
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
     query.setForwardOnly(true);
-    if (!Sql::run(query, statement, values))
+    if (!DBStatement::run(query, statement, values))
         return sequences;
     while (query.next())
-        sequences.append(Sql::columnText(query.value(0)));
+        sequences.append(DBValues::columnText(query.value(0)));
     return sequences;
 }
 
@@ -414,7 +420,7 @@ DBMessageSave DBAgentMessage::getMessageByVideoRotate(QString strChatId, QString
     if (!chatTableExists(strChatId))
         return DBMessageSave();
     return firstMessage(kChatSelect + chatTable(strChatId) + QStringLiteral(" WHERE videoRotate = ?"),
-                        {Sql::text(strVideoRotate)});
+                        {DBValues::text(strVideoRotate)});
 }
 
 DBMessageSave DBAgentMessage::getMessageByMessageId(QString strChatId, QString strMessageId)
@@ -423,14 +429,14 @@ DBMessageSave DBAgentMessage::getMessageByMessageId(QString strChatId, QString s
         bool found = false;
         const DBMessageSave message =
             firstMessage(kChatSelect + chatTable(strChatId) + QStringLiteral(" WHERE messageid = ?"),
-                         {Sql::text(strMessageId)}, &found);
+                         {DBValues::text(strMessageId)}, &found);
         if (found)
             return message;
     }
     // Only this chat's rows of the shared table: a message id of another chat
     // is not an answer.
     return firstMessage(kLegacySelect + kSharedTable + QStringLiteral(" WHERE messageid = ? AND unique_jid = ?"),
-                        {Sql::text(strMessageId), legacyKey(CommonFun::getMyUserId(), strChatId)});
+                        {DBValues::text(strMessageId), legacyKey(CommonFun::getMyUserId(), strChatId)});
 }
 
 DBMessageSave DBAgentMessage::getMessageBySequence(const QString &strMyJid, const QString &strChatId,
@@ -466,7 +472,7 @@ QVector<DBMessageSave> DBAgentMessage::getMessagesBySequenceRange(const QString 
     QVector<DBMessageSave> messages;
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
     query.setForwardOnly(true);
-    if (!Sql::run(query, statement, values))
+    if (!DBStatement::run(query, statement, values))
         return messages;
     while (query.next())
         messages.append(DBMessageSave::fromQuery(query));
@@ -479,9 +485,10 @@ int DBAgentMessage::getMessageReadState(const QString &strMyJid, const QString &
     if (strSequence.isEmpty() || !chatTableExists(strChatId))
         return 0;
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
-    if (!Sql::hasRow(query, QStringLiteral("SELECT readed FROM ") + chatTable(strChatId)
-                                + QStringLiteral(" WHERE sequenceId = ?"),
-                     {strSequence}))
+    if (!DBStatement::hasRow(query,
+                             QStringLiteral("SELECT readed FROM ") + chatTable(strChatId)
+                                 + QStringLiteral(" WHERE sequenceId = ?"),
+                             {strSequence}))
         return 0;
     switch (query.value(0).toInt()) {
     case 1:
@@ -500,11 +507,12 @@ QStringList DBAgentMessage::getMessageSender(const QString &strMyJid, const QStr
     if (!chatTableExists(strChatId))
         return QStringList();
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
-    if (!Sql::hasRow(query, QStringLiteral("SELECT sender, senderJid FROM ") + chatTable(strChatId)
-                                + QStringLiteral(" WHERE sequenceId = ?"),
-                     {Sql::text(strSequence)}))
+    if (!DBStatement::hasRow(query,
+                             QStringLiteral("SELECT sender, senderJid FROM ") + chatTable(strChatId)
+                                 + QStringLiteral(" WHERE sequenceId = ?"),
+                             {DBValues::text(strSequence)}))
         return QStringList();
-    return {Sql::columnText(query.value(0)), Sql::columnText(query.value(1))};
+    return {DBValues::columnText(query.value(0)), DBValues::columnText(query.value(1))};
 }
 
 // --- File and video states ---
@@ -515,7 +523,7 @@ bool DBAgentMessage::SaveFileDisplayStatusInfo(const QString &strMsgID, const QS
         return UpdateFileDisplayStatusInfo(strMsgID, strStatus);
     return runSideWrite(QStringLiteral("INSERT INTO ") + kDisplayTable
                             + QStringLiteral(" (msgId, displaystatus) VALUES (?, ?)"),
-                        {Sql::text(strMsgID), Sql::text(strStatus)},
+                        {DBValues::text(strMsgID), DBValues::text(strStatus)},
                         "DBAgentMessage::SaveFileDisplayStatusInfo-LOG_ERROR，数据库错误 : ");
 }
 
@@ -523,7 +531,7 @@ bool DBAgentMessage::UpdateFileDisplayStatusInfo(const QString &strMsgID, const 
 {
     return runSideWrite(QStringLiteral("UPDATE ") + kDisplayTable
                             + QStringLiteral(" SET displaystatus = ? WHERE msgid = ?"),
-                        {Sql::text(strStatus), Sql::text(strMsgID)},
+                        {DBValues::text(strStatus), DBValues::text(strMsgID)},
                         "DBAgentMessage::UpdateFileDisplayStatusInfo-LOG_ERROR，数据库错误 : ");
 }
 
@@ -531,7 +539,7 @@ bool DBAgentMessage::SaveFileStatus(const QString &strFileID, int iStatusIndex, 
 {
     if (countIsPositive(kFileStatusTable, QStringLiteral("fileid"), strFileID))
         return UpdateFileStatus(strFileID, iStatusIndex, iStatus);
-    QVariantList values{Sql::text(strFileID)};
+    QVariantList values{DBValues::text(strFileID)};
     for (int index = 0; index < 3; ++index)
         values.append(index == iStatusIndex ? QString::number(iStatus) : QStringLiteral("0"));
     return runSideWrite(QStringLiteral("INSERT INTO ") + kFileStatusTable
@@ -549,7 +557,7 @@ bool DBAgentMessage::UpdateFileStatus(const QString &strFileID, int iStatusIndex
     }
     return runSideWrite(QStringLiteral("UPDATE ") + kFileStatusTable + QStringLiteral(" SET ") + column
                             + QStringLiteral(" = ? WHERE fileid = ?"),
-                        {QString::number(iStatus), Sql::text(strFileID)},
+                        {QString::number(iStatus), DBValues::text(strFileID)},
                         "DBAgentMessage::UpdateFileStatus-LOG_ERROR，数据库错误 : ");
 }
 
@@ -561,35 +569,38 @@ bool DBAgentMessage::SaveVideoMessageInfo(const QString &strMsgID, const QString
         return runSideWrite(QStringLiteral("UPDATE ") + kVideoTable
                                 + QStringLiteral(" SET videoUrl = ?, picUrl = ?, videoName = ?, videoPicName = ? "
                                                  "WHERE msgId = ?"),
-                            {Sql::text(strVideoUrl), Sql::text(strPicUrl), Sql::text(strVideoName),
-                             Sql::text(strPicName), Sql::text(strMsgID)},
+                            {DBValues::text(strVideoUrl), DBValues::text(strPicUrl), DBValues::text(strVideoName),
+                             DBValues::text(strPicName), DBValues::text(strMsgID)},
                             "DBAgentMessage::SaveVideoMessageInfo-LOG_ERROR，数据库错误 : ");
-    return runSideWrite(QStringLiteral("INSERT INTO ") + kVideoTable
-                            + QStringLiteral(" (msgId, videoUrl, picUrl, videoName, videoPicName) VALUES (?, ?, ?, ?, ?)"),
-                        {Sql::text(strMsgID), Sql::text(strVideoUrl), Sql::text(strPicUrl), Sql::text(strVideoName),
-                         Sql::text(strPicName)},
-                        "DBAgentMessage::SaveVideoMessageInfo-LOG_ERROR，数据库错误 : ");
+    return runSideWrite(
+        QStringLiteral("INSERT INTO ") + kVideoTable
+            + QStringLiteral(" (msgId, videoUrl, picUrl, videoName, videoPicName) VALUES (?, ?, ?, ?, ?)"),
+        {DBValues::text(strMsgID), DBValues::text(strVideoUrl), DBValues::text(strPicUrl), DBValues::text(strVideoName),
+         DBValues::text(strPicName)},
+        "DBAgentMessage::SaveVideoMessageInfo-LOG_ERROR，数据库错误 : ");
 }
 
 bool DBAgentMessage::saveFileRecevieStatus(const QString &strFileID, const QString &strStatus)
 {
     if (rowExists(kReceiveTable, QStringLiteral("fileid"), strFileID))
-        return runSideWrite(QStringLiteral("UPDATE ") + kReceiveTable + QStringLiteral(" SET status = ? WHERE fileid = ?"),
-                            {Sql::text(strStatus), Sql::text(strFileID)},
+        return runSideWrite(QStringLiteral("UPDATE ") + kReceiveTable
+                                + QStringLiteral(" SET status = ? WHERE fileid = ?"),
+                            {DBValues::text(strStatus), DBValues::text(strFileID)},
                             "DBAgentMessage::saveFileRecevieStatus-LOG_ERROR，数据库错误 : ");
-    return runSideWrite(QStringLiteral("INSERT INTO ") + kReceiveTable + QStringLiteral(" (fileid, status) VALUES (?, ?)"),
-                        {Sql::text(strFileID), Sql::text(strStatus)},
+    return runSideWrite(QStringLiteral("INSERT INTO ") + kReceiveTable
+                            + QStringLiteral(" (fileid, status) VALUES (?, ?)"),
+                        {DBValues::text(strFileID), DBValues::text(strStatus)},
                         "DBAgentMessage::saveFileRecevieStatus-LOG_ERROR，数据库错误 : ");
 }
 
 QString DBAgentMessage::GetFileDisplayStatus(const QString &strMsgID)
 {
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
-    if (!Sql::hasRow(query, QStringLiteral("SELECT displaystatus FROM ") + kDisplayTable
-                                + QStringLiteral(" WHERE msgid = ?"),
-                     {Sql::text(strMsgID)}))
+    if (!DBStatement::hasRow(
+            query, QStringLiteral("SELECT displaystatus FROM ") + kDisplayTable + QStringLiteral(" WHERE msgid = ?"),
+            {DBValues::text(strMsgID)}))
         return QString(QLatin1String(""));
-    return Sql::columnText(query.value(0));
+    return DBValues::columnText(query.value(0));
 }
 
 bool DBAgentMessage::IsFileDisplayStatusExist(const QString &strMsgID)
@@ -603,9 +614,10 @@ int DBAgentMessage::GetFileStatus(const QString &strFileID, int iStatusIndex)
     if (column.isEmpty())
         return 0;
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
-    if (!Sql::hasRow(query, QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + kFileStatusTable
-                                + QStringLiteral(" WHERE fileid = ?"),
-                     {Sql::text(strFileID)}))
+    if (!DBStatement::hasRow(query,
+                             QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + kFileStatusTable
+                                 + QStringLiteral(" WHERE fileid = ?"),
+                             {DBValues::text(strFileID)}))
         return 0;
     return query.value(0).toString().toInt();
 }
@@ -631,7 +643,7 @@ bool DBAgentMessage::GetVideoNameInfo(const QString &strMsgID, QString &strVideo
 bool DBAgentMessage::isFileRecevieStatusExist(const QString &strFileID, const QString &strStatus)
 {
     QSqlQuery query(DBAgentMsgRecord::getReadDB());
-    return Sql::hasRow(query, QStringLiteral("SELECT * FROM ") + kReceiveTable
-                                  + QStringLiteral(" WHERE fileid = ? AND status = ?"),
-                       {Sql::text(strFileID), Sql::text(strStatus)});
+    return DBStatement::hasRow(
+        query, QStringLiteral("SELECT * FROM ") + kReceiveTable + QStringLiteral(" WHERE fileid = ? AND status = ?"),
+        {DBValues::text(strFileID), DBValues::text(strStatus)});
 }

@@ -6,15 +6,15 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
+#include "db/core/DBBatch.h"
+#include "db/core/DBStatement.h"
+#include "db/core/DBValues.h"
 #include "db/messages/CannedEntryTable.h"
-#include "db/messages/CustomerServiceSql.h"
 #include "db/messages/DBQuickReply.h"
 #include "db/messages/DBWorkgroup.h"
 #include "env/LogLine.h"
 
 namespace {
-
-using Sql = CustomerServiceSql;
 
 const QString kChannelExists = QStringLiteral("SELECT channelId FROM cs_channel WHERE channelId = ?");
 const QString kChannelUpdate = QStringLiteral(
@@ -41,47 +41,55 @@ int flag(bool value)
 // The values of the channel's columns after channelId, in column order.
 QVariantList channelValues(const CSChannelData &channel)
 {
-    return {Sql::text(channel.name),         Sql::text(channel.photoName),     Sql::text(channel.welcome),
-            flag(channel.isLoaded),          flag(channel.agentCloseSession), channel.version,
-            flag(channel.agentOpenSession),  flag(channel.agentForm),         flag(channel.enableRobot),
-            Sql::text(channel.namePY),       Sql::text(channel.robotNickName), Sql::text(channel.robotIcon)};
+    return {DBValues::text(channel.name),
+            DBValues::text(channel.photoName),
+            DBValues::text(channel.welcome),
+            flag(channel.isLoaded),
+            flag(channel.agentCloseSession),
+            channel.version,
+            flag(channel.agentOpenSession),
+            flag(channel.agentForm),
+            flag(channel.enableRobot),
+            DBValues::text(channel.namePY),
+            DBValues::text(channel.robotNickName),
+            DBValues::text(channel.robotIcon)};
 }
 
 bool updateRow(QSqlQuery &query, const CSChannelData &channel)
 {
     QVariantList values = channelValues(channel);
-    values.append(Sql::text(channel.channelId));
-    const bool ok = Sql::run(query, kChannelUpdate, values);
+    values.append(DBValues::text(channel.channelId));
+    const bool ok = DBStatement::run(query, kChannelUpdate, values);
     if (!ok)
         LOG_ERROR << "DBChannel::updateChannel(),ERROR:更新频道信息失败.channelId=" << channel.channelId
-                  << Sql::errorSeparator() << query.lastError().text();
+                  << DBStatement::errorSeparator() << query.lastError().text();
     return ok;
 }
 
 bool insertRow(QSqlQuery &query, const CSChannelData &channel)
 {
     QVariantList values = channelValues(channel);
-    values.prepend(Sql::text(channel.channelId));
-    const bool ok = Sql::run(query, kChannelInsert, values);
+    values.prepend(DBValues::text(channel.channelId));
+    const bool ok = DBStatement::run(query, kChannelInsert, values);
     if (!ok)
         LOG_ERROR << "DBChannel::saveChannel（）,ERROR:保存频道信息失败.channelId=" << channel.channelId
-                  << Sql::errorSeparator() << query.lastError().text();
+                  << DBStatement::errorSeparator() << query.lastError().text();
     return ok;
 }
 
 // The channel columns 0 to 9 of a read (channelName .. namePY); a NULL flag reads as false.
 void fillChannel(CSChannelData &channel, const QSqlQuery &query)
 {
-    channel.name = Sql::columnText(query.value(0));
-    channel.photoName = Sql::columnText(query.value(1));
-    channel.welcome = Sql::columnText(query.value(2));
+    channel.name = DBValues::columnText(query.value(0));
+    channel.photoName = DBValues::columnText(query.value(1));
+    channel.welcome = DBValues::columnText(query.value(2));
     channel.isLoaded = query.value(3).toInt() != 0;
     channel.agentCloseSession = query.value(4).toInt() != 0;
     channel.version = query.value(5).toLongLong();
     channel.agentOpenSession = query.value(6).toInt() != 0;
     channel.agentForm = query.value(7).toInt() == 1;
     channel.enableRobot = query.value(8).toInt() == 1;
-    channel.namePY = Sql::columnText(query.value(9));
+    channel.namePY = DBValues::columnText(query.value(9));
 }
 
 // The version column of a kind; empty for a kind that names none.
@@ -101,39 +109,40 @@ QString versionColumn(const QString &kind)
 void DBChannel::saveChannel(const CSChannelData &channelData)
 {
     QSqlDatabase db = DB::getWriteDB();
-    const bool begun = Sql::begin(db, true, "DBChannel::saveChannel()");
+    DBBatch batch(db, "DBChannel::saveChannel()");
     QSqlQuery query(db);
-    if (Sql::hasRow(query, kChannelExists, {Sql::text(channelData.channelId)}))
+    if (DBStatement::hasRow(query, kChannelExists, {DBValues::text(channelData.channelId)}))
         updateRow(query, channelData);
     else
         insertRow(query, channelData);
     if (!DBWorkgroup::deleteRows(query, channelData.channelId))
-        LOG_ERROR << "DBWorkgroup::deleteWorkgroupByChannel(),ERROR:删除分组信息失败" << Sql::errorSeparator()
+        LOG_ERROR << "DBWorkgroup::deleteWorkgroupByChannel(),ERROR:删除分组信息失败" << DBStatement::errorSeparator()
                   << query.lastError().text();
     DBWorkgroup::insertRows(query, channelData.channelId, channelData.workgroupList);
-    Sql::finish(db, begun, "DBChannel::saveChannel()");
+    batch.commit();
 }
 
 void DBChannel::updateChannel(const CSChannelData &channelData)
 {
     // One transaction, so that the channel is never left without its work groups.
     QSqlDatabase db = DB::getWriteDB();
-    const bool begun = Sql::begin(db, true, "DBChannel::updateChannel()");
+    DBBatch batch(db, "DBChannel::updateChannel()");
     QSqlQuery query(db);
     updateRow(query, channelData);
     if (!DBWorkgroup::deleteRows(query, channelData.channelId))
         LOG_ERROR << "DBWorkgroup::deleteWorkgroupByChannel(),ERROR:删除分组信息失败.channelId="
-                  << channelData.channelId << Sql::errorSeparator() << query.lastError().text();
+                  << channelData.channelId << DBStatement::errorSeparator() << query.lastError().text();
     DBWorkgroup::insertRows(query, channelData.channelId, channelData.workgroupList);
-    Sql::finish(db, begun, "DBChannel::updateChannel()");
+    batch.commit();
 }
 
 void DBChannel::deleteChannel(const QString &channelId)
 {
     QSqlQuery query(DB::getWriteDB());
-    if (!Sql::run(query, QStringLiteral("delete from cs_channel where channelId = ?"), {Sql::text(channelId)}))
+    if (!DBStatement::run(query, QStringLiteral("delete from cs_channel where channelId = ?"),
+                          {DBValues::text(channelId)}))
         LOG_ERROR << "DBChannel::deleteChannel(),ERROR:删除频道信息失败.channelId=" << channelId
-                  << Sql::errorSeparator() << query.lastError().text();
+                  << DBStatement::errorSeparator() << query.lastError().text();
     DBWorkgroup::deleteWorkgroupByChannel(channelId);
 }
 
@@ -141,14 +150,14 @@ CSChannelData DBChannel::getChannelById(const QString &channelId)
 {
     CSChannelData channel;
     QSqlQuery query(DB::getReadDB());
-    if (Sql::hasRow(query,
-                    QStringLiteral("SELECT ") + kChannelColumns
-                        + QStringLiteral(",robotNickName,robotICon FROM cs_channel WHERE channelId = ?"),
-                    {Sql::text(channelId)})) {
+    if (DBStatement::hasRow(query,
+                            QStringLiteral("SELECT ") + kChannelColumns
+                                + QStringLiteral(",robotNickName,robotICon FROM cs_channel WHERE channelId = ?"),
+                            {DBValues::text(channelId)})) {
         channel.channelId = channelId;
         fillChannel(channel, query);
-        channel.robotNickName = Sql::columnText(query.value(10));
-        channel.robotIcon = Sql::columnText(query.value(11));
+        channel.robotNickName = DBValues::columnText(query.value(10));
+        channel.robotIcon = DBValues::columnText(query.value(11));
     }
     channel.workgroupList = DBWorkgroup::getWorkgroupByChannel(channelId);
     return channel;
@@ -157,8 +166,8 @@ CSChannelData DBChannel::getChannelById(const QString &channelId)
 qint64 DBChannel::getChannelVersion(const QString &channelId)
 {
     QSqlQuery query(DB::getReadDB());
-    if (!Sql::hasRow(query, QStringLiteral("SELECT version FROM cs_channel WHERE channelId = ?"),
-                     {Sql::text(channelId)}))
+    if (!DBStatement::hasRow(query, QStringLiteral("SELECT version FROM cs_channel WHERE channelId = ?"),
+                             {DBValues::text(channelId)}))
         return 0;
     return query.value(0).toLongLong();
 }
@@ -168,18 +177,18 @@ QList<CSChannelData> DBChannel::searchChannel(QString keyWord)
     QList<CSChannelData> channels;
     const QString pattern = QStringLiteral("%") + CommonFun::escapeLikePattern(keyWord) + QStringLiteral("%");
     QSqlQuery query(DB::getReadDB());
-    if (!Sql::run(query,
-                  QStringLiteral("SELECT ") + kChannelColumns
-                      + QStringLiteral(",channelId,robotNickName,robotICon FROM cs_channel "
-                                       "WHERE channelName like ? ESCAPE '\\' or  namePY like ? ESCAPE '\\'"),
-                  {pattern, pattern}))
+    if (!DBStatement::run(query,
+                          QStringLiteral("SELECT ") + kChannelColumns
+                              + QStringLiteral(",channelId,robotNickName,robotICon FROM cs_channel "
+                                               "WHERE channelName like ? ESCAPE '\\' or  namePY like ? ESCAPE '\\'"),
+                          {pattern, pattern}))
         return channels;
     while (query.next()) {
         CSChannelData channel;
         fillChannel(channel, query);
-        channel.channelId = Sql::columnText(query.value(10));
-        channel.robotNickName = Sql::columnText(query.value(11));
-        channel.robotIcon = Sql::columnText(query.value(12));
+        channel.channelId = DBValues::columnText(query.value(10));
+        channel.robotNickName = DBValues::columnText(query.value(11));
+        channel.robotIcon = DBValues::columnText(query.value(12));
         channels.append(channel);
     }
     return channels;
@@ -189,27 +198,29 @@ bool DBChannel::saveChannelTopList(QString strUserID, QString channelTopList)
 {
     QSqlQuery query(DB::getWriteDB());
     bool ok = false;
-    if (Sql::hasRow(query, QStringLiteral("SELECT UserID FROM cs_topchannelIdlist WHERE UserID = ?"),
-                    {Sql::text(strUserID)}))
-        ok = Sql::run(query, QStringLiteral("UPDATE cs_topchannelIdlist SET TopChannelList = ? WHERE UserID = ?"),
-                      {Sql::text(channelTopList), Sql::text(strUserID)});
+    if (DBStatement::hasRow(query, QStringLiteral("SELECT UserID FROM cs_topchannelIdlist WHERE UserID = ?"),
+                            {DBValues::text(strUserID)}))
+        ok = DBStatement::run(query,
+                              QStringLiteral("UPDATE cs_topchannelIdlist SET TopChannelList = ? WHERE UserID = ?"),
+                              {DBValues::text(channelTopList), DBValues::text(strUserID)});
     else
-        ok = Sql::run(query,
-                      QStringLiteral("INSERT INTO cs_topchannelIdlist (UserID, TopChannelList) VALUES (? ,?)"),
-                      {Sql::text(strUserID), Sql::text(channelTopList)});
+        ok = DBStatement::run(query,
+                              QStringLiteral("INSERT INTO cs_topchannelIdlist (UserID, TopChannelList) VALUES (? ,?)"),
+                              {DBValues::text(strUserID), DBValues::text(channelTopList)});
     if (!ok)
         LOG_ERROR << "DBChannel::saveChannelTopList(),ERROR:保存置顶频道失败.UserID=" << strUserID
-                  << Sql::errorSeparator() << query.lastError().text();
+                  << DBStatement::errorSeparator() << query.lastError().text();
     return ok;
 }
 
 QStringList DBChannel::getChannelTopList(QString strUserID)
 {
     QSqlQuery query(DB::getReadDB());
-    if (!Sql::hasRow(query, QStringLiteral("SELECT UserID, TopChannelList FROM cs_topchannelIdlist WHERE UserID = ?"),
-                     {Sql::text(strUserID)}))
+    if (!DBStatement::hasRow(query,
+                             QStringLiteral("SELECT UserID, TopChannelList FROM cs_topchannelIdlist WHERE UserID = ?"),
+                             {DBValues::text(strUserID)}))
         return QStringList();
-    return Sql::columnText(query.value(1)).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return DBValues::columnText(query.value(1)).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
 void DBChannel::saveQuickReply(const CstSrvQukRplyData &reply)
@@ -223,7 +234,7 @@ void DBChannel::saveQuickReply(const CstSrvQukRplyData &reply)
     QString error;
     if (!quickReplies().insert(CannedEntryTable::fromReply(reply), &error))
         LOG_ERROR << "DBChannel::saveQuickReply（）,ERROR:保存频道信息失败.QuickReplyId=" << reply.replyText1
-                  << Sql::errorSeparator() << error;
+                  << DBStatement::errorSeparator() << error;
 }
 
 void DBChannel::deleteQuickReply(const QString &quikrplyId)
@@ -231,7 +242,7 @@ void DBChannel::deleteQuickReply(const QString &quikrplyId)
     QString error;
     if (!quickReplies().remove(quikrplyId, &error))
         LOG_ERROR << "DBChannel::deleteQuickReply(),ERROR:删除快捷回复失败.quikrplyId=" << quikrplyId
-                  << Sql::errorSeparator() << error;
+                  << DBStatement::errorSeparator() << error;
 }
 
 QList<CstSrvQukRplyData> DBChannel::getQuickReplyList()
@@ -253,11 +264,11 @@ QString DBChannel::getChatAndQuickVersion(const QString &strJid, const QString &
     if (column.isEmpty())
         return QStringLiteral("-1");
     QSqlQuery query(DB::getReadDB());
-    if (!Sql::hasRow(query,
-                     QStringLiteral("SELECT ") + column + QStringLiteral(" FROM cs_chatandquickversion WHERE jid = ?"),
-                     {Sql::text(strJid)}))
+    if (!DBStatement::hasRow(
+            query, QStringLiteral("SELECT ") + column + QStringLiteral(" FROM cs_chatandquickversion WHERE jid = ?"),
+            {DBValues::text(strJid)}))
         return QStringLiteral("-1");
-    return Sql::columnText(query.value(0));
+    return DBValues::columnText(query.value(0));
 }
 
 void DBChannel::saveChatAndQuickVersion(const QString &strJid, const QString &strKind, const QString &version)
@@ -268,24 +279,24 @@ void DBChannel::saveChatAndQuickVersion(const QString &strJid, const QString &st
     QSqlQuery query(DB::getWriteDB());
     bool ok = false;
     // Decided by the row, not by its value: a row holding an empty version is updated too.
-    if (Sql::hasRow(query, QStringLiteral("SELECT jid FROM cs_chatandquickversion WHERE jid = ?"),
-                    {Sql::text(strJid)})) {
-        ok = Sql::run(query,
-                      QStringLiteral("UPDATE cs_chatandquickversion SET ") + column
-                          + QStringLiteral(" = ? WHERE jid = ?"),
-                      {Sql::text(version), Sql::text(strJid)});
+    if (DBStatement::hasRow(query, QStringLiteral("SELECT jid FROM cs_chatandquickversion WHERE jid = ?"),
+                            {DBValues::text(strJid)})) {
+        ok = DBStatement::run(
+            query, QStringLiteral("UPDATE cs_chatandquickversion SET ") + column + QStringLiteral(" = ? WHERE jid = ?"),
+            {DBValues::text(version), DBValues::text(strJid)});
     } else {
         const QString zero = QStringLiteral("0");
-        QVariantList values{Sql::text(strJid)};
+        QVariantList values{DBValues::text(strJid)};
         for (const QString &each :
              {QStringLiteral("ChatSumVersion"), QStringLiteral("QuickRplyVersion"), QStringLiteral("ChnelQuickRplyVersion")})
-            values.append(each == column ? Sql::text(version) : QVariant(zero));
-        ok = Sql::run(query,
-                      QStringLiteral("INSERT INTO cs_chatandquickversion (jid, ChatSumVersion, QuickRplyVersion, "
-                                     "ChnelQuickRplyVersion) VALUES (?, ?, ?, ?)"),
-                      values);
+            values.append(each == column ? DBValues::text(version) : QVariant(zero));
+        ok = DBStatement::run(
+            query,
+            QStringLiteral("INSERT INTO cs_chatandquickversion (jid, ChatSumVersion, QuickRplyVersion, "
+                           "ChnelQuickRplyVersion) VALUES (?, ?, ?, ?)"),
+            values);
     }
     if (!ok)
         LOG_ERROR << "DBChannel::saveChatAndQuickVersion(),ERROR:保存版本信息失败.jid=" << strJid
-                  << Sql::errorSeparator() << query.lastError().text();
+                  << DBStatement::errorSeparator() << query.lastError().text();
 }

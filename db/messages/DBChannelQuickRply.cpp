@@ -1,7 +1,7 @@
 #include "db/messages/DBChannelQuickRply.h"
 
+#include "db/core/DBStatement.h"
 #include "db/messages/CannedEntryTable.h"
-#include "db/messages/CustomerServiceSql.h"
 #include "env/LogLine.h"
 
 namespace {
@@ -25,7 +25,7 @@ void DBChannelQuickRply::saveChannelQuickReply(const CstSrvQukRplyData &reply)
     QString error;
     if (!channelReplies().insert(CannedEntryTable::fromReply(reply), &error))
         LOG_ERROR << "DBChannelQuickRply::saveChannelQuickReply（）,ERROR:保存频道信息失败.QuickReplyId="
-                  << reply.replyText1 << CustomerServiceSql::errorSeparator() << error;
+                  << reply.replyText1 << DBStatement::errorSeparator() << error;
 }
 
 void DBChannelQuickRply::updateChannelQuickReply(const CstSrvQukRplyData &reply)
@@ -33,7 +33,7 @@ void DBChannelQuickRply::updateChannelQuickReply(const CstSrvQukRplyData &reply)
     QString error;
     if (!channelReplies().update(CannedEntryTable::fromReply(reply), &error))
         LOG_ERROR << "DBChannelQuickRply::updateChannelQuickReply(),ERROR:更新快捷回复失败.quikrplyId="
-                  << reply.replyText1 << CustomerServiceSql::errorSeparator() << error;
+                  << reply.replyText1 << DBStatement::errorSeparator() << error;
 }
 
 void DBChannelQuickRply::deleteChannelQuickReply(const QString &quikrplyId)
@@ -41,7 +41,7 @@ void DBChannelQuickRply::deleteChannelQuickReply(const QString &quikrplyId)
     QString error;
     if (!channelReplies().remove(quikrplyId, &error))
         LOG_ERROR << "DBChannelQuickRply::deleteChannelQuickReply(),ERROR:删除快捷回复失败.quikrplyId=" << quikrplyId
-                  << CustomerServiceSql::errorSeparator() << error;
+                  << DBStatement::errorSeparator() << error;
 }
 
 QList<CstSrvQukRplyData> DBChannelQuickRply::getChannelQuickReplyList()

@@ -1,7 +1,7 @@
 #include "db/messages/DBChatSummary.h"
 
+#include "db/core/DBStatement.h"
 #include "db/messages/CannedEntryTable.h"
-#include "db/messages/CustomerServiceSql.h"
 #include "env/LogLine.h"
 
 namespace {
@@ -25,7 +25,7 @@ void DBChatSummary::saveChatSum(const ChatSummaryData &summary)
     QString error;
     if (!summaries().insert(CannedEntryTable::fromSummary(summary), &error))
         LOG_ERROR << "DBChatSummary::saveChatSum（）,ERROR:保存频道信息失败.chatsumId=" << summary.strId
-                  << CustomerServiceSql::errorSeparator() << error;
+                  << DBStatement::errorSeparator() << error;
 }
 
 void DBChatSummary::updateChatSum(const ChatSummaryData &summary)
@@ -33,7 +33,7 @@ void DBChatSummary::updateChatSum(const ChatSummaryData &summary)
     QString error;
     if (!summaries().update(CannedEntryTable::fromSummary(summary), &error))
         LOG_ERROR << "DBChatSummary::updateChatSum(),ERROR:更新会话小结失败.chatsumId=" << summary.strId
-                  << CustomerServiceSql::errorSeparator() << error;
+                  << DBStatement::errorSeparator() << error;
 }
 
 void DBChatSummary::deleteChatSum(const QString &chatsumId)
@@ -41,7 +41,7 @@ void DBChatSummary::deleteChatSum(const QString &chatsumId)
     QString error;
     if (!summaries().remove(chatsumId, &error))
         LOG_ERROR << "DBChatSummary::deleteChatSum(),ERROR:删除会话小结失败.chatsumId=" << chatsumId
-                  << CustomerServiceSql::errorSeparator() << error;
+                  << DBStatement::errorSeparator() << error;
 }
 
 QList<ChatSummaryData> DBChatSummary::getChatSumList(QString keyWord)

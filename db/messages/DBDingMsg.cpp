@@ -7,6 +7,7 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
+#include "db/core/DBStatement.h"
 #include "db/messages/NoticeTableRow.h"
 #include "env/LogLine.h"
 
@@ -43,24 +44,6 @@ const ListKind kListKinds[] = {
 };
 
 const int kAllKind = 7;
-
-bool runRead(QSqlQuery &query, const char *where)
-{
-    if (query.exec())
-        return true;
-    LOG_ERROR << where << " ERROR:" << query.lastError().text();
-    return false;
-}
-
-void runUpdate(const QString &statement, const QVariantList &values, const char *where, const QString &sessionId)
-{
-    QSqlQuery query(DB::getWriteDB());
-    query.prepare(statement);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        LOG_ERROR << where << " ERROR:" << query.lastError().text() << " sessionId=" << sessionId;
-}
 
 } // namespace
 
@@ -106,65 +89,59 @@ void DBDingMsg::updateDingMsg(const DingMsgData &data)
 
 bool DBDingMsg::saveFileInfo(const QString &strFileId, const QString &strFilePath)
 {
-    QSqlQuery query(DB::getWriteDB());
     // A file saved again keeps its newer path.
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO dingsmsgfileoinfo (fileId, filePath) VALUES (?, ?)"));
-    query.addBindValue(NoticeTableRow::text(strFileId));
-    query.addBindValue(NoticeTableRow::text(strFilePath));
-    if (query.exec())
-        return true;
-    LOG_ERROR << "DBDingMsg::saveFileInfo() ERROR:" << query.lastError().text() << " fileId=" << strFileId;
-    return false;
+    return DBStatement::run(DB::getWriteDB(),
+                            QStringLiteral("INSERT OR REPLACE INTO dingsmsgfileoinfo (fileId, filePath) VALUES (?, ?)"),
+                            {NoticeTableRow::text(strFileId), NoticeTableRow::text(strFilePath)},
+                            {"DBDingMsg::saveFileInfo()", "fileId", strFileId});
 }
 
 bool DBDingMsg::deleteFileInfo(const QString &strFileId)
 {
-    QSqlQuery query(DB::getWriteDB());
-    query.prepare(QStringLiteral("DELETE FROM dingsmsgfileoinfo WHERE fileId = ?"));
-    query.addBindValue(NoticeTableRow::text(strFileId));
-    if (query.exec())
-        return true;
-    LOG_ERROR << "DBDingMsg::deleteFileInfo() ERROR:" << query.lastError().text() << " fileId=" << strFileId;
-    return false;
+    return DBStatement::run(DB::getWriteDB(), QStringLiteral("DELETE FROM dingsmsgfileoinfo WHERE fileId = ?"),
+                            {NoticeTableRow::text(strFileId)}, {"DBDingMsg::deleteFileInfo()", "fileId", strFileId});
 }
 
 void DBDingMsg::updateReplyCountSeq(qint64 nMaxSeq, const QString &strSessionId)
 {
-    runUpdate(QStringLiteral("UPDATE dingmsginfo SET maxSeq = ? WHERE sessionId = ? "), {nMaxSeq, strSessionId},
-              "DBDingMsg::updateReplyCountSeq()", strSessionId);
+    DBStatement::run(DB::getWriteDB(), QStringLiteral("UPDATE dingmsginfo SET maxSeq = ? WHERE sessionId = ? "),
+                     {nMaxSeq, strSessionId}, {"DBDingMsg::updateReplyCountSeq()", "sessionId", strSessionId});
 }
 
 void DBDingMsg::updateReadSeq(qint64 nReadSeq, const QString &strSessionId)
 {
-    runUpdate(QStringLiteral("UPDATE dingmsginfo SET readSeq = ? WHERE sessionId = ? "), {nReadSeq, strSessionId},
-              "DBDingMsg::updateReadSeq()", strSessionId);
+    DBStatement::run(DB::getWriteDB(), QStringLiteral("UPDATE dingmsginfo SET readSeq = ? WHERE sessionId = ? "),
+                     {nReadSeq, strSessionId}, {"DBDingMsg::updateReadSeq()", "sessionId", strSessionId});
 }
 
 void DBDingMsg::updateConfirm(const QString &unAckJidList, const QString &ackJidList, const QString &strSessionId)
 {
-    runUpdate(QStringLiteral("UPDATE dingmsginfo SET ackUserIdList = ? , unAckUserIdList = ? , isMyAckFlag = ? "
-                             "WHERE sessionId = ? "),
-              {NoticeTableRow::text(ackJidList), NoticeTableRow::text(unAckJidList),
-               NoticeTableRow::ownAckFlag(unAckJidList), strSessionId},
-              "DBDingMsg::updateConfirm()", strSessionId);
+    DBStatement::run(DB::getWriteDB(),
+                     QStringLiteral("UPDATE dingmsginfo SET ackUserIdList = ? , unAckUserIdList = ? , isMyAckFlag = ? "
+                                    "WHERE sessionId = ? "),
+                     {NoticeTableRow::text(ackJidList), NoticeTableRow::text(unAckJidList),
+                      NoticeTableRow::ownAckFlag(unAckJidList), strSessionId},
+                     {"DBDingMsg::updateConfirm()", "sessionId", strSessionId});
 }
 
 void DBDingMsg::updateAtReply(bool bReaded, const QString &strSessionId)
 {
-    runUpdate(QStringLiteral("UPDATE dingmsginfo SET isAtMyFlag = ? WHERE sessionId = ? "),
-              {bReaded ? 0 : 1, strSessionId}, "DBDingMsg::updateAtReply()", strSessionId);
+    DBStatement::run(DB::getWriteDB(), QStringLiteral("UPDATE dingmsginfo SET isAtMyFlag = ? WHERE sessionId = ? "),
+                     {bReaded ? 0 : 1, strSessionId}, {"DBDingMsg::updateAtReply()", "sessionId", strSessionId});
 }
 
 void DBDingMsg::updateRplyed(bool bReplyed, const QString &strSessionId)
 {
-    runUpdate(QStringLiteral("UPDATE dingmsginfo SET replied = ? WHERE sessionId = ? "),
-              {NoticeTableRow::flag(bReplyed), strSessionId}, "DBDingMsg::updateRplyed()", strSessionId);
+    DBStatement::run(DB::getWriteDB(), QStringLiteral("UPDATE dingmsginfo SET replied = ? WHERE sessionId = ? "),
+                     {NoticeTableRow::flag(bReplyed), strSessionId},
+                     {"DBDingMsg::updateRplyed()", "sessionId", strSessionId});
 }
 
 void DBDingMsg::updateCategory(bool bCategory, const QString &strSessionId)
 {
-    runUpdate(QStringLiteral("UPDATE dingmsginfo SET category = ? WHERE sessionId = ? "),
-              {NoticeTableRow::flag(bCategory), strSessionId}, "DBDingMsg::updateCategory()", strSessionId);
+    DBStatement::run(DB::getWriteDB(), QStringLiteral("UPDATE dingmsginfo SET category = ? WHERE sessionId = ? "),
+                     {NoticeTableRow::flag(bCategory), strSessionId},
+                     {"DBDingMsg::updateCategory()", "sessionId", strSessionId});
 }
 
 DingMsgData DBDingMsg::getDingMsg(QString sessionId)
@@ -172,7 +149,7 @@ DingMsgData DBDingMsg::getDingMsg(QString sessionId)
     QSqlQuery query(DB::getReadDB());
     query.prepare(selectAll() + QStringLiteral(" WHERE sessionId = ? "));
     query.addBindValue(NoticeTableRow::text(sessionId));
-    if (!runRead(query, "DBDingMsg::getDingMsg()") || !query.next())
+    if (!DBStatement::exec(query, {"DBDingMsg::getDingMsg()"}) || !query.next())
         return DingMsgData();
     DingMsgData data = msgFromQuery(query);
     data.sessionId = sessionId;
@@ -181,14 +158,8 @@ DingMsgData DBDingMsg::getDingMsg(QString sessionId)
 
 bool DBDingMsg::getDingMsgAckLists(QString &ackUserIdList, QString &unAckUserIdList, const QString &sessionId)
 {
-    QSqlQuery query(DB::getReadDB());
-    query.prepare(QStringLiteral("SELECT ackUserIdList, unAckUserIdList FROM dingmsginfo WHERE sessionId = ?"));
-    query.addBindValue(NoticeTableRow::text(sessionId));
-    if (!runRead(query, "DBDingMsg::getDingMsgAckLists()") || !query.next())
-        return false;
-    ackUserIdList = query.value(0).toString();
-    unAckUserIdList = query.value(1).toString();
-    return true;
+    return NoticeTableRow::readAckLists(DB::getReadDB(), "dingmsginfo", sessionId, "DBDingMsg::getDingMsgAckLists()", ackUserIdList,
+                                        unAckUserIdList);
 }
 
 QList<DingMsgData> DBDingMsg::getAllDingMsg()
@@ -196,10 +167,7 @@ QList<DingMsgData> DBDingMsg::getAllDingMsg()
     QList<DingMsgData> list;
     QSqlQuery query(DB::getReadDB());
     query.prepare(selectAll());
-    if (!runRead(query, "DBDingMsg::getAllDingMsg()"))
-        return list;
-    while (query.next())
-        list.append(msgFromQuery(query));
+    NoticeTableRow::appendRows(query, "DBDingMsg::getAllDingMsg()", &DBDingMsg::msgFromQuery, list);
     return list;
 }
 
@@ -221,10 +189,7 @@ bool DBDingMsg::getDingMsgList(int kind, const QString &beforeTime, int limit, Q
     if (timeBound)
         query.addBindValue(beforeTime);
     query.addBindValue(limit);
-    if (!runRead(query, "DBDingMsg::getDingMsgList()"))
-        return true;
-    while (query.next())
-        list.append(msgFromQuery(query));
+    NoticeTableRow::appendRows(query, "DBDingMsg::getDingMsgList()", &DBDingMsg::msgFromQuery, list);
     return true;
 }
 
@@ -235,10 +200,7 @@ bool DBDingMsg::getDingMsgByCreator(int page, int pageSize, const QString &creat
     query.addBindValue(NoticeTableRow::text(createrJid));
     query.addBindValue(pageSize);
     query.addBindValue(pageOffset(page, pageSize));
-    if (!runRead(query, "DBDingMsg::getDingMsgByCreator()"))
-        return true;
-    while (query.next())
-        list.append(msgFromQuery(query));
+    NoticeTableRow::appendRows(query, "DBDingMsg::getDingMsgByCreator()", &DBDingMsg::msgFromQuery, list);
     return true;
 }
 
@@ -258,24 +220,14 @@ bool DBDingMsg::searchDingMsg(int page, int pageSize, const QString &keyword, QL
         query.addBindValue(pattern);
     query.addBindValue(pageSize);
     query.addBindValue(offset);
-    if (runRead(query, where)) {
-        while (query.next()) {
-            DingMsgSenderCount count;
-            count.createrJid = query.value(0).toString();
-            count.total = query.value(1).toInt();
-            creators.append(count);
-        }
-    }
+    NoticeTableRow::appendSenderCounts(query, where, creators);
     query.clear();
     query.prepare(selectAll()
                   + QStringLiteral(" WHERE msgContent like ? ESCAPE '\\' order by time desc limit ? offset ?"));
     query.addBindValue(pattern);
     query.addBindValue(pageSize);
     query.addBindValue(offset);
-    if (runRead(query, where)) {
-        while (query.next())
-            msgs.append(msgFromQuery(query));
-    }
+    NoticeTableRow::appendRows(query, where, &DBDingMsg::msgFromQuery, msgs);
     return true;
 }
 
@@ -298,14 +250,14 @@ bool DBDingMsg::hasDingMsg(int kind)
     query.prepare(QStringLiteral("SELECT count(*) AS count FROM dingmsginfo") + filter);
     if (bindsMe)
         query.addBindValue(NoticeTableRow::text(CommonFun::getMyUserId()));
-    return runRead(query, "DBDingMsg::hasDingMsg()") && query.next() && query.value(0).toInt() > 0;
+    return DBStatement::exec(query, {"DBDingMsg::hasDingMsg()"}) && query.next() && query.value(0).toInt() > 0;
 }
 
 int DBDingMsg::getDingUnconfirmedCount()
 {
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT count(*) FROM dingmsginfo WHERE isRecv = 1 AND isMyAckFlag != 1"));
-    if (!runRead(query, "DBDingMsg::getDingUnconfirmedCount()") || !query.next())
+    if (!DBStatement::exec(query, {"DBDingMsg::getDingUnconfirmedCount()"}) || !query.next())
         return 0;
     return query.value(0).toInt();
 }
@@ -315,7 +267,7 @@ QString DBDingMsg::getDingMsgFilePath(const QString &strFileId)
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral("SELECT filePath FROM dingsmsgfileoinfo WHERE fileId = ?"));
     query.addBindValue(NoticeTableRow::text(strFileId));
-    if (!runRead(query, "DBDingMsg::getDingMsgFilePath()") || !query.next())
+    if (!DBStatement::exec(query, {"DBDingMsg::getDingMsgFilePath()"}) || !query.next())
         return QString();
     return query.value(0).toString();
 }

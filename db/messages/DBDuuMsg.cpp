@@ -9,8 +9,9 @@
 #include <limits>
 
 #include "common/CommonFun.h"
+#include "db/core/DBBatch.h"
 #include "db/core/DBDuuInfo.h"
-#include "db/messages/DBWriteBatch.h"
+#include "db/core/DBStatement.h"
 #include "db/messages/NoticeTableRow.h"
 #include "env/LogLine.h"
 
@@ -63,30 +64,12 @@ const int kUnreadRepliesKind = 6;
 const int kAllKind = 7;
 
 // Runs a read; a failure is logged and reads as no rows.
-bool runRead(QSqlQuery &query, const char *where)
-{
-    if (query.exec())
-        return true;
-    LOG_ERROR << where << " ERROR:" << query.lastError().text();
-    return false;
-}
-
-void runUpdate(const QString &statement, const QVariantList &values, const char *where, const QString &sessionId)
-{
-    QSqlQuery query(DBDuuInfo::getWriteDB());
-    query.prepare(statement);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        LOG_ERROR << where << " ERROR:" << query.lastError().text() << " sessionId=" << sessionId;
-}
-
 QStringList sessionIds(const QString &statement, const char *where)
 {
     QStringList ids;
     QSqlQuery query(DBDuuInfo::getReadDB());
     query.prepare(statement);
-    if (!runRead(query, where))
+    if (!DBStatement::exec(query, {where}))
         return ids;
     while (query.next())
         ids.append(query.value(0).toString());
@@ -153,7 +136,7 @@ void DBDuuMsg::updateDuuMsg(const DuuMsgData &data)
 
 void DBDuuMsg::saveDuuMsgList(const QList<DuuMsgData> &list)
 {
-    DBWriteBatch batch(DBDuuInfo::getWriteDB(), "DBDuuMsg::saveDuuMsgList()");
+    DBBatch batch(DBDuuInfo::getWriteDB(), "DBDuuMsg::saveDuuMsgList()");
     {
         QSqlQuery query(batch.db());
         for (const DuuMsgData &data : list)
@@ -164,7 +147,7 @@ void DBDuuMsg::saveDuuMsgList(const QList<DuuMsgData> &list)
 
 void DBDuuMsg::updateDuuMsgList(const QList<DuuMsgData> &list)
 {
-    DBWriteBatch batch(DBDuuInfo::getWriteDB(), "DBDuuMsg::updateDuuMsgList()");
+    DBBatch batch(DBDuuInfo::getWriteDB(), "DBDuuMsg::updateDuuMsgList()");
     {
         QSqlQuery query(batch.db());
         for (const DuuMsgData &data : list)
@@ -175,86 +158,84 @@ void DBDuuMsg::updateDuuMsgList(const QList<DuuMsgData> &list)
 
 bool DBDuuMsg::saveDuuMsgFileInfo(const QString &strFileId, const QString &strFilePath)
 {
-    QSqlQuery query(DBDuuInfo::getWriteDB());
     // A file saved again keeps its newer path.
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO duumsgfileoinfo (fileId, filePath) VALUES (?, ?)"));
-    query.addBindValue(NoticeTableRow::text(strFileId));
-    query.addBindValue(NoticeTableRow::text(strFilePath));
-    if (query.exec())
-        return true;
-    LOG_ERROR << "DBDuuMsg::saveDuuMsgFileInfo() ERROR:" << query.lastError().text() << " fileId=" << strFileId;
-    return false;
+    return DBStatement::run(DBDuuInfo::getWriteDB(),
+                            QStringLiteral("INSERT OR REPLACE INTO duumsgfileoinfo (fileId, filePath) VALUES (?, ?)"),
+                            {NoticeTableRow::text(strFileId), NoticeTableRow::text(strFilePath)},
+                            {"DBDuuMsg::saveDuuMsgFileInfo()", "fileId", strFileId});
 }
 
 bool DBDuuMsg::deleteDuuMsgFileInfo(const QString &strFileId)
 {
-    QSqlQuery query(DBDuuInfo::getWriteDB());
-    query.prepare(QStringLiteral("DELETE FROM duumsgfileoinfo WHERE fileId = ?"));
-    query.addBindValue(NoticeTableRow::text(strFileId));
-    if (query.exec())
-        return true;
-    LOG_ERROR << "DBDuuMsg::deleteDuuMsgFileInfo() ERROR:" << query.lastError().text() << " fileId=" << strFileId;
-    return false;
+    return DBStatement::run(DBDuuInfo::getWriteDB(), QStringLiteral("DELETE FROM duumsgfileoinfo WHERE fileId = ?"),
+                            {NoticeTableRow::text(strFileId)}, {"DBDuuMsg::deleteDuuMsgFileInfo()", "fileId", strFileId});
 }
 
 void DBDuuMsg::updateDuuMsgReplyCountSeq(qint64 nMaxSeq, const QString &strSessionId)
 {
-    runUpdate(QStringLiteral("UPDATE duumsginfo SET maxSeq = ? WHERE sessionId = ? "), {nMaxSeq, strSessionId},
-              "DBDuuMsg::updateDuuMsgReplyCountSeq()", strSessionId);
+    DBStatement::run(DBDuuInfo::getWriteDB(), QStringLiteral("UPDATE duumsginfo SET maxSeq = ? WHERE sessionId = ? "),
+                     {nMaxSeq, strSessionId}, {"DBDuuMsg::updateDuuMsgReplyCountSeq()", "sessionId", strSessionId});
 }
 
 void DBDuuMsg::updateDuuMsgReadSeq(qint64 nReadSeq, const QString &strSessionId)
 {
-    runUpdate(QStringLiteral("UPDATE duumsginfo SET readSeq = ? WHERE sessionId = ? "), {nReadSeq, strSessionId},
-              "DBDuuMsg::updateDuuMsgReadSeq()", strSessionId);
+    DBStatement::run(DBDuuInfo::getWriteDB(), QStringLiteral("UPDATE duumsginfo SET readSeq = ? WHERE sessionId = ? "),
+                     {nReadSeq, strSessionId}, {"DBDuuMsg::updateDuuMsgReadSeq()", "sessionId", strSessionId});
 }
 
 void DBDuuMsg::updateDuuMsgConfirm(const QString &unAckJidList, const QString &ackJidList,
                                    const QString &strSessionId)
 {
-    runUpdate(QStringLiteral("UPDATE duumsginfo SET ackUserIdList = ? , unAckUserIdList = ? , isMyAckFlag = ? "
-                             "WHERE sessionId = ? "),
-              {NoticeTableRow::text(ackJidList), NoticeTableRow::text(unAckJidList),
-               NoticeTableRow::ownAckFlag(unAckJidList), strSessionId},
-              "DBDuuMsg::updateDuuMsgConfirm()", strSessionId);
+    DBStatement::run(DBDuuInfo::getWriteDB(),
+                     QStringLiteral("UPDATE duumsginfo SET ackUserIdList = ? , unAckUserIdList = ? , isMyAckFlag = ? "
+                                    "WHERE sessionId = ? "),
+                     {NoticeTableRow::text(ackJidList), NoticeTableRow::text(unAckJidList),
+                      NoticeTableRow::ownAckFlag(unAckJidList), strSessionId},
+                     {"DBDuuMsg::updateDuuMsgConfirm()", "sessionId", strSessionId});
 }
 
 void DBDuuMsg::updateDuuMsgAtReply(bool bReaded, const QString &strSessionId)
 {
-    runUpdate(QStringLiteral("UPDATE duumsginfo SET isAtMyFlag = ? WHERE sessionId = ? "),
-              {bReaded ? 0 : 1, strSessionId}, "DBDuuMsg::updateDuuMsgAtReply()", strSessionId);
+    DBStatement::run(DBDuuInfo::getWriteDB(),
+                     QStringLiteral("UPDATE duumsginfo SET isAtMyFlag = ? WHERE sessionId = ? "),
+                     {bReaded ? 0 : 1, strSessionId}, {"DBDuuMsg::updateDuuMsgAtReply()", "sessionId", strSessionId});
 }
 
 void DBDuuMsg::updateDuuMsgRplyed(bool bReplyed, const QString &strSessionId)
 {
-    runUpdate(QStringLiteral("UPDATE duumsginfo SET replied = ? WHERE sessionId = ? "),
-              {NoticeTableRow::flag(bReplyed), strSessionId}, "DBDuuMsg::updateDuuMsgRplyed()", strSessionId);
+    DBStatement::run(DBDuuInfo::getWriteDB(), QStringLiteral("UPDATE duumsginfo SET replied = ? WHERE sessionId = ? "),
+                     {NoticeTableRow::flag(bReplyed), strSessionId},
+                     {"DBDuuMsg::updateDuuMsgRplyed()", "sessionId", strSessionId});
 }
 
 void DBDuuMsg::updateDuuMsgCategory(bool bCategory, const QString &strSessionId)
 {
-    runUpdate(QStringLiteral("UPDATE duumsginfo SET category = ? WHERE sessionId = ? "),
-              {NoticeTableRow::flag(bCategory), strSessionId}, "DBDuuMsg::updateDuuMsgCategory()", strSessionId);
+    DBStatement::run(DBDuuInfo::getWriteDB(), QStringLiteral("UPDATE duumsginfo SET category = ? WHERE sessionId = ? "),
+                     {NoticeTableRow::flag(bCategory), strSessionId},
+                     {"DBDuuMsg::updateDuuMsgCategory()", "sessionId", strSessionId});
 }
 
 void DBDuuMsg::updateDuuMsgMethod(const QString &strSessionId, const QString &methodlist)
 {
-    runUpdate(QStringLiteral("UPDATE duumsginfo SET methods = ? WHERE sessionId = ? "),
-              {NoticeTableRow::text(methodlist), strSessionId}, "DBDuuMsg::updateDuuMsgMethod()", strSessionId);
+    DBStatement::run(DBDuuInfo::getWriteDB(), QStringLiteral("UPDATE duumsginfo SET methods = ? WHERE sessionId = ? "),
+                     {NoticeTableRow::text(methodlist), strSessionId},
+                     {"DBDuuMsg::updateDuuMsgMethod()", "sessionId", strSessionId});
 }
 
 void DBDuuMsg::updateDuuRplyDeleteSeqs(const QString &strSessionId, const QString &strDeleteSeqs)
 {
-    runUpdate(QStringLiteral("UPDATE duumsginfo SET deleteSeqs = ? WHERE sessionId = ? "),
-              {NoticeTableRow::text(strDeleteSeqs), strSessionId}, "DBDuuMsg::updateDuuRplyDeleteSeqs()",
-              strSessionId);
+    DBStatement::run(DBDuuInfo::getWriteDB(),
+                     QStringLiteral("UPDATE duumsginfo SET deleteSeqs = ? WHERE sessionId = ? "),
+                     {NoticeTableRow::text(strDeleteSeqs), strSessionId},
+                     {"DBDuuMsg::updateDuuRplyDeleteSeqs()", "sessionId", strSessionId});
 }
 
 void DBDuuMsg::updateDuuMsgButtonAcked(const QString &strSessionId, const QString &strRequestId, bool bButtonAcked)
 {
-    runUpdate(QStringLiteral("UPDATE duumsginfo SET requestId = ?, buttonAcked= ? WHERE sessionId = ? "),
-              {NoticeTableRow::text(strRequestId), NoticeTableRow::flag(bButtonAcked), strSessionId},
-              "DBDuuMsg::updateDuuMsgButtonAcked()", strSessionId);
+    DBStatement::run(DBDuuInfo::getWriteDB(),
+                     QStringLiteral("UPDATE duumsginfo SET requestId = ?, buttonAcked= ? WHERE sessionId = ? "),
+                     {NoticeTableRow::text(strRequestId), NoticeTableRow::flag(bButtonAcked), strSessionId},
+                     {"DBDuuMsg::updateDuuMsgButtonAcked()", "sessionId", strSessionId});
 }
 
 void DBDuuMsg::setMethodsFromText(DuuMsgData &data, const QString &methods)
@@ -292,7 +273,7 @@ DuuMsgData DBDuuMsg::getDuuMsg(QString sessionId)
     QSqlQuery query(DBDuuInfo::getReadDB());
     query.prepare(selectAll() + QStringLiteral(" WHERE sessionId = ? "));
     query.addBindValue(NoticeTableRow::text(sessionId));
-    if (!runRead(query, "DBDuuMsg::getDuuMsg()") || !query.next())
+    if (!DBStatement::exec(query, {"DBDuuMsg::getDuuMsg()"}) || !query.next())
         return DuuMsgData();
     DuuMsgData data = msgFromQuery(query);
     data.sessionId = sessionId;
@@ -304,19 +285,13 @@ bool DBDuuMsg::isDuuMsgExist(const QString &sessionId)
     QSqlQuery query(DBDuuInfo::getReadDB());
     query.prepare(QStringLiteral("SELECT sessionId FROM duumsginfo WHERE sessionId = ?"));
     query.addBindValue(NoticeTableRow::text(sessionId));
-    return runRead(query, "DBDuuMsg::isDuuMsgExist()") && query.next();
+    return DBStatement::exec(query, {"DBDuuMsg::isDuuMsgExist()"}) && query.next();
 }
 
 bool DBDuuMsg::getDuuMsgAckLists(QString &ackUserIdList, QString &unAckUserIdList, const QString &sessionId)
 {
-    QSqlQuery query(DBDuuInfo::getReadDB());
-    query.prepare(QStringLiteral("SELECT ackUserIdList, unAckUserIdList FROM duumsginfo WHERE sessionId = ?"));
-    query.addBindValue(NoticeTableRow::text(sessionId));
-    if (!runRead(query, "DBDuuMsg::getDuuMsgAckLists()") || !query.next())
-        return false;
-    ackUserIdList = query.value(0).toString();
-    unAckUserIdList = query.value(1).toString();
-    return true;
+    return NoticeTableRow::readAckLists(DBDuuInfo::getReadDB(), "duumsginfo", sessionId, "DBDuuMsg::getDuuMsgAckLists()", ackUserIdList,
+                                        unAckUserIdList);
 }
 
 QList<DuuMsgData> DBDuuMsg::getAllDuuMsg()
@@ -324,10 +299,7 @@ QList<DuuMsgData> DBDuuMsg::getAllDuuMsg()
     QList<DuuMsgData> list;
     QSqlQuery query(DBDuuInfo::getReadDB());
     query.prepare(selectAll());
-    if (!runRead(query, "DBDuuMsg::getAllDuuMsg()"))
-        return list;
-    while (query.next())
-        list.append(msgFromQuery(query));
+    NoticeTableRow::appendRows(query, "DBDuuMsg::getAllDuuMsg()", &DBDuuMsg::msgFromQuery, list);
     return list;
 }
 
@@ -352,7 +324,7 @@ bool DBDuuMsg::getDuuMsgList(int kind, const QString &beforeTime, int limit, QLi
     // query, so that kind reads on until the limit is filled.
     const bool dropsRead = kind == kUnreadRepliesKind;
     query.addBindValue(dropsRead ? -1 : limit);
-    if (!runRead(query, "DBDuuMsg::getDuuMsgList()"))
+    if (!DBStatement::exec(query, {"DBDuuMsg::getDuuMsgList()"}))
         return true;
     int taken = 0;
     while ((!dropsRead || limit < 0 || taken < limit) && query.next()) {
@@ -374,10 +346,7 @@ bool DBDuuMsg::getDuuMsgByCreator(int page, int pageSize, const QString &creater
     query.addBindValue(NoticeTableRow::text(createrJid));
     query.addBindValue(pageSize);
     query.addBindValue(pageOffset(page, pageSize));
-    if (!runRead(query, "DBDuuMsg::getDuuMsgByCreator()"))
-        return true;
-    while (query.next())
-        list.append(msgFromQuery(query));
+    NoticeTableRow::appendRows(query, "DBDuuMsg::getDuuMsgByCreator()", &DBDuuMsg::msgFromQuery, list);
     return true;
 }
 
@@ -395,14 +364,7 @@ bool DBDuuMsg::searchDuuMsg(int page, int pageSize, const QString &keyword, QLis
     query.addBindValue(pattern);
     query.addBindValue(pageSize);
     query.addBindValue(offset);
-    if (runRead(query, where)) {
-        while (query.next()) {
-            DuuMsgSenderCount count;
-            count.createrJid = query.value(0).toString();
-            count.total = query.value(1).toInt();
-            creators.append(count);
-        }
-    }
+    NoticeTableRow::appendSenderCounts(query, where, creators);
     query.clear();
     query.prepare(selectAll()
                   + QStringLiteral(" WHERE msgContent like ? ESCAPE '\\' OR createrJid LIKE ? ESCAPE '\\' OR "
@@ -412,10 +374,7 @@ bool DBDuuMsg::searchDuuMsg(int page, int pageSize, const QString &keyword, QLis
     query.addBindValue(pattern);
     query.addBindValue(pageSize);
     query.addBindValue(offset);
-    if (runRead(query, where)) {
-        while (query.next())
-            msgs.append(msgFromQuery(query));
-    }
+    NoticeTableRow::appendRows(query, where, &DBDuuMsg::msgFromQuery, msgs);
     return true;
 }
 
@@ -438,7 +397,7 @@ bool DBDuuMsg::hasDuuMsg(int kind)
     query.prepare(QStringLiteral("SELECT count(1) AS count FROM duumsginfo") + filter);
     if (bindsMe)
         query.addBindValue(NoticeTableRow::text(CommonFun::getMyUserId()));
-    return runRead(query, "DBDuuMsg::hasDuuMsg()") && query.next() && query.value(0).toInt() > 0;
+    return DBStatement::exec(query, {"DBDuuMsg::hasDuuMsg()"}) && query.next() && query.value(0).toInt() > 0;
 }
 
 int DBDuuMsg::getDuuUnconfirmedCount()
@@ -446,7 +405,7 @@ int DBDuuMsg::getDuuUnconfirmedCount()
     QSqlQuery query(DBDuuInfo::getReadDB());
     query.prepare(QStringLiteral(
         "SELECT count(*) FROM duumsginfo WHERE isRecv = 1 AND isMyAckFlag != 1 AND (category = 0) "));
-    if (!runRead(query, "DBDuuMsg::getDuuUnconfirmedCount()") || !query.next())
+    if (!DBStatement::exec(query, {"DBDuuMsg::getDuuUnconfirmedCount()"}) || !query.next())
         return 0;
     return query.value(0).toInt();
 }
@@ -468,7 +427,7 @@ int DBDuuMsg::getDuuUnreadReplyCount()
     QSqlQuery query(DBDuuInfo::getReadDB());
     query.prepare(QStringLiteral(
         "SELECT readSeq , maxSeq, deleteSeqs FROM duumsginfo WHERE maxSeq > readSeq AND (category = 0) "));
-    if (!runRead(query, "DBDuuMsg::getDuuUnreadReplyCount()"))
+    if (!DBStatement::exec(query, {"DBDuuMsg::getDuuUnreadReplyCount()"}))
         return 0;
     qint64 total = 0;
     while (query.next()) {
@@ -519,7 +478,7 @@ QString DBDuuMsg::getDuuMsgFilePath(const QString &strFileId)
     QSqlQuery query(DBDuuInfo::getReadDB());
     query.prepare(QStringLiteral("SELECT filePath FROM duumsgfileoinfo WHERE fileId = ?"));
     query.addBindValue(NoticeTableRow::text(strFileId));
-    if (!runRead(query, "DBDuuMsg::getDuuMsgFilePath()") || !query.next())
+    if (!DBStatement::exec(query, {"DBDuuMsg::getDuuMsgFilePath()"}) || !query.next())
         return QString();
     return query.value(0).toString();
 }

@@ -11,9 +11,12 @@
 #include <memory>
 
 #include "common/CommonFun.h"
+#include "db/core/DBBatch.h"
 #include "db/core/DBChatTableName.h"
 #include "db/core/DBMsgRecord.h"
 #include "db/core/DBSchemaCache.h"
+#include "db/core/DBStatement.h"
+#include "db/messages/DBChatTableWriter.h"
 #include "env/LogLine.h"
 #include "plugin/HostContext.h"
 
@@ -76,15 +79,6 @@ QString timeLowerBound(const QString &selectionStart)
 
 // --- Statements ------------------------------------------------------------
 
-bool execBound(QSqlQuery &query, const QString &statement, const QVariantList &values)
-{
-    if (!query.prepare(statement))
-        return false;
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
-
 QString errorText(const QSqlQuery &query)
 {
     return query.lastError().text();
@@ -95,7 +89,7 @@ QString errorText(const QSqlQuery &query)
 QString firstText(QSqlDatabase db, const QString &statement, const QVariantList &values, bool *found = nullptr)
 {
     QSqlQuery query(db);
-    const bool ok = execBound(query, statement, values) && query.next();
+    const bool ok = DBStatement::run(query, statement, values) && query.next();
     if (found)
         *found = ok;
     return ok ? query.value(0).toString() : QString();
@@ -104,14 +98,14 @@ QString firstText(QSqlDatabase db, const QString &statement, const QVariantList 
 bool hasRow(QSqlDatabase db, const QString &statement, const QVariantList &values)
 {
     QSqlQuery query(db);
-    return execBound(query, statement, values) && query.next();
+    return DBStatement::run(query, statement, values) && query.next();
 }
 
 // The record of the first row; *found says whether a row came.
 DBMessageSave firstRecord(QSqlDatabase db, const QString &statement, const QVariantList &values, bool *found)
 {
     QSqlQuery query(db);
-    if (execBound(query, statement, values) && query.next()) {
+    if (DBStatement::run(query, statement, values) && query.next()) {
         *found = true;
         return DBMessageSave::fromQuery(query);
     }
@@ -148,7 +142,7 @@ bool runUnited(QSqlDatabase db, const QList<Part> &parts, const std::function<vo
     for (int from = 0; from < parts.size(); from += kTablesPerStatement) {
         const Part united = unite(parts, from, kTablesPerStatement);
         QSqlQuery query(db);
-        if (!execBound(query, united.statement, united.values)) {
+        if (!DBStatement::run(query, united.statement, united.values)) {
             LOG_ERROR << method << ",ERROR:查询消息失败.tables=" << QString::number(from) << "-"
                       << QString::number(qMin(from + kTablesPerStatement, int(parts.size())) - 1)
                       << "，数据库错误:" << errorText(query);
@@ -168,44 +162,6 @@ QStringList chatTablesOf(QSqlDatabase db)
 
 // --- Writes ----------------------------------------------------------------
 
-// A transaction on one connection when its driver has them; rolled back
-// unless committed.
-class Transaction
-{
-public:
-    explicit Transaction(QSqlDatabase db, bool wanted = true)
-        : m_db(db)
-    {
-        m_active = wanted && m_db.driver() && m_db.driver()->hasFeature(QSqlDriver::Transactions)
-                   && m_db.transaction();
-    }
-    ~Transaction() { rollback(); }
-    Transaction(const Transaction &) = delete;
-    Transaction &operator=(const Transaction &) = delete;
-
-    bool commit()
-    {
-        if (!m_active)
-            return true;
-        m_active = false;
-        if (m_db.commit())
-            return true;
-        m_db.rollback();
-        return false;
-    }
-
-    void rollback()
-    {
-        if (m_active)
-            m_db.rollback();
-        m_active = false;
-    }
-
-private:
-    QSqlDatabase m_db;
-    bool m_active = false;
-};
-
 struct Step
 {
     QString statement;
@@ -217,10 +173,10 @@ struct Step
 bool runSteps(const QList<Step> &steps, const char *method, const char *keyName, const QString &key)
 {
     QSqlDatabase db = DBMsgRecord::getWriteDB();
-    Transaction transaction(db);
+    DBBatch transaction(db, nullptr);
     QSqlQuery query(db);
     for (const Step &step : steps) {
-        if (!execBound(query, step.statement, step.values)) {
+        if (!DBStatement::run(query, step.statement, step.values)) {
             LOG_ERROR << method << ",ERROR:" << "修改消息失败." << keyName << "=" << key << "，数据库错误:"
                       << errorText(query);
             query.clear();
@@ -250,7 +206,8 @@ bool updateChat(const QString &chatJid, const QString &setClause, const QVariant
                 QString *error = nullptr)
 {
     QSqlQuery query(DBMsgRecord::getWriteDB());
-    const bool ok = execBound(query, QStringLiteral("UPDATE ") + msgRecordTableName(chatJid) + setClause, values);
+    const bool ok =
+        DBStatement::run(query, QStringLiteral("UPDATE ") + msgRecordTableName(chatJid) + setClause, values);
     if (!ok && error)
         *error = errorText(query);
     return ok;
@@ -388,30 +345,6 @@ void searchOneChat(QSqlDatabase db, const QString &myjid, const QString &friendj
 }
 
 // --- Saving ----------------------------------------------------------------
-
-const QString &insertPlaceholders()
-{
-    static const QString placeholders = [] {
-        QStringList marks;
-        for (int i = 0; i < 25; ++i)
-            marks << QStringLiteral("?");
-        return QStringLiteral(" VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-    }();
-    return placeholders;
-}
-
-// The statements of one chat table within a save.
-struct TableStatements
-{
-    explicit TableStatements(QSqlDatabase db)
-        : check(db)
-        , insert(db)
-    {
-    }
-    QSqlQuery check;
-    QSqlQuery insert;
-    bool ready = false;
-};
 
 bool usableChatId(const QString &chatJid)
 {
@@ -737,18 +670,18 @@ QStringList DBMessage::getMessageDaysOfMonth(const QString &myjid, const QString
     };
     if (chatTableExists(friendjid)) {
         QSqlQuery query(db);
-        if (execBound(query,
-                      QStringLiteral("select substr(time, 1, 10),count(1) from ") + msgRecordTableName(friendjid)
-                          + QStringLiteral(" where substr(time, 1, 7)=?") + typeFilter(nMsgType) + grouping,
-                      {strMonth}))
+        if (DBStatement::run(query,
+                             QStringLiteral("select substr(time, 1, 10),count(1) from ") + msgRecordTableName(friendjid)
+                                 + QStringLiteral(" where substr(time, 1, 7)=?") + typeFilter(nMsgType) + grouping,
+                             {strMonth}))
             addDays(query);
     }
     QSqlQuery query(db);
-    if (execBound(query,
-                  QStringLiteral("select substr(time, 1, 10),count(1) from msgrecord where substr(time, 1, 7)=? "
-                                 "and unique_jid = ?")
-                      + typeFilter(nMsgType) + grouping,
-                  {strMonth, baseKey(myjid, friendjid)}))
+    if (DBStatement::run(query,
+                         QStringLiteral("select substr(time, 1, 10),count(1) from msgrecord where substr(time, 1, 7)=? "
+                                        "and unique_jid = ?")
+                             + typeFilter(nMsgType) + grouping,
+                         {strMonth, baseKey(myjid, friendjid)}))
         addDays(query);
     return days;
 }
@@ -775,10 +708,9 @@ QVector<DBMessageSave> DBMessage::getAllMessagesPaged(int nOffset, bool bAll)
     for (int from = 0; from < parts.size() && wanted > 0; from += kTablesPerStatement) {
         const Part united = unite(parts, from, kTablesPerStatement);
         QSqlQuery query(db);
-        if (!execBound(query,
-                       QStringLiteral("select * from ( ") + united.statement
-                           + QStringLiteral(" ) limit ? offset ?"),
-                       united.values + QVariantList{wanted, offset})) {
+        if (!DBStatement::run(
+                query, QStringLiteral("select * from ( ") + united.statement + QStringLiteral(" ) limit ? offset ?"),
+                united.values + QVariantList{wanted, offset})) {
             LOG_ERROR << "DBMessage::getAllMessagesPaged(),ERROR:查询消息失败.nOffset=" << nOffset
                       << "，数据库错误:" << errorText(query);
             return result;
@@ -794,8 +726,9 @@ QVector<DBMessageSave> DBMessage::getAllMessagesPaged(int nOffset, bool bAll)
             continue;
         }
         QSqlQuery count(db);
-        if (!execBound(count, QStringLiteral("select count(*) from ( ") + united.statement + QStringLiteral(" )"),
-                       united.values)
+        if (!DBStatement::run(count,
+                              QStringLiteral("select count(*) from ( ") + united.statement + QStringLiteral(" )"),
+                              united.values)
             || !count.next()) {
             LOG_ERROR << "DBMessage::getAllMessagesPaged(),ERROR:查询消息失败.nOffset=" << nOffset
                       << "，数据库错误:" << errorText(count);
@@ -823,10 +756,11 @@ QMultiMap<QString, DBMessageSave> DBMessage::getEarliestMessageByJid(
 
     QSqlQuery base(db);
     int fetched = 0;
-    if (execBound(base,
-                  baseMsgRecordSelectPrefix() + baseTableName() + QStringLiteral(" WHERE unique_jid = ? and readed != 3 ")
-                      + typeFilter(nMsgType) + position + QStringLiteral("  order by ztime limit ? offset 0"),
-                  {baseKey(strMyJid, strFriendJid), positionBound, count}))
+    if (DBStatement::run(base,
+                         baseMsgRecordSelectPrefix() + baseTableName()
+                             + QStringLiteral(" WHERE unique_jid = ? and readed != 3 ") + typeFilter(nMsgType)
+                             + position + QStringLiteral("  order by ztime limit ? offset 0"),
+                         {baseKey(strMyJid, strFriendJid), positionBound, count}))
         fetched = addPageRows(base, &page, &seenIds);
     else
         LOG_ERROR << "DBMessage::getEarliestMessageByJid-失败.strFriendJid=" << strFriendJid << "，数据库错误:"
@@ -841,10 +775,11 @@ QMultiMap<QString, DBMessageSave> DBMessage::getEarliestMessageByJid(
     }
     LOG_INFO << "DBMessage::getEarliestMessageByJid3: " << strTableName;
     QSqlQuery chat(db);
-    if (execBound(chat,
-                  msgRecordSelectPrefix() + DBChatTableName::quoted(strTableName) + QStringLiteral(" WHERE readed != 3 ")
-                      + typeFilter(nMsgType) + position + QStringLiteral(" order by ztime limit ? offset 0"),
-                  {positionBound, count - int(page.size())}))
+    if (DBStatement::run(chat,
+                         msgRecordSelectPrefix() + DBChatTableName::quoted(strTableName)
+                             + QStringLiteral(" WHERE readed != 3 ") + typeFilter(nMsgType) + position
+                             + QStringLiteral(" order by ztime limit ? offset 0"),
+                         {positionBound, count - int(page.size())}))
         addPageRows(chat, &page, &seenIds);
     else
         LOG_ERROR << "DBMessage::getEarliestMessageByJid-失败.strFriendJid=" << strFriendJid << "，数据库错误:"
@@ -876,11 +811,11 @@ QMultiMap<QString, DBMessageSave> DBMessage::getLastMessageByJid(
     int fetched = 0;
     if (tableExists) {
         QSqlQuery chat(db);
-        if (execBound(chat,
-                      msgRecordSelectPrefix() + DBChatTableName::quoted(strTableName)
-                          + QStringLiteral(" WHERE readed != 3 ") + typeFilter(nMsgType) + position
-                          + QLatin1Char(' ') + order,
-                      {positionBound, count}))
+        if (DBStatement::run(chat,
+                             msgRecordSelectPrefix() + DBChatTableName::quoted(strTableName)
+                                 + QStringLiteral(" WHERE readed != 3 ") + typeFilter(nMsgType) + position
+                                 + QLatin1Char(' ') + order,
+                             {positionBound, count}))
             fetched = addPageRows(chat, &page, &seenIds);
         else
             LOG_ERROR << "DBMessage::getLastMessageByJid-失败.strFriendJid=" << strFriendJid << "，数据库错误:"
@@ -891,10 +826,11 @@ QMultiMap<QString, DBMessageSave> DBMessage::getLastMessageByJid(
 
     LOG_INFO << "DBMessage::getLastMessageByJid strTableName not exist or number not equle ncount" << strTableName;
     QSqlQuery base(db);
-    if (execBound(base,
-                  baseMsgRecordSelectPrefix() + baseTableName() + QStringLiteral(" WHERE unique_jid = ? and readed != 3 ")
-                      + typeFilter(nMsgType) + position + QStringLiteral("  ") + order,
-                  {baseKey(strMyJid, strFriendJid), positionBound, count - int(page.size())}))
+    if (DBStatement::run(base,
+                         baseMsgRecordSelectPrefix() + baseTableName()
+                             + QStringLiteral(" WHERE unique_jid = ? and readed != 3 ") + typeFilter(nMsgType)
+                             + position + QStringLiteral("  ") + order,
+                         {baseKey(strMyJid, strFriendJid), positionBound, count - int(page.size())}))
         addPageRows(base, &page, &seenIds);
     else
         LOG_ERROR << "DBMessage::getLastMessageByJid-失败.strFriendJid=" << strFriendJid << "，数据库错误:"
@@ -1160,7 +1096,7 @@ QStringList DBMessage::getSequenceIdsInRange(const QString &strMyJid, const QStr
     }
     QStringList sequences;
     QSqlQuery query(DBMsgRecord::getReadDB());
-    if (execBound(query, statement, values)) {
+    if (DBStatement::run(query, statement, values)) {
         while (query.next())
             sequences.append(query.value(0).toString());
     }
@@ -1215,10 +1151,10 @@ int DBMessage::getMessageReadStateBySequence(const QString &friendjid, const QSt
     if (strSequence.isEmpty() || !chatTableExists(friendjid))
         return 0;
     QSqlQuery query(DBMsgRecord::getReadDB());
-    if (!execBound(query,
-                   QStringLiteral("SELECT readed FROM ") + msgRecordTableName(friendjid)
-                       + QStringLiteral(" WHERE sequenceId = ?"),
-                   {strSequence})
+    if (!DBStatement::run(query,
+                          QStringLiteral("SELECT readed FROM ") + msgRecordTableName(friendjid)
+                              + QStringLiteral(" WHERE sequenceId = ?"),
+                          {strSequence})
         || !query.next())
         return 0;
     const int readed = query.value(0).toInt();
@@ -1236,15 +1172,15 @@ QStringList DBMessage::getMessageSenderBySequence(const QString &myjid, const QS
     QSqlQuery query(DBMsgRecord::getReadDB());
     bool ok = false;
     if (chatTableExists(friendjid))
-        ok = execBound(query,
-                       QStringLiteral("SELECT sender, senderJid FROM ") + msgRecordTableName(friendjid)
-                           + QStringLiteral(" WHERE sequenceId = ?"),
-                       {sequence});
+        ok = DBStatement::run(query,
+                              QStringLiteral("SELECT sender, senderJid FROM ") + msgRecordTableName(friendjid)
+                                  + QStringLiteral(" WHERE sequenceId = ?"),
+                              {sequence});
     else
-        ok = execBound(query,
-                       QStringLiteral("SELECT sender, replace(senderJid,'@im','') as senderJid FROM msgrecord "
-                                      "WHERE unique_jid = ? AND sequenceId = ?"),
-                       {baseKey(myjid, friendjid), sequence});
+        ok = DBStatement::run(query,
+                              QStringLiteral("SELECT sender, replace(senderJid,'@im','') as senderJid FROM msgrecord "
+                                             "WHERE unique_jid = ? AND sequenceId = ?"),
+                              {baseKey(myjid, friendjid), sequence});
     if (!ok || !query.next())
         return QStringList();
     return {query.value(0).toString(), query.value(1).toString()};
@@ -1268,7 +1204,7 @@ bool DBMessage::saveMessage(const QList<DBMessageSave> &listMessage)
     int failed = 0;
     QHash<QString, bool> tables;   // chat id: its table exists
     {
-        Transaction creation(db);
+        DBBatch creation(db, nullptr);
         QStringList found;
         QStringList created;
         for (const DBMessageSave &save : listMessage) {
@@ -1292,57 +1228,39 @@ bool DBMessage::saveMessage(const QList<DBMessageSave> &listMessage)
             DBMsgRecord::addMsgTableName(DBMsgRecord::msgTableName(chat));
     }
 
-    Transaction transaction(db, listMessage.size() > 1);
-    QHash<QString, std::shared_ptr<TableStatements>> statements;
+    DBBatch transaction(db, nullptr, listMessage.size() > 1);
+    QHash<QString, std::shared_ptr<DBChatTableWriter>> writers;
+    QVector<QVariant> values;
     for (const DBMessageSave &save : listMessage) {
-        if (!usableChatId(save.unique_jid)) {
-            LOG_ERROR << "DBMessage::saveMessage(),ERROR:消息没有会话.msgid=" << save.messageid;
-            ++failed;
-            continue;
-        }
-        if (!tables.value(save.unique_jid)) {
-            LOG_ERROR << "DBMessage::saveMessage(),ERROR:建表失败.msgid=" << save.messageid
-                      << " unique_jid=" << save.unique_jid;
-            ++failed;
-            continue;
-        }
-
-        std::shared_ptr<TableStatements> &table = statements[save.unique_jid];
+        // A chat with a writer passed the checks below with its first message.
+        std::shared_ptr<DBChatTableWriter> &table = writers[save.unique_jid];
         if (!table) {
-            table = std::make_shared<TableStatements>(db);
-            const QString name = msgRecordTableName(save.unique_jid);
-            table->ready = table->check.prepare(QStringLiteral("SELECT time FROM ") + name
-                                                + QStringLiteral(" WHERE messageid = ?"))
-                           && table->insert.prepare(QStringLiteral("INSERT INTO ") + name + QStringLiteral(" (")
-                                                    + DBMessageSave::saveFormColumns() + QLatin1Char(')')
-                                                    + insertPlaceholders());
+            if (!usableChatId(save.unique_jid)) {
+                LOG_ERROR << "DBMessage::saveMessage(),ERROR:消息没有会话.msgid=" << save.messageid;
+                ++failed;
+                continue;
+            }
+            if (!tables.value(save.unique_jid)) {
+                LOG_ERROR << "DBMessage::saveMessage(),ERROR:建表失败.msgid=" << save.messageid
+                          << " unique_jid=" << save.unique_jid;
+                ++failed;
+                continue;
+            }
+            table = std::make_shared<DBChatTableWriter>(db, msgRecordTableName(save.unique_jid));
         }
 
         // A message without an id is not compared with the stored ones.
-        if (table->ready && !save.messageid.isEmpty()) {
-            table->check.addBindValue(save.messageid);
-            const bool stored = table->check.exec() && table->check.next();
-            table->check.finish();
-            if (stored)
-                continue;
-        }
-
-        bool inserted = false;
-        if (table->ready) {
-            const QVariantList values = save.saveFormValues();
-            for (int i = 0; i < values.size(); ++i)
-                table->insert.bindValue(i, values.at(i));
-            inserted = table->insert.exec();
-        }
-        if (!inserted) {
+        if (!save.messageid.isEmpty() && table->isStored(save.messageid))
+            continue;
+        save.saveFormValuesInto(values);
+        if (!table->insert(values)) {
             LOG_ERROR << "DBMessage::saveMessage( const QString& myjid, const DBMessageSave& saveData ),ERROR:"
                          "保存消息失败.msgid="
-                      << save.messageid << "，数据库错误:"
-                      << (table->ready ? errorText(table->insert) : errorText(table->check));
+                      << save.messageid << "，数据库错误:" << table->errorText();
             ++failed;
         }
     }
-    statements.clear();
+    writers.clear();
 
     if (!transaction.commit()) {
         LOG_ERROR << "DBMessage::saveMessage(),ERROR:提交消息失败.count=" << listMessage.size()
@@ -1372,7 +1290,7 @@ QVector<DBMessageSave> DBMessage::getMessagesByPage(const QString &, const QStri
     }
     QVector<DBMessageSave> result;
     QSqlQuery query(db);
-    if (execBound(query, statement, values)) {
+    if (DBStatement::run(query, statement, values)) {
         while (query.next())
             result.append(DBMessageSave::fromQuery(query));
     }
@@ -1382,11 +1300,12 @@ QVector<DBMessageSave> DBMessage::getMessagesByPage(const QString &, const QStri
 bool DBMessage::tableSqlContains(const QString &tableName, const QString &text)
 {
     QSqlQuery query(DBMsgRecord::getReadDB());
-    return execBound(query,
-                     QStringLiteral("SELECT 1 FROM sqlite_master where type = 'table' and name = ? COLLATE NOCASE "
-                                    "and sql like ? ESCAPE '\\'"),
-                     {DBChatTableName::bare(tableName),
-                      QStringLiteral("%") + CommonFun::escapeLikePattern(text) + QStringLiteral("%")})
+    return DBStatement::run(
+               query,
+               QStringLiteral("SELECT 1 FROM sqlite_master where type = 'table' and name = ? COLLATE NOCASE "
+                              "and sql like ? ESCAPE '\\'"),
+               {DBChatTableName::bare(tableName),
+                QStringLiteral("%") + CommonFun::escapeLikePattern(text) + QStringLiteral("%")})
            && query.next() && query.value(0).toLongLong() != 0;
 }
 
@@ -1439,13 +1358,13 @@ bool DBMessage::updateCloudFileMessageStatus(const QString &notice, const QStrin
 {
     const QString sequence = QString::number(nMessageSequence);
     QSqlQuery query(DBMsgRecord::getWriteDB());
-    execBound(query, QStringLiteral("UPDATE msgrecord SET atlist = ? WHERE unique_jid = ? and sequenceId = ?"),
-              {notice, baseKey(myjid, friendjid), sequence});
+    DBStatement::run(query, QStringLiteral("UPDATE msgrecord SET atlist = ? WHERE unique_jid = ? and sequenceId = ?"),
+                     {notice, baseKey(myjid, friendjid), sequence});
     query.clear();
-    return execBound(query,
-                     QStringLiteral("UPDATE ") + msgRecordTableName(friendjid)
-                         + QStringLiteral(" SET atlist = ? WHERE sequenceId = ?"),
-                     {notice, sequence});
+    return DBStatement::run(query,
+                            QStringLiteral("UPDATE ") + msgRecordTableName(friendjid)
+                                + QStringLiteral(" SET atlist = ? WHERE sequenceId = ?"),
+                            {notice, sequence});
 }
 
 bool DBMessage::updateFileMsgRecevieStatus(const QString &strChatId, const QString &strMsgID, bool bIsRecevie,

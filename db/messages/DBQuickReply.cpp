@@ -1,7 +1,7 @@
 #include "db/messages/DBQuickReply.h"
 
+#include "db/core/DBStatement.h"
 #include "db/messages/CannedEntryTable.h"
-#include "db/messages/CustomerServiceSql.h"
 #include "env/LogLine.h"
 
 void DBQuickReply::updateQuickReply(const CstSrvQukRplyData &reply)
@@ -10,5 +10,5 @@ void DBQuickReply::updateQuickReply(const CstSrvQukRplyData &reply)
     QString error;
     if (!table.update(CannedEntryTable::fromReply(reply), &error))
         LOG_ERROR << "DBSession::updateQuickReply(),ERROR:更新快捷回复失败.quikrplyId=" << reply.replyText1
-                  << CustomerServiceSql::errorSeparator() << error;
+                  << DBStatement::errorSeparator() << error;
 }

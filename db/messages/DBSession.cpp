@@ -4,8 +4,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "db/core/DBBatch.h"
 #include "db/core/DBSessionManager.h"
-#include "db/messages/DBWriteBatch.h"
 #include "env/LogLine.h"
 
 namespace {
@@ -107,7 +107,7 @@ QList<SessionData> readSessions(QSqlQuery &query, const char *where)
 bool DBSession::batchSaveSession(const QList<SessionData> &listSessionData, bool bSaveRightNow)
 {
     const char *where = "DBSession::batchSaveSession()";
-    DBWriteBatch batch(bSaveRightNow ? DBSessionManager::getReadDB() : DBSessionManager::getWriteDB(), where);
+    DBBatch batch(bSaveRightNow ? DBSessionManager::getReadDB() : DBSessionManager::getWriteDB(), where);
     bool allStored = true;
     {
         QSqlQuery query(batch.db());

@@ -4,8 +4,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "db/core/DBBatch.h"
 #include "db/core/DBSessionManager.h"
-#include "db/messages/DBWriteBatch.h"
+#include "db/core/DBStatement.h"
 #include "env/LogLine.h"
 
 namespace {
@@ -16,14 +17,6 @@ QString flagText(bool value)
 }
 
 // Runs the prepared statement; a failure is logged with the key.
-bool run(QSqlQuery &query, const char *where, const QString &key)
-{
-    if (query.exec())
-        return true;
-    LOG_ERROR << where << " ERROR:" << query.lastError().text() << " key=" << key;
-    return false;
-}
-
 // Columns sessionGroupId, sessionGroupName, isTop, IconType of the current row.
 CSessionGroupData groupFromQuery(const QSqlQuery &query)
 {
@@ -51,7 +44,7 @@ bool upsertMembership(QSqlQuery &query, const QString &sessionJid, const QString
         query.addBindValue(sessionJid);
         query.addBindValue(groupId);
     }
-    return run(query, where, sessionJid);
+    return DBStatement::exec(query, {where, "key", sessionJid});
 }
 
 } // namespace
@@ -65,7 +58,7 @@ bool DBSessionGroup::saveSessionGroup(const QString &strGroupId, const QString &
     QSqlQuery query(DBSessionManager::getWriteDB());
     query.prepare(QStringLiteral("SELECT sessionGroupId FROM sessiongroups WHERE sessionGroupId = ?"));
     query.addBindValue(strGroupId);
-    if (!run(query, where, strGroupId))
+    if (!DBStatement::exec(query, {where, "key", strGroupId}))
         return false;
     if (query.next() && !query.value(0).toString().isEmpty())
         return true;
@@ -76,7 +69,7 @@ bool DBSessionGroup::saveSessionGroup(const QString &strGroupId, const QString &
     query.addBindValue(strGroupName);
     query.addBindValue(flagText(bIsTop));
     query.addBindValue(iIconType);
-    return run(query, where, strGroupId);
+    return DBStatement::exec(query, {where, "key", strGroupId});
 }
 
 bool DBSessionGroup::resetSessionGroupName(const QString &strGroupId, const QString &strGroupNewName)
@@ -87,7 +80,7 @@ bool DBSessionGroup::resetSessionGroupName(const QString &strGroupId, const QStr
     QSqlQuery query(DBSessionManager::getWriteDB());
     query.prepare(QStringLiteral("SELECT sessionGroupId FROM sessiongroups WHERE sessionGroupId = ?"));
     query.addBindValue(strGroupId);
-    if (!run(query, where, strGroupId))
+    if (!DBStatement::exec(query, {where, "key", strGroupId}))
         return false;
     const bool stored = query.next() && !query.value(0).toString().isEmpty();
     query.finish();
@@ -96,7 +89,7 @@ bool DBSessionGroup::resetSessionGroupName(const QString &strGroupId, const QStr
     query.prepare(QStringLiteral("UPDATE sessiongroups SET sessionGroupName = ? WHERE sessionGroupId = ?"));
     query.addBindValue(strGroupNewName);
     query.addBindValue(strGroupId);
-    return run(query, where, strGroupId);
+    return DBStatement::exec(query, {where, "key", strGroupId});
 }
 
 bool DBSessionGroup::updateSessionGroupTop(const QString &strGroupId, bool bIsTop)
@@ -107,7 +100,7 @@ bool DBSessionGroup::updateSessionGroupTop(const QString &strGroupId, bool bIsTo
     query.prepare(QStringLiteral("UPDATE sessiongroups SET isTop = ? WHERE sessionGroupId = ?"));
     query.addBindValue(flagText(bIsTop));
     query.addBindValue(strGroupId);
-    return run(query, "DBSessionGroup::updateSessionGroupTop()", strGroupId);
+    return DBStatement::exec(query, {"DBSessionGroup::updateSessionGroupTop()", "key", strGroupId});
 }
 
 bool DBSessionGroup::updateSessionGroupIconType(const QString &strGroupId, qint64 iIconType)
@@ -118,7 +111,7 @@ bool DBSessionGroup::updateSessionGroupIconType(const QString &strGroupId, qint6
     query.prepare(QStringLiteral("UPDATE sessiongroups SET IconType = ? WHERE sessionGroupId = ?"));
     query.addBindValue(iIconType);
     query.addBindValue(strGroupId);
-    return run(query, "DBSessionGroup::updateSessionGroupIconType()", strGroupId);
+    return DBStatement::exec(query, {"DBSessionGroup::updateSessionGroupIconType()", "key", strGroupId});
 }
 
 bool DBSessionGroup::deleteSessionGroupById(const QString &strGroupId)
@@ -126,17 +119,17 @@ bool DBSessionGroup::deleteSessionGroupById(const QString &strGroupId)
     if (strGroupId.isEmpty())
         return false;
     const char *where = "DBSessionGroup::deleteSessionGroupById()";
-    DBWriteBatch batch(DBSessionManager::getWriteDB(), where);
+    DBBatch batch(DBSessionManager::getWriteDB(), where);
     {
         QSqlQuery query(batch.db());
         query.prepare(QStringLiteral("DELETE FROM sessiongroups WHERE sessionGroupId = ?"));
         query.addBindValue(strGroupId);
-        if (!run(query, where, strGroupId))
+        if (!DBStatement::exec(query, {where, "key", strGroupId}))
             return false;
         query.prepare(QStringLiteral("DELETE FROM sessionsinsidegroup WHERE sessionGroupId = ?"));
         query.addBindValue(strGroupId);
         // Without a transaction the group row is gone already; say so.
-        if (!run(query, where, strGroupId)) {
+        if (!DBStatement::exec(query, {where, "key", strGroupId})) {
             if (!batch.inTransaction())
                 LOG_ERROR << where << " ERROR: memberships of the deleted group remain. key=" << strGroupId;
             return false;
@@ -177,7 +170,7 @@ bool DBSessionGroup::moveSessionById(const QString &strSessionJid, const QString
         query.addBindValue(strTargetGroupId);
         query.addBindValue(strSessionJid);
     }
-    return run(query, "DBSessionGroup::moveSessionById()", strSessionJid);
+    return DBStatement::exec(query, {"DBSessionGroup::moveSessionById()", "key", strSessionJid});
 }
 
 bool DBSessionGroup::deleteSessionsFromGroup(const QString &strGroupId, const QStringList &sessionJidList)
@@ -202,14 +195,14 @@ bool DBSessionGroup::deleteSessionsFromGroup(const QString &strGroupId, const QS
     for (const QString &jid : qAsConst(jids))
         query.addBindValue(jid);
     query.addBindValue(strGroupId);
-    return run(query, "DBSessionGroup::deleteSessionsFromGroup()", strGroupId);
+    return DBStatement::exec(query, {"DBSessionGroup::deleteSessionsFromGroup()", "key", strGroupId});
 }
 
 bool DBSessionGroup::isSessionGroupExist()
 {
     QSqlQuery query(DBSessionManager::getReadDB());
     query.prepare(QStringLiteral("SELECT sessionGroupId FROM sessiongroups LIMIT 1"));
-    return run(query, "DBSessionGroup::isSessionGroupExist()", QString()) && query.next();
+    return DBStatement::exec(query, {"DBSessionGroup::isSessionGroupExist()", "key", QString()}) && query.next();
 }
 
 QMap<QString, CSessionGroupData> DBSessionGroup::getAllSessionGroup()
@@ -221,7 +214,7 @@ QMap<QString, CSessionGroupData> DBSessionGroup::getAllSessionGroup()
         "SELECT a.sessionGroupId, a.sessionGroupName, a.isTop, a.IconType, GROUP_CONCAT(b.sessionJid) AS "
         "'sessionJidList' FROM sessiongroups a INNER JOIN sessionsinsidegroup b ON a.sessionGroupId = "
         "b.sessionGroupId GROUP BY a.sessionGroupId"));
-    if (run(query, where, QString())) {
+    if (DBStatement::exec(query, {where, "key", QString()})) {
         while (query.next()) {
             if (query.value(0).toString().isEmpty())
                 continue;
@@ -233,7 +226,7 @@ QMap<QString, CSessionGroupData> DBSessionGroup::getAllSessionGroup()
     query.finish();
     // Groups without members.
     query.prepare(QStringLiteral("SELECT sessionGroupId, sessionGroupName, isTop, IconType FROM sessiongroups"));
-    if (run(query, where, QString())) {
+    if (DBStatement::exec(query, {where, "key", QString()})) {
         while (query.next()) {
             const QString id = query.value(0).toString();
             if (!groups.contains(id))
@@ -251,7 +244,7 @@ QStringList DBSessionGroup::getSessionsByGroupId(const QString &strGroupId)
     QSqlQuery query(DBSessionManager::getReadDB());
     query.prepare(QStringLiteral("SELECT sessionJid FROM sessionsinsidegroup WHERE sessionGroupId = ?"));
     query.addBindValue(strGroupId);
-    if (!run(query, "DBSessionGroup::getSessionsByGroupId()", strGroupId))
+    if (!DBStatement::exec(query, {"DBSessionGroup::getSessionsByGroupId()", "key", strGroupId}))
         return jids;
     while (query.next()) {
         const QString jid = query.value(0).toString();

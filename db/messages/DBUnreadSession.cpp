@@ -4,8 +4,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "db/core/DBBatch.h"
 #include "db/core/DBSessionManager.h"
-#include "db/messages/DBWriteBatch.h"
 #include "env/LogLine.h"
 
 bool DBUnreadSession::saveUnreadSession(const QString &strSessionId)
@@ -23,7 +23,7 @@ bool DBUnreadSession::saveUnreadSession(const QString &strSessionId)
 bool DBUnreadSession::saveUnreadSessionList(const QStringList &listSessionId)
 {
     const char *where = "DBUnreadSession::saveUnreadSessionList()";
-    DBWriteBatch batch(DBSessionManager::getWriteDB(), where);
+    DBBatch batch(DBSessionManager::getWriteDB(), where);
     bool allStored = true;
     {
         QSqlQuery query(batch.db());

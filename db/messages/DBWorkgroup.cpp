@@ -4,14 +4,15 @@
 #include <QVariant>
 
 #include "db/core/DB.h"
-#include "db/messages/CustomerServiceSql.h"
+#include "db/core/DBBatch.h"
+#include "db/core/DBStatement.h"
+#include "db/core/DBValues.h"
 #include "env/LogLine.h"
-
-using Sql = CustomerServiceSql;
 
 bool DBWorkgroup::deleteRows(QSqlQuery &query, const QString &channelId)
 {
-    return Sql::run(query, QStringLiteral("delete from cs_workgroup where channelId = ?"), {Sql::text(channelId)});
+    return DBStatement::run(query, QStringLiteral("delete from cs_workgroup where channelId = ?"),
+                            {DBValues::text(channelId)});
 }
 
 bool DBWorkgroup::insertRows(QSqlQuery &query, const QString &channelId, const QList<CSWorkGroupData> &listWorkgroup)
@@ -22,13 +23,13 @@ bool DBWorkgroup::insertRows(QSqlQuery &query, const QString &channelId, const Q
         "INSERT OR REPLACE INTO cs_workgroup (workgroupId,workgroupName,channelId,welcome) VALUES (?,?,?,?)");
     bool allSaved = true;
     for (const CSWorkGroupData &workgroup : listWorkgroup) {
-        if (Sql::run(query, statement,
-                     {Sql::text(workgroup.workgroupId), Sql::text(workgroup.workgroupName), Sql::text(channelId),
-                      Sql::text(workgroup.welcome)}))
+        if (DBStatement::run(query, statement,
+                             {DBValues::text(workgroup.workgroupId), DBValues::text(workgroup.workgroupName),
+                              DBValues::text(channelId), DBValues::text(workgroup.welcome)}))
             continue;
         allSaved = false;
         LOG_ERROR << "DBWorkgroup::saveWorkgroupByChannel(),ERROR:保存分组信息失败.workgroupId="
-                  << workgroup.workgroupId << Sql::errorSeparator() << query.lastError().text();
+                  << workgroup.workgroupId << DBStatement::errorSeparator() << query.lastError().text();
     }
     return allSaved;
 }
@@ -38,22 +39,23 @@ void DBWorkgroup::deleteWorkgroupByChannel(const QString &channelId)
     QSqlQuery query(DB::getWriteDB());
     if (!deleteRows(query, channelId))
         LOG_ERROR << "DBWorkgroup::deleteWorkgroupByChannel(),ERROR:删除分组信息失败.channelId=" << channelId
-                  << Sql::errorSeparator() << query.lastError().text();
+                  << DBStatement::errorSeparator() << query.lastError().text();
 }
 
 QList<CSWorkGroupData> DBWorkgroup::getWorkgroupByChannel(const QString &channelId)
 {
     QList<CSWorkGroupData> workgroups;
     QSqlQuery query(DB::getReadDB());
-    if (!Sql::run(query, QStringLiteral("SELECT workgroupId,workgroupName,welcome FROM cs_workgroup where channelId = ?"),
-                  {Sql::text(channelId)}))
+    if (!DBStatement::run(
+            query, QStringLiteral("SELECT workgroupId,workgroupName,welcome FROM cs_workgroup where channelId = ?"),
+            {DBValues::text(channelId)}))
         return workgroups;
     while (query.next()) {
         CSWorkGroupData workgroup;
-        workgroup.workgroupId = Sql::columnText(query.value(0));
-        workgroup.workgroupName = Sql::columnText(query.value(1));
+        workgroup.workgroupId = DBValues::columnText(query.value(0));
+        workgroup.workgroupName = DBValues::columnText(query.value(1));
         workgroup.channelId = channelId;
-        workgroup.welcome = Sql::columnText(query.value(2));
+        workgroup.welcome = DBValues::columnText(query.value(2));
         workgroups.append(workgroup);
     }
     return workgroups;
@@ -62,8 +64,8 @@ QList<CSWorkGroupData> DBWorkgroup::getWorkgroupByChannel(const QString &channel
 void DBWorkgroup::saveWorkgroupByChannel(const QString &channelId, const QList<CSWorkGroupData> &listWorkgroup)
 {
     QSqlDatabase db = DB::getWriteDB();
-    const bool begun = Sql::begin(db, true, "DBWorkgroup::saveWorkgroupByChannel()");
+    DBBatch batch(db, "DBWorkgroup::saveWorkgroupByChannel()");
     QSqlQuery query(db);
     insertRows(query, channelId, listWorkgroup);
-    Sql::finish(db, begun, "DBWorkgroup::saveWorkgroupByChannel()");
+    batch.commit();
 }

@@ -26,3 +26,18 @@ int NoticeTableRow::ownAckFlag(const QString &unAckJidList)
     }
     return 1;
 }
+
+bool NoticeTableRow::readAckLists(const QSqlDatabase &db, const char *table, const QString &sessionId,
+                                  const char *operation, QString &ackUserIdList, QString &unAckUserIdList)
+{
+    QSqlQuery query(db);
+    // The table is one of the two fixed names, never data.
+    if (!DBStatement::hasRow(query,
+                             QStringLiteral("SELECT ackUserIdList, unAckUserIdList FROM ") + QLatin1String(table)
+                                 + QStringLiteral(" WHERE sessionId = ?"),
+                             {text(sessionId)}, {operation}))
+        return false;
+    ackUserIdList = query.value(0).toString();
+    unAckUserIdList = query.value(1).toString();
+    return true;
+}

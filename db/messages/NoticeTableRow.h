@@ -5,12 +5,15 @@
 // codecs. Also the own-acknowledgement flag of both tables. Used by DBDuuMsg
 // and DBDingMsg.
 
+#include <QList>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include "common/CommonFun.h"
+#include "db/core/DBStatement.h"
 #include "db/core/DBValues.h"
 #include "records/NoticeListCodec.h"
 
@@ -45,7 +48,43 @@ public:
     // Fills the record from columns first .. first + 21 of the current row.
     template<class Record>
     static void readCommon(const QSqlQuery &query, int first, Record &data);
+
+    // Runs a prepared read and appends a record per row; a failure is logged
+    // and appends none.
+    template<class Record>
+    static void appendRows(QSqlQuery &query, const char *operation, Record (*fromQuery)(const QSqlQuery &),
+                           QList<Record> &list);
+    // The same for the sender search: createrJid and its count per row.
+    template<class SenderCount>
+    static void appendSenderCounts(QSqlQuery &query, const char *operation, QList<SenderCount> &creators);
+    // The two acknowledgement lists of a session's row of the table; false
+    // (a failure logged) without the row.
+    static bool readAckLists(const QSqlDatabase &db, const char *table, const QString &sessionId,
+                             const char *operation, QString &ackUserIdList, QString &unAckUserIdList);
 };
+
+template<class Record>
+void NoticeTableRow::appendRows(QSqlQuery &query, const char *operation, Record (*fromQuery)(const QSqlQuery &),
+                                QList<Record> &list)
+{
+    if (!DBStatement::exec(query, {operation}))
+        return;
+    while (query.next())
+        list.append(fromQuery(query));
+}
+
+template<class SenderCount>
+void NoticeTableRow::appendSenderCounts(QSqlQuery &query, const char *operation, QList<SenderCount> &creators)
+{
+    if (!DBStatement::exec(query, {operation}))
+        return;
+    while (query.next()) {
+        SenderCount count;
+        count.createrJid = query.value(0).toString();
+        count.total = query.value(1).toInt();
+        creators.append(count);
+    }
+}
 
 template<class Record>
 void NoticeTableRow::bindCommon(QSqlQuery &query, const Record &data, bool withKey)

@@ -94,6 +94,8 @@ private slots:
     void numbersAndFlags_roundTrip_data();
     void numbersAndFlags_roundTrip();
     void nullTexts_storedAsEmpty();
+    void signature_storedWithoutBackslashN_data();
+    void signature_storedWithoutBackslashN();
     void sameJidTwice_insertsThenUpdates();
     void update_keepsIssysBirthdayAndIscooperate();
     void refusedFriend_isLoggedAndOthersSaved();
@@ -240,6 +242,53 @@ void TestDBLocalFriend::nullTexts_storedAsEmpty()
     const FriendData read = DBLocalFriend::getFriendInfoByJid(QString(), QStringLiteral("u1"));
     QCOMPARE(read.jid, QStringLiteral("u1"));
     QVERIFY(read.vcard.nickname.isEmpty());
+}
+
+void TestDBLocalFriend::signature_storedWithoutBackslashN_data()
+{
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<QString>("signature");
+    QTest::addColumn<QString>("stored");
+
+    for (int batchSize : {1, 3}) {
+        const QByteArray save = batchSize == 1 ? "single save: " : "batch save: ";
+        QTest::newRow((save + "inside").constData())
+            << batchSize << QStringLiteral("line one\\nline two") << "line oneline two";
+        QTest::newRow((save + "several").constData()) << batchSize << QStringLiteral("\\na\\nb\\n") << "ab";
+        QTest::newRow((save + "joined by the removal").constData())
+            << batchSize << QStringLiteral("x\\\\nny") << "xy";
+        QTest::newRow((save + "newline and lone backslash kept").constData())
+            << batchSize << QStringLiteral("a\nb\\c n") << "a\nb\\c n";
+    }
+}
+
+// Both the insert and the update of a friend drop the sequence; the record is not changed.
+void TestDBLocalFriend::signature_storedWithoutBackslashN()
+{
+    QFETCH(int, batchSize);
+    QFETCH(QString, signature);
+    QFETCH(QString, stored);
+
+    QList<FriendData> friends;
+    for (int i = 0; i < batchSize; ++i) {
+        FriendData friendData = makeFriend(QStringLiteral("u%1").arg(i));
+        friendData.vcard.signature = signature;
+        friends << friendData;
+    }
+    for (int pass = 0; pass < 2; ++pass) { // insert, then update
+        DBLocalFriend::batchSaveFriendInfoList(friends);
+        QCOMPARE(friends.first().vcard.signature, signature);
+        for (const FriendData &friendData : friends) {
+            QCOMPARE(m_db->value(QStringLiteral("SELECT signature FROM localfriendNew WHERE jid = '%1'")
+                                     .arg(friendData.jid)),
+                     stored);
+            QCOMPARE(DBLocalFriend::getFriendInfoByJid(QString(), friendData.jid).vcard.signature, stored);
+        }
+        for (FriendData &friendData : friends)
+            friendData.vcard.nickname += QStringLiteral(" changed");
+    }
+    QCOMPARE(m_db->value(QStringLiteral("SELECT count(*) FROM localfriendNew")), QString::number(batchSize));
+    QVERIFY(m_db->log().texts().isEmpty());
 }
 
 void TestDBLocalFriend::sameJidTwice_insertsThenUpdates()

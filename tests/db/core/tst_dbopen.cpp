@@ -16,6 +16,7 @@
 #include "db/core/BasicInfoDBOperateThread.h"
 #include "db/core/DB.h"
 #include "db/core/DBConnectPool.h"
+#include "db/core/DBSessionManager.h"
 #include "env/EnvironmentPaths.h"
 #include "env/LogLine.h"
 #include "plugin/HostContext.h"
@@ -60,6 +61,34 @@ const char *const kOlderFile[] = {
     "companyCode VARCHAR(100))",
 };
 
+// Counts the Qt warnings that say a statement met a closed database.
+class ClosedDatabaseWarnings
+{
+public:
+    ClosedDatabaseWarnings()
+    {
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&ClosedDatabaseWarnings::handle);
+    }
+    ~ClosedDatabaseWarnings() { qInstallMessageHandler(s_previous); }
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (text.contains(QLatin1String("database not open")))
+            ++s_count;
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+
+    static int s_count;
+    static QtMessageHandler s_previous;
+};
+
+int ClosedDatabaseWarnings::s_count = 0;
+QtMessageHandler ClosedDatabaseWarnings::s_previous = nullptr;
+
 } // namespace
 
 class DBOpenTest : public QObject
@@ -77,6 +106,8 @@ private slots:
     void openDB_refusesFolderNameOutsideRoot_data();
     void openDB_refusesFolderNameOutsideRoot();
     void openDB_newFolderCreatesAndPrepares();
+    void firstOpen_seedsTheTimesInEitherOrder_data();
+    void firstOpen_seedsTheTimesInEitherOrder();
     void openDB_createFalseOnExistingFileOnlyLoginTable();
     void openDB_sameFileAgainReusesEverything();
     void openDB_anotherFileClosesTheFirst();
@@ -195,6 +226,50 @@ void DBOpenTest::openDB_newFolderCreatesAndPrepares()
     QVERIFY(m_log->contains(LogLine::Info, QStringLiteral(" DB::openDB")));
     QVERIFY(m_log->contains(LogLine::Info, QStringLiteral(" DBMsgRecord::initOpenMsgDataBase")));
     QVERIFY(m_log->contains(LogLine::Info, QStringLiteral(" DB::createTable")));
+}
+
+void DBOpenTest::firstOpen_seedsTheTimesInEitherOrder_data()
+{
+    QTest::addColumn<bool>("basicInfoFirst");
+    QTest::addColumn<bool>("olderSessionFile"); // its last_time without a row
+    QTest::newRow("basic info, then session") << true << false;
+    QTest::newRow("session, then basic info") << false << false;
+    QTest::newRow("basic info, then an older session file") << true << true;
+}
+
+// The first row of the session file's last_time and the Ding time of the
+// basic-info file are written whichever file opens first, and no statement
+// meets a closed file on the way (a seed owed to the closed session file is
+// logged and written by its open).
+void DBOpenTest::firstOpen_seedsTheTimesInEitherOrder()
+{
+    QFETCH(bool, basicInfoFirst);
+    QFETCH(bool, olderSessionFile);
+    const QString sessionPath = root() + QStringLiteral("/u1/sessionManager.db");
+    if (olderSessionFile) {
+        QVERIFY(QDir().mkpath(root() + QStringLiteral("/u1")));
+        SideConnection side(sessionPath);
+        QVERIFY(side.exec(
+            {QStringLiteral("CREATE TABLE last_time (sessionId VARCHAR(40) primary key, lastTime VARCHAR(20))")}));
+    }
+    ClosedDatabaseWarnings warnings;
+    const auto openBasicInfo = [this] { return DB::openDB(QStringLiteral("u1"), root(), true); };
+    const auto openSession = [this] { return DBSessionManager::openDataBase(QStringLiteral("u1"), root()); };
+    if (basicInfoFirst) {
+        QVERIFY(openBasicInfo());
+        QVERIFY(openSession());
+    } else {
+        QVERIFY(openSession());
+        QVERIFY(openBasicInfo());
+    }
+
+    QCOMPARE(warnings.count(), 0);
+    QCOMPARE(SideConnection(sessionPath)
+                 .rows(QStringLiteral("SELECT sessionId, lastTime FROM last_time")),
+             QStringList{QStringLiteral("all_session|")});
+    QCOMPARE(SideConnection(fileOf(QStringLiteral("u1")))
+                 .rows(QStringLiteral("SELECT sessionId, lastTime FROM dingmsglasttime")),
+             QStringList{QStringLiteral("all_dingsession|-1")});
 }
 
 void DBOpenTest::openDB_createFalseOnExistingFileOnlyLoginTable()

@@ -2,6 +2,8 @@
 // tables, the time selections, the batch save, the chat page read, the
 // definition test, and the message lookup the utility code goes through.
 
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
@@ -60,6 +62,7 @@ private slots:
     void selectionStartTime();
 
     void saveMessage_storesEveryColumn();
+    void saveMessage_storesWhatQtBindingStores();
     void saveMessage_eachChatInItsOwnTable();
     void saveMessage_skipsStoredMessages();
     void saveMessage_failedRecord_isReportedAndOthersKept_data();
@@ -254,6 +257,60 @@ void TestDBMessageTables::saveMessage_storesEveryColumn()
     QVERIFY(DBMessage::saveMessage({bare}));
     QCOMPARE(file.value(QStringLiteral("SELECT quote(sender) || quote(extension3) FROM msgrecord_bob WHERE id = 'r2'")),
              QStringLiteral("NULL''"));
+}
+
+// The save binds on the SQLite connection itself; every column holds the
+// value and the storage class that QSqlQuery binding the save form stores.
+void TestDBMessageTables::saveMessage_storesWhatQtBindingStores()
+{
+    MessageTestFile file;
+    QVERIFY(file.ready());
+    QList<DBMessageSave> saves;
+    DBMessageSave full = message(QStringLiteral("alice"), QStringLiteral("r1"), QStringLiteral("m1"));
+    full.sender = QStringLiteral("Ann \"A\" 张");
+    full.readed = 3;
+    full.typeText14 = QStringLiteral("e1");
+    full.typeText16 = QStringLiteral("vr");
+    full.atlist = QStringLiteral("@all");
+    full.bIsSecurity = true;
+    saves << full;
+    DBMessageSave bare;
+    bare.id = QStringLiteral("r2");
+    bare.unique_jid = QStringLiteral("alice");
+    bare.messageid = QStringLiteral("m2");
+    saves << bare;
+    for (int type : {2, 4, 51}) {
+        DBMessageSave typed = message(QStringLiteral("alice"), QStringLiteral("t%1").arg(type), QStringLiteral("t%1").arg(type));
+        typed.message_type = type;
+        typed.typeText5 = QStringLiteral("five");
+        typed.typeText7 = QStringLiteral("seven");
+        saves << typed;
+    }
+    QVERIFY2(DBMessage::saveMessage(saves), qPrintable(file.log().texts().join(QLatin1Char('\n'))));
+
+    QStringList columns;
+    for (const QString &column : DBMessageSave::saveFormColumns().split(QLatin1Char(',')))
+        columns << QStringLiteral("typeof(%1) || ':' || quote(%1)").arg(column.trimmed());
+    const QString select = QStringLiteral("SELECT ") + columns.join(QStringLiteral(" || '|' || ")) + QStringLiteral(" FROM ");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("qtBinding"));
+        db.setDatabaseName(file.path());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE qtbinding ") + DBMsgRecord::messageColumns()));
+        QVERIFY(query.prepare(QStringLiteral("INSERT INTO qtbinding (") + DBMessageSave::saveFormColumns()
+                              + QStringLiteral(") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")));
+        for (const DBMessageSave &save : saves) {
+            const QVariantList values = save.saveFormValues();
+            for (int i = 0; i < values.size(); ++i)
+                query.bindValue(i, values.at(i));
+            QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        }
+        const QStringList expected = file.rows(select + QStringLiteral("qtbinding ORDER BY id"));
+        QCOMPARE(expected.size(), saves.size());
+        QCOMPARE(file.rows(select + QStringLiteral("msgrecord_alice ORDER BY id")), expected);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("qtBinding"));
 }
 
 void TestDBMessageTables::saveMessage_eachChatInItsOwnTable()

@@ -1,0 +1,32 @@
+#pragma once
+// A batch of writes in one transaction on one connection: begun when the batch
+// wants one and the driver has transactions, committed by commit(), rolled
+// back when the batch ends without a commit. The table classes' batch saves
+// use it; without a transaction the writes stand one by one.
+
+#include <QSqlDatabase>
+
+class DBBatch
+{
+public:
+    // operation names the caller in the lines of a refused begin or a failed
+    // commit; nullptr for a caller that logs these in its own words.
+    DBBatch(QSqlDatabase db, const char *operation, bool wanted = true);
+    ~DBBatch();
+    DBBatch(const DBBatch &) = delete;
+    DBBatch &operator=(const DBBatch &) = delete;
+
+    QSqlDatabase &db() { return m_db; }
+    bool inTransaction() const { return m_began && !m_done; }
+    // Commits a begun transaction (true without one); a failed commit is
+    // logged and rolled back.
+    bool commit();
+    // Rolls a begun transaction back (nothing without one).
+    void rollback();
+
+private:
+    QSqlDatabase m_db;
+    const char *m_operation;
+    bool m_began = false;
+    bool m_done = false;
+};
