@@ -354,7 +354,8 @@ void CHttpSession::replyFinished()
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     harvestSignOnCookies(reply);
 
-    if ((status == 301 || status == 302) && target.isValid()) {
+    // A redirect without a Location header has an empty target: no redirect.
+    if ((status == 301 || status == 302) && target.isValid() && !target.toUrl().isEmpty()) {
         // A relative Location is taken relative to the answering URL.
         const QUrl targetUrl = reply->url().resolved(target.toUrl());
         const QString targetText = targetUrl.toString();

@@ -237,7 +237,12 @@ void HttpRequestFrame::readEnvelope(HttpResult &result, const QByteArray &body)
     }
     LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=" << result.code
               << " result=" << LogRedaction::replyExcerpt(body);
+    recordBusinessError(result,
+                        SafeJson::hasMember(root, "msg") ? SafeJson::getText(root, "msg") : SafeJson::getText(root, "message"));
+}
 
+void HttpRequestFrame::recordBusinessError(const HttpResult &result, const QString &message)
+{
     BusinessErrorRecord record;
     record.requestName = QString::fromLatin1(m_row.name);
     record.time = m_beginTime;
@@ -246,7 +251,7 @@ void HttpRequestFrame::readEnvelope(HttpResult &result, const QByteArray &body)
     record.interfaceUrl = LogRedaction::pathUrl(QUrl(m_url, QUrl::TolerantMode));
     record.serverErrorCode = result.serverErrorCode;
     record.code = result.code;
-    record.message = SafeJson::hasMember(root, "msg") ? SafeJson::getText(root, "msg") : SafeJson::getText(root, "message");
+    record.message = message;
     HttpMonitorHooks::recordBusinessError(record);
 }
 
@@ -264,6 +269,13 @@ void HttpRequestFrame::failWith(HttpResult &result, int key, const QByteArray &b
     }
     LOG_ERROR << m_row.name << "() url=" << segment << " http error,errorCode=" << result.status
               << " result=" << LogRedaction::replyExcerpt(body);
+    for (const auto &mapped : m_row.statusErrorCodes) {
+        if (mapped.first == key) {
+            result.serverErrorCode = mapped.second;
+            recordBusinessError(result, QString());
+            break;
+        }
+    }
 }
 
 void HttpRequestFrame::slot_timeout()

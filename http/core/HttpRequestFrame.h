@@ -28,7 +28,8 @@
 //     480 -> UserOverdue, then Fail (also for the expired-login header)
 //     490, 999, other -> Fail    network error, time-out -> Resend
 // Resend re-sends while the row's effectiveResends() allows (never for a
-// Write), after aborting the earlier attempt; then it fails.
+// Write), after aborting the earlier attempt; then it fails. A failing status
+// the row maps with statusErrorCode() is filed as a business error.
 
 #include <QNetworkReply>
 #include <QObject>
@@ -75,6 +76,7 @@ private:
     bool mayResend() const;
     void readEnvelope(HttpResult &result, const QByteArray &body);
     void failWith(HttpResult &result, int key, const QByteArray &body, const QString &segment);
+    void recordBusinessError(const HttpResult &result, const QString &message);
     void conclude(HttpResult result);
     void retireSession(bool pendingReply);
     void recordExchange(int status, int networkError, const QString &errorText, qint64 bytes);

@@ -92,6 +92,7 @@ private slots:
     void refused_withoutUrlComesAfterTheCall();
     void secondSend_isRefused();
     void monitorHooks_getRedactedData();
+    void monitorHooks_failingStatusFiledWhereMapped();
     void logLines_carryNoSecrets();
 
 private:
@@ -418,6 +419,27 @@ void TestHttpRequestFrame::monitorHooks_getRedactedData()
     QCOMPARE(errors.first().code, 7);
     QCOMPARE(errors.first().message, QStringLiteral("not allowed"));
     QCOMPARE(errors.first().interfaceUrl, g_baseUrl + "/center/probe/run.do");
+}
+
+void TestHttpRequestFrame::monitorHooks_failingStatusFiledWhereMapped()
+{
+    QList<BusinessErrorRecord> errors;
+    HttpMonitorHooks::setBusinessErrorHandler([&](const BusinessErrorRecord &r) { errors << r; });
+    m_server.enqueue("/center/probe/run.do", reply(403, "no"));
+    Results results;
+    const HttpRequestRow row = probeRow().monitor("probe", "Probing").statusErrorCode(403, "pelto-probe-20009");
+    sendProbe(row, HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::HttpError);
+    QCOMPARE(results.list.first().serverErrorCode, QStringLiteral("pelto-probe-20009"));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().serverErrorCode, QStringLiteral("pelto-probe-20009"));
+    QCOMPARE(errors.first().module, QStringLiteral("probe"));
+    // A status the row does not map files nothing.
+    m_server.enqueue("/center/probe/run.do", reply(404, "no"));
+    sendProbe(row, HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 2);
+    QCOMPARE(errors.size(), 1);
 }
 
 void TestHttpRequestFrame::logLines_carryNoSecrets()
