@@ -1,0 +1,344 @@
+#include "http/HttpOrgReplyParser.h"
+
+#include "common/CChCharacterToPP.h"
+#include "common/CommonFun.h"
+#include "common/SafeJson.h"
+#include "env/LogLine.h"
+
+namespace {
+
+const Json::Value &at(const Json::Value &object, const char *key)
+{
+    return SafeJson::member(object, key);
+}
+
+QString text(const Json::Value &object, const char *key)
+{
+    return SafeJson::asText(at(object, key));
+}
+
+QString initials(const QString &name)
+{
+    return CChCharacterToPP::getPinyinInitials(name);
+}
+
+void fillSpelling(OrgElement &element)
+{
+    if (element.spelling.isEmpty() && !element.name.isEmpty())
+        element.spelling = initials(element.name);
+}
+
+OrgElement organisation(const Json::Value &item)
+{
+    OrgElement element;
+    element.id = text(item, "orgId");
+    element.name = text(item, "orgName");
+    element.parentId = text(item, "parentId");
+    element.spelling = text(item, "spelling");
+    fillSpelling(element);
+    element.isEmployee = false;
+    return element;
+}
+
+// An employee's "presence" entries ("av", "show", "pt", "rsc"), case folded.
+void readTreePresence(const Json::Value &presence, OrgElement &element)
+{
+    int show = 0;
+    int mobile = 0;
+    int pad = 0;
+    const int entries = SafeJson::arraySize(presence);
+    for (int i = 0; i < entries; ++i) {
+        const Json::Value &entry = SafeJson::element(presence, i);
+        if (!SafeJson::asBool(at(entry, "av"))) {
+            show = 0;
+            continue;
+        }
+        const QString pt = text(entry, "pt").toLower();
+        const QString rsc = text(entry, "rsc").toLower();
+        if (pt == QLatin1String("mobile") || pt == QLatin1String("virtual"))
+            mobile = HttpOrgReplyParser::deviceKind(rsc);
+        else if (pt == QLatin1String("pad") || pt == QLatin1String("padvirtual"))
+            pad = HttpOrgReplyParser::deviceKind(rsc);
+        else
+            show = HttpOrgReplyParser::showCode(text(entry, "show").toLower());
+    }
+    element.presenceShow = show;
+    element.mobileDevice = mobile == 1 || mobile == 2 ? mobile : (pad == 1 || pad == 2 ? pad : 0);
+}
+
+OrgElement employee(const Json::Value &item)
+{
+    OrgElement element;
+    element.id = text(item, "userId");
+    element.name = text(item, "nickName");
+    element.spelling = text(item, "empChSpell");
+    element.parentId = text(item, "orgId");
+    element.email = text(item, "email");
+    element.photoName = text(item, "photoName");
+    element.employeeCode = text(item, "employeeCode");
+    element.duty = text(item, "duty");
+    fillSpelling(element);
+    readTreePresence(at(item, "presence"), element);
+    element.isEmployee = true;
+    return element;
+}
+
+void appendEmployees(const Json::Value &emps, OrgElementList &list)
+{
+    const int count = SafeJson::arraySize(emps);
+    for (int i = 0; i < count; ++i)
+        list.append(employee(SafeJson::element(emps, i)));
+}
+
+// A search user's "presenceList" ("available", "show", "platform", "resource"):
+// an unavailable entry clears the show state and the device shown so far.
+void readSearchPresence(const Json::Value &presence, SearchUserData &user)
+{
+    int show = 0;
+    int mobile = 0;
+    int pad = 0;
+    user.presenceShow = 0;
+    user.mobileDevice = 0;
+    const int entries = SafeJson::arraySize(presence);
+    for (int i = 0; i < entries; ++i) {
+        const Json::Value &entry = SafeJson::element(presence, i);
+        if (text(entry, "available") != QLatin1String("true")) {
+            show = 0;
+            user.presenceShow = 0;
+            user.mobileDevice = 0;
+            continue;
+        }
+        const QString resource = text(entry, "resource");
+        if (resource == QLatin1String("web"))
+            continue;
+        if (resource == QLatin1String("mobile") || resource == QLatin1String("virtual"))
+            mobile = HttpOrgReplyParser::deviceKind(text(entry, "platform"));
+        else if (resource == QLatin1String("pad") || resource == QLatin1String("padvirtual"))
+            pad = HttpOrgReplyParser::deviceKind(text(entry, "platform"));
+        else
+            show = HttpOrgReplyParser::showCode(text(entry, "show"));
+        user.presenceShow = show;
+        user.mobileDevice = mobile == 1 || mobile == 2 ? mobile : (pad == 1 || pad == 2 ? pad : 0);
+    }
+}
+
+SearchUserData searchUser(const Json::Value &item, const QString &myCompanyCode)
+{
+    SearchUserData user;
+    user.companyCode = text(item, "companyCode");
+    user.userId = text(item, "userId");
+    user.employeeCode = text(item, "employeeCode");
+    user.contactId = user.employeeCode;
+    user.accountId = user.userId.isEmpty() ? user.employeeCode : user.userId;
+    user.photoName = text(item, "photoName");
+    user.nickName = text(item, "nickName");
+    if (user.nickName.isEmpty())
+        user.nickName = user.contactId;
+    user.spelling = text(item, "spelling");
+    user.duty = text(item, "duty");
+    // Without a signed-on company nobody counts as a colleague.
+    const bool ownCompany = !myCompanyCode.isEmpty() && user.companyCode == myCompanyCode;
+    user.orgName = text(item, ownCompany ? "orgName" : "companyName");
+    user.mobile = text(item, "mobile");
+    user.otherPhone = text(item, "otherPhone");
+    user.email = text(item, "email");
+    user.orgId = text(item, "orgId");
+    user.leaderId = text(item, "leaderId");
+    user.leaderName = text(item, "leaderName");
+    user.labelObjectId = text(item, "labelObjectId");
+    user.honorLevel = SafeJson::asInt(at(item, "honorLevel"));
+    user.isSearchResult = true;
+    user.setHeadImagePath(user.photoName);
+    readSearchPresence(at(item, "presenceList"), user);
+    return user;
+}
+
+OrgElement searchOrganisation(const Json::Value &item)
+{
+    OrgElement element;
+    element.id = text(item, "orgId");
+    element.name = text(item, "orgName");
+    element.parentId = text(item, "parentOrgId");
+    element.spelling = CChCharacterToPP::getPinyinInitials(element.name, true);
+    element.fullName = text(item, "fullName");
+    element.isEmployee = false;
+    return element;
+}
+
+} // namespace
+
+int HttpOrgReplyParser::showCode(const QString &show)
+{
+    if (show == QLatin1String("away"))
+        return 2;
+    if (show == QLatin1String("xa"))
+        return 3;
+    if (show == QLatin1String("dnd"))
+        return 4;
+    if (show == QLatin1String("chat"))
+        return 5;
+    return 1;
+}
+
+int HttpOrgReplyParser::deviceKind(const QString &os)
+{
+    if (os == QLatin1String("android"))
+        return 1;
+    if (os == QLatin1String("ios"))
+        return 2;
+    return 0;
+}
+
+void HttpOrgReplyParser::parseOrgTree(const Json::Value &node, OrgElementList &list)
+{
+    walkTree(node, list, 0);
+}
+
+void HttpOrgReplyParser::walkTree(const Json::Value &node, OrgElementList &list, int depth)
+{
+    const Json::Value &orgs = at(node, "org");
+    const int count = SafeJson::arraySize(orgs);
+    for (int i = 0; i < count; ++i) {
+        const Json::Value &item = SafeJson::element(orgs, i);
+        list.append(organisation(item));
+        const Json::Value &children = at(item, "children");
+        if (children.isNull() || children.size() == 0)
+            continue;
+        if (depth + 1 >= kMaxTreeDepth) {
+            LOG_WARN << "HttpOrgReplyParser::parseOrgTree() tree deeper than " << kMaxTreeDepth
+                     << " levels, subtree of orgId=" << list.last().id << " left out";
+            continue;
+        }
+        walkTree(children, list, depth + 1);
+    }
+    appendEmployees(at(node, "emp"), list);
+}
+
+OrgElementList HttpOrgReplyParser::parseSearchOrg(const Json::Value &root)
+{
+    OrgElementList list;
+    const Json::Value &orgs = at(root, "org");
+    const int count = SafeJson::arraySize(orgs);
+    list.reserve(count + SafeJson::arraySize(at(root, "emp")));
+    for (int i = 0; i < count; ++i)
+        list.append(organisation(SafeJson::element(orgs, i)));
+    appendEmployees(at(root, "emp"), list);
+    return list;
+}
+
+bool HttpOrgReplyParser::parseLocateOrg(const Json::Value &root, OrgElementList &list)
+{
+    const Json::Value &location = at(root, "location");
+    if (!location.isObject())
+        return false;
+    OrgElement located = organisation(location);
+    located.authType = SafeJson::asInt(at(location, "authType"));
+    list.append(located);
+    const Json::Value &children = at(location, "children");
+    if (!children.isNull())
+        parseOrgTree(children, list);
+    return true;
+}
+
+HttpOrgReplyParser::SearchResult HttpOrgReplyParser::parseFuzzySearch(const Json::Value &root,
+                                                                      const QString &myCompanyCode,
+                                                                      const QString &userFolder)
+{
+    SearchResult result;
+    const Json::Value &data = at(root, "data");
+    result.count = SafeJson::asInt(at(data, "count"));
+
+    const Json::Value &users = at(data, "userList");
+    const int userCount = SafeJson::arraySize(users);
+    for (int i = 0; i < userCount; ++i)
+        result.users.append(searchUser(SafeJson::element(users, i), myCompanyCode));
+
+    const Json::Value &orgs = at(data, "orgList");
+    const int orgCount = SafeJson::arraySize(orgs);
+    for (int i = 0; i < orgCount; ++i)
+        result.orgs.append(searchOrganisation(SafeJson::element(orgs, i)));
+
+    const Json::Value &room = at(data, "room");
+    if (room.isObject())
+        readRoom(room, result.room, userFolder);
+    return result;
+}
+
+void HttpOrgReplyParser::readRoom(const Json::Value &value, MucData &room, const QString &userFolder)
+{
+    room.roomJid = text(value, "roomId");
+    room.roomName = text(value, "subject");
+    room.namePY = initials(room.roomName);
+    room.roomRemarks = text(value, "notes");
+    room.roomRemarksPY = initials(room.roomRemarks);
+    room.createTime = text(value, "createDate");
+    room.managerJid = text(value, "owner");
+    room.ownerJid = text(value, "creator");
+    room.memberCount = QString::number(SafeJson::asInt(at(value, "userCount")));
+    room.maxUsers = SafeJson::asInt(at(value, "maxUsers"));
+    room.noticeId = text(value, "noticeId");
+    room.isChatDisable = SafeJson::asBool(at(value, "chatDisable"));
+    room.subOwners.clear();
+    const Json::Value &subOwners = at(value, "subOwner");
+    const int subOwnerCount = SafeJson::arraySize(subOwners);
+    for (int i = 0; i < subOwnerCount; ++i)
+        room.subOwners.append(SafeJson::asText(SafeJson::element(subOwners, i)));
+    room.roomnumber = text(value, "roomNo");
+    room.isnumsearchable = SafeJson::asBool(at(value, "roomNoEnable"));
+
+    const QString image = text(value, "img");
+    if (!image.isEmpty()) {
+        // Only a bare file name of the room's image folder; anything else keeps the default image.
+        const QString folder = userFolder.isEmpty() ? QString() : userFolder + QStringLiteral("/designHeadImage");
+        const QString path = !folder.isEmpty() && CommonFun::safeLeafName(image) == image
+            ? CommonFun::joinUnderFolder(folder, image)
+            : QString();
+        if (path.isEmpty())
+            LOG_WARN << "HttpOrgReplyParser::readRoom() roomId=" << room.roomJid
+                     << " image name refused, the default head image stays";
+        else
+            room.setHeadImage(path);
+    }
+    room.isOpenBarCode = SafeJson::asBool(at(value, "qrEnable"));
+    room.isOpenJoinValidate = SafeJson::asBool(at(value, "validate"));
+    room.isAutoRelease = SafeJson::asBool(at(value, "autoDismissed"));
+    room.isOpenWaterMark = SafeJson::asBool(at(value, "openWatermark"));
+    room.isInnerMuc = SafeJson::asBool(at(value, "isInnerGroup"));
+    room.companyCode = text(value, "companyCode");
+    room.isOwnerAtAll = SafeJson::asBool(at(value, "atAllDisable"));
+    room.isExist = !(room.isAutoRelease || SafeJson::asBool(at(value, "dismissed")));
+    const int type = SafeJson::asInt(at(value, "roomType"));
+    room.classify = type >= 0 && type <= 2 ? MucData::MucClassify(type) : MucData::ClassifyDefault;
+    room.isMember = SafeJson::asBool(at(value, "isMember"));
+    room.openGroupCard = SafeJson::asBool(at(value, "openGroupCard"));
+}
+
+QMap<QString, PresenceData> HttpOrgReplyParser::parseBatchPresence(const Json::Value &root)
+{
+    QMap<QString, PresenceData> map;
+    const Json::Value &items = at(root, "data");
+    const int count = SafeJson::arraySize(items);
+    for (int i = 0; i < count; ++i) {
+        const Json::Value &item = SafeJson::element(items, i);
+        PresenceData record;
+        const Json::Value &presence = at(item, "presenceList");
+        const int entries = SafeJson::arraySize(presence);
+        for (int k = 0; k < entries; ++k) {
+            const Json::Value &entry = SafeJson::element(presence, k);
+            if (text(entry, "available") != QLatin1String("true"))
+                continue;
+            const QString platform = text(entry, "platform");
+            if (platform == QLatin1String("web"))
+                continue;
+            // Here the device class comes in "platform" and the system in "resource".
+            if (platform == QLatin1String("mobile") || platform == QLatin1String("virtual"))
+                record.pcState = deviceKind(text(entry, "resource"));
+            else if (platform == QLatin1String("pad") || platform == QLatin1String("padvirtual"))
+                record.pcState2 = deviceKind(text(entry, "resource"));
+            else
+                record.show = showCode(text(entry, "show"));
+        }
+        map.insert(text(item, "userId"), record);
+    }
+    return map;
+}
