@@ -5,6 +5,8 @@
 #include "common/SafeJson.h"
 #include "env/LogLine.h"
 
+#include <string_view>
+
 namespace {
 
 const Json::Value &at(const Json::Value &object, const char *key)
@@ -28,16 +30,83 @@ void fillSpelling(OrgElement &element)
         element.spelling = initials(element.name);
 }
 
-OrgElement organisation(const Json::Value &item)
+// Calls take(key, value) for every member of an object. The tree readers walk
+// the members once instead of looking up each key: a large tree is then read
+// at close to the speed it is parsed.
+template <typename Take>
+void eachMember(const Json::Value &object, Take take)
+{
+    if (!object.isObject())
+        return;
+    for (Json::ValueConstIterator it = object.begin(), end = object.end(); it != end; ++it) {
+        const char *keyEnd = nullptr;
+        const char *key = it.memberName(&keyEnd);
+        take(std::string_view(key, size_t(keyEnd - key)), *it);
+    }
+}
+
+// An organisation of a tree reply; children (when given) gets its "children" member.
+OrgElement organisation(const Json::Value &item, const Json::Value **children = nullptr)
 {
     OrgElement element;
-    element.id = text(item, "orgId");
-    element.name = text(item, "orgName");
-    element.parentId = text(item, "parentId");
-    element.spelling = text(item, "spelling");
+    eachMember(item, [&](std::string_view key, const Json::Value &value) {
+        if (key == "orgId")
+            element.id = SafeJson::asText(value);
+        else if (key == "orgName")
+            element.name = SafeJson::asText(value);
+        else if (key == "parentId")
+            element.parentId = SafeJson::asText(value);
+        else if (key == "spelling")
+            element.spelling = SafeJson::asText(value);
+        else if (key == "children" && children)
+            *children = &value;
+    });
     fillSpelling(element);
     element.isEmployee = false;
     return element;
+}
+
+// The bytes of a text value; empty for any other value, which matches none of
+// the presence words either way.
+std::string_view rawText(const Json::Value &value)
+{
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (value.type() != Json::stringValue || !value.getString(&begin, &end))
+        return std::string_view();
+    return std::string_view(begin, size_t(end - begin));
+}
+
+// Equal to a lower-case ASCII word once folded to lower case (no other
+// character folds into one of these words).
+bool isWord(std::string_view text, std::string_view word)
+{
+    if (text.size() != word.size())
+        return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? char(text[i] - 'A' + 'a') : text[i];
+        if (c != word[i])
+            return false;
+    }
+    return true;
+}
+
+int foldedDeviceKind(std::string_view os)
+{
+    return isWord(os, "android") ? 1 : (isWord(os, "ios") ? 2 : 0);
+}
+
+int foldedShowCode(std::string_view show)
+{
+    if (isWord(show, "away"))
+        return 2;
+    if (isWord(show, "xa"))
+        return 3;
+    if (isWord(show, "dnd"))
+        return 4;
+    if (isWord(show, "chat"))
+        return 5;
+    return 1;
 }
 
 // An employee's "presence" entries ("av", "show", "pt", "rsc"), case folded.
@@ -48,19 +117,30 @@ void readTreePresence(const Json::Value &presence, OrgElement &element)
     int pad = 0;
     const int entries = SafeJson::arraySize(presence);
     for (int i = 0; i < entries; ++i) {
-        const Json::Value &entry = SafeJson::element(presence, i);
-        if (!SafeJson::asBool(at(entry, "av"))) {
+        bool available = false;
+        std::string_view pt;
+        std::string_view rsc;
+        std::string_view showText;
+        eachMember(SafeJson::element(presence, i), [&](std::string_view key, const Json::Value &value) {
+            if (key == "av")
+                available = SafeJson::asBool(value);
+            else if (key == "pt")
+                pt = rawText(value);
+            else if (key == "rsc")
+                rsc = rawText(value);
+            else if (key == "show")
+                showText = rawText(value);
+        });
+        if (!available) {
             show = 0;
             continue;
         }
-        const QString pt = text(entry, "pt").toLower();
-        const QString rsc = text(entry, "rsc").toLower();
-        if (pt == QLatin1String("mobile") || pt == QLatin1String("virtual"))
-            mobile = HttpOrgReplyParser::deviceKind(rsc);
-        else if (pt == QLatin1String("pad") || pt == QLatin1String("padvirtual"))
-            pad = HttpOrgReplyParser::deviceKind(rsc);
+        if (isWord(pt, "mobile") || isWord(pt, "virtual"))
+            mobile = foldedDeviceKind(rsc);
+        else if (isWord(pt, "pad") || isWord(pt, "padvirtual"))
+            pad = foldedDeviceKind(rsc);
         else
-            show = HttpOrgReplyParser::showCode(text(entry, "show").toLower());
+            show = foldedShowCode(showText);
     }
     element.presenceShow = show;
     element.mobileDevice = mobile == 1 || mobile == 2 ? mobile : (pad == 1 || pad == 2 ? pad : 0);
@@ -69,16 +149,30 @@ void readTreePresence(const Json::Value &presence, OrgElement &element)
 OrgElement employee(const Json::Value &item)
 {
     OrgElement element;
-    element.id = text(item, "userId");
-    element.name = text(item, "nickName");
-    element.spelling = text(item, "empChSpell");
-    element.parentId = text(item, "orgId");
-    element.email = text(item, "email");
-    element.photoName = text(item, "photoName");
-    element.employeeCode = text(item, "employeeCode");
-    element.duty = text(item, "duty");
+    const Json::Value *presence = nullptr;
+    eachMember(item, [&](std::string_view key, const Json::Value &value) {
+        if (key == "userId")
+            element.id = SafeJson::asText(value);
+        else if (key == "nickName")
+            element.name = SafeJson::asText(value);
+        else if (key == "empChSpell")
+            element.spelling = SafeJson::asText(value);
+        else if (key == "orgId")
+            element.parentId = SafeJson::asText(value);
+        else if (key == "email")
+            element.email = SafeJson::asText(value);
+        else if (key == "photoName")
+            element.photoName = SafeJson::asText(value);
+        else if (key == "employeeCode")
+            element.employeeCode = SafeJson::asText(value);
+        else if (key == "duty")
+            element.duty = SafeJson::asText(value);
+        else if (key == "presence")
+            presence = &value;
+    });
     fillSpelling(element);
-    readTreePresence(at(item, "presence"), element);
+    if (presence)
+        readTreePresence(*presence, element);
     element.isEmployee = true;
     return element;
 }
@@ -199,11 +293,11 @@ void HttpOrgReplyParser::walkTree(const Json::Value &node, OrgElementList &list,
     const Json::Value &orgs = at(node, "org");
     const int count = SafeJson::arraySize(orgs);
     for (int i = 0; i < count; ++i) {
-        const Json::Value &item = SafeJson::element(orgs, i);
-        list.append(organisation(item));
-        const Json::Value &children = at(item, "children");
-        if (children.isNull() || children.size() == 0)
+        const Json::Value *childrenValue = nullptr;
+        list.append(organisation(SafeJson::element(orgs, i), &childrenValue));
+        if (!childrenValue || childrenValue->isNull() || childrenValue->size() == 0)
             continue;
+        const Json::Value &children = *childrenValue;
         if (depth + 1 >= kMaxTreeDepth) {
             LOG_WARN << "HttpOrgReplyParser::parseOrgTree() tree deeper than " << kMaxTreeDepth
                      << " levels, subtree of orgId=" << list.last().id << " left out";
@@ -231,12 +325,12 @@ bool HttpOrgReplyParser::parseLocateOrg(const Json::Value &root, OrgElementList 
     const Json::Value &location = at(root, "location");
     if (!location.isObject())
         return false;
-    OrgElement located = organisation(location);
+    const Json::Value *children = nullptr;
+    OrgElement located = organisation(location, &children);
     located.authType = SafeJson::asInt(at(location, "authType"));
     list.append(located);
-    const Json::Value &children = at(location, "children");
-    if (!children.isNull())
-        parseOrgTree(children, list);
+    if (children && !children->isNull())
+        parseOrgTree(*children, list);
     return true;
 }
 
