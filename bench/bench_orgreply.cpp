@@ -30,7 +30,7 @@ void employee(std::string &out, int n, const std::string &org)
     out += "{\"userId\":\"u" + id + "\",\"nickName\":\"\xe5\xbc\xa0\xe4\xbc\x9f" + id + "\",\"empChSpell\":\"zw" + id
         + "\",\"orgId\":\"" + org + "\",\"email\":\"user" + id + "@example.com\",\"photoName\":\"photo_" + id
         + ".jpg\",\"employeeCode\":\"E" + id + "\",\"duty\":\"Senior engineer of the platform services group, "
-        "responsible for the release pipeline and its tools\",\"presence\":[{\"av\":true,\"show\":\"away\",\"pt\":\"pc\","
+        "responsible for the release pipeline, its build tools and the test farm\",\"presence\":[{\"av\":true,\"show\":\"away\",\"pt\":\"pc\","
         "\"rsc\":\"windows\"},{\"av\":true,\"show\":\"\",\"pt\":\"mobile\",\"rsc\":\"android\"}]}";
 }
 

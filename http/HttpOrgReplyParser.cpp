@@ -77,36 +77,48 @@ std::string_view rawText(const Json::Value &value)
     return std::string_view(begin, size_t(end - begin));
 }
 
-// Equal to a lower-case ASCII word once folded to lower case (no other
-// character folds into one of these words).
-bool isWord(std::string_view text, std::string_view word)
+// Equal to a lower-case ASCII word; with fold, once folded to lower case (no
+// other character folds into one of these words).
+bool isWord(std::string_view text, std::string_view word, bool fold)
 {
     if (text.size() != word.size())
         return false;
     for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i] >= 'A' && text[i] <= 'Z' ? char(text[i] - 'A' + 'a') : text[i];
+        const char c = fold && text[i] >= 'A' && text[i] <= 'Z' ? char(text[i] - 'A' + 'a') : text[i];
         if (c != word[i])
             return false;
     }
     return true;
 }
 
-int foldedDeviceKind(std::string_view os)
+// Operating-system texts: "android" 1, "ios" 2, anything else 0.
+int deviceKind(std::string_view os, bool fold)
 {
-    return isWord(os, "android") ? 1 : (isWord(os, "ios") ? 2 : 0);
+    return isWord(os, "android", fold) ? 1 : (isWord(os, "ios", fold) ? 2 : 0);
 }
 
-int foldedShowCode(std::string_view show)
+// Presence "show" texts: "away" 2, "xa" 3, "dnd" 4, "chat" 5, anything else 1.
+int showCode(std::string_view show, bool fold)
 {
-    if (isWord(show, "away"))
+    if (isWord(show, "away", fold))
         return 2;
-    if (isWord(show, "xa"))
+    if (isWord(show, "xa", fold))
         return 3;
-    if (isWord(show, "dnd"))
+    if (isWord(show, "dnd", fold))
         return 4;
-    if (isWord(show, "chat"))
+    if (isWord(show, "chat", fold))
         return 5;
     return 1;
+}
+
+bool isPhone(std::string_view kind, bool fold)
+{
+    return isWord(kind, "mobile", fold) || isWord(kind, "virtual", fold);
+}
+
+bool isPad(std::string_view kind, bool fold)
+{
+    return isWord(kind, "pad", fold) || isWord(kind, "padvirtual", fold);
 }
 
 // An employee's "presence" entries ("av", "show", "pt", "rsc"), case folded.
@@ -135,12 +147,12 @@ void readTreePresence(const Json::Value &presence, OrgElement &element)
             show = 0;
             continue;
         }
-        if (isWord(pt, "mobile") || isWord(pt, "virtual"))
-            mobile = foldedDeviceKind(rsc);
-        else if (isWord(pt, "pad") || isWord(pt, "padvirtual"))
-            pad = foldedDeviceKind(rsc);
+        if (isPhone(pt, true))
+            mobile = deviceKind(rsc, true);
+        else if (isPad(pt, true))
+            pad = deviceKind(rsc, true);
         else
-            show = foldedShowCode(showText);
+            show = showCode(showText, true);
     }
     element.presenceShow = show;
     element.mobileDevice = mobile == 1 || mobile == 2 ? mobile : (pad == 1 || pad == 2 ? pad : 0);
@@ -202,15 +214,15 @@ void readSearchPresence(const Json::Value &presence, SearchUserData &user)
             user.mobileDevice = 0;
             continue;
         }
-        const QString resource = text(entry, "resource");
-        if (resource == QLatin1String("web"))
+        const std::string_view resource = rawText(at(entry, "resource"));
+        if (isWord(resource, "web", false))
             continue;
-        if (resource == QLatin1String("mobile") || resource == QLatin1String("virtual"))
-            mobile = HttpOrgReplyParser::deviceKind(text(entry, "platform"));
-        else if (resource == QLatin1String("pad") || resource == QLatin1String("padvirtual"))
-            pad = HttpOrgReplyParser::deviceKind(text(entry, "platform"));
+        if (isPhone(resource, false))
+            mobile = deviceKind(rawText(at(entry, "platform")), false);
+        else if (isPad(resource, false))
+            pad = deviceKind(rawText(at(entry, "platform")), false);
         else
-            show = HttpOrgReplyParser::showCode(text(entry, "show"));
+            show = showCode(rawText(at(entry, "show")), false);
         user.presenceShow = show;
         user.mobileDevice = mobile == 1 || mobile == 2 ? mobile : (pad == 1 || pad == 2 ? pad : 0);
     }
@@ -260,28 +272,6 @@ OrgElement searchOrganisation(const Json::Value &item)
 }
 
 } // namespace
-
-int HttpOrgReplyParser::showCode(const QString &show)
-{
-    if (show == QLatin1String("away"))
-        return 2;
-    if (show == QLatin1String("xa"))
-        return 3;
-    if (show == QLatin1String("dnd"))
-        return 4;
-    if (show == QLatin1String("chat"))
-        return 5;
-    return 1;
-}
-
-int HttpOrgReplyParser::deviceKind(const QString &os)
-{
-    if (os == QLatin1String("android"))
-        return 1;
-    if (os == QLatin1String("ios"))
-        return 2;
-    return 0;
-}
 
 void HttpOrgReplyParser::parseOrgTree(const Json::Value &node, OrgElementList &list)
 {
@@ -421,16 +411,16 @@ QMap<QString, PresenceData> HttpOrgReplyParser::parseBatchPresence(const Json::V
             const Json::Value &entry = SafeJson::element(presence, k);
             if (text(entry, "available") != QLatin1String("true"))
                 continue;
-            const QString platform = text(entry, "platform");
-            if (platform == QLatin1String("web"))
+            const std::string_view platform = rawText(at(entry, "platform"));
+            if (isWord(platform, "web", false))
                 continue;
             // Here the device class comes in "platform" and the system in "resource".
-            if (platform == QLatin1String("mobile") || platform == QLatin1String("virtual"))
-                record.pcState = deviceKind(text(entry, "resource"));
-            else if (platform == QLatin1String("pad") || platform == QLatin1String("padvirtual"))
-                record.pcState2 = deviceKind(text(entry, "resource"));
+            if (isPhone(platform, false))
+                record.pcState = deviceKind(rawText(at(entry, "resource")), false);
+            else if (isPad(platform, false))
+                record.pcState2 = deviceKind(rawText(at(entry, "resource")), false);
             else
-                record.show = showCode(text(entry, "show"));
+                record.show = showCode(rawText(at(entry, "show")), false);
         }
         map.insert(text(item, "userId"), record);
     }

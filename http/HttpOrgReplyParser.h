@@ -30,10 +30,9 @@ public:
         MucData room;           // a default room when the reply names none
     };
 
-    // Presence "show" texts: "away" 2, "xa" 3, "dnd" 4, "chat" 5, anything else 1.
-    static int showCode(const QString &show);
-    // Operating-system texts: "android" 1, "ios" 2, anything else 0.
-    static int deviceKind(const QString &os);
+    // Presence codes: show state 0 unavailable, 1 online ("show" any other text),
+    // 2 "away", 3 "xa", 4 "dnd", 5 "chat"; device 0 none, 1 "android", 2 "ios".
+    // The tree readers fold these texts to lower case, search and batch do not.
 
     // Appends the node's organisations, each followed by its subtree, then its
     // employees: the tree in pre-order.
