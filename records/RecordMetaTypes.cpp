@@ -29,8 +29,10 @@
 #include "records/MucData.h"
 #include "records/MucMemberSignatureData.h"
 #include "records/NoticeData.h"
+#include "records/OrgElement.h"
 #include "records/PresenceData.h"
 #include "records/ReqResult.h"
+#include "records/SearchUserData.h"
 #include "records/SeqRange.h"
 #include "records/ServerMessageData.h"
 #include "records/SessionData.h"
@@ -72,6 +74,10 @@ void RecordMetaTypes::registerAll()
         registerFamily<FriendGroupData>();
         registerFamily<DBFriendData>();
         registerFamily<ContactSearchData>();
+        registerFamily<SearchUserData>();
+        qRegisterMetaType<SearchResponseData>();
+        registerFamily<OrgElement>();
+        qRegisterMetaType<OrgElementList>("OrgElementList");
         registerFamily<MucData>();
         qRegisterMetaType<MucData::MucClassify>();
         registerFamily<MucMemberData>();

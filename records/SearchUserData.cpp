@@ -44,3 +44,9 @@ void SearchUserData::setHeadImagePath(const QString &photoName)
     headImagePath = !photoName.isEmpty() && photoName != defaultHead ? CommonFun::getHeadImagePath(photoName)
                                                                      : defaultHead;
 }
+
+void SearchResponseData::append(const SearchUserData &user)
+{
+    userList.append(user);
+    ++userCount;
+}

@@ -1,7 +1,8 @@
 #pragma once
 // One user found by the organisation's contact search, as the search reply
-// reader fills it; the search results show its head image and, where given,
-// its birthday and age.
+// reader fills it (SearchUserData), and the users of one search reply
+// (SearchResponseData); the search results show its head image and, where
+// given, its birthday and age.
 
 #include <QList>
 #include <QMetaType>
@@ -51,5 +52,16 @@ struct SearchUserData
     int honorLevel = 0;
 };
 
+// The users of one search reply, in reply order; userCount is the size of
+// userList once a reply has been read.
+struct SearchResponseData
+{
+    void append(const SearchUserData &user);
+
+    int userCount = 0;
+    QList<SearchUserData> userList;
+};
+
 Q_DECLARE_METATYPE(SearchUserData)
 Q_DECLARE_METATYPE(QList<SearchUserData>)
+Q_DECLARE_METATYPE(SearchResponseData)

@@ -329,6 +329,13 @@ void HttpRequestFrame::failWith(HttpResult &result, int key, const QByteArray &b
     }
     LOG_ERROR << m_row.name << "() url=" << segment << " http error,errorCode=" << result.status
               << " result=" << LogRedaction::replyExcerpt(body);
+    for (const auto &mapped : m_row.statusErrorCodes) {
+        if (mapped.first == key) {
+            result.serverErrorCode = mapped.second;
+            reportBusinessError(result, mapped.second);
+            break;
+        }
+    }
 }
 
 void HttpRequestFrame::slot_timeout()

@@ -33,7 +33,8 @@
 //     490, 999, other -> Fail    network error, time-out -> Resend
 // A row that routes 302 to Deliver takes the redirect as its answer: no refresh.
 // Resend re-sends while the row's effectiveResends() allows (never for a
-// Write), after aborting the earlier attempt; then it fails.
+// Write), after aborting the earlier attempt; then it fails. A failing status
+// the row maps with statusErrorCode() is filed as a business error.
 
 #include <QNetworkReply>
 #include <QObject>

@@ -71,6 +71,7 @@ struct HttpRequestRow
     // Server "code" -> "pelto-isrv-20001", first match wins; kAnyCode matches every
     // code. Only a code mapped to a text is recorded as a business error.
     QList<QPair<int, QString>> serverErrorCodes;
+    QList<QPair<int, QString>> statusErrorCodes; // HTTP status of a failing answer -> "pelto-org-20002"
 
     HttpRequestRow &withContentType(HttpContentType type) { contentType = type; return *this; }
     HttpRequestRow &withUserAgent() { userAgent = true; return *this; }
@@ -97,6 +98,8 @@ struct HttpRequestRow
         return *this;
     }
     HttpRequestRow &serverErrorCode(int code, const QString &text) { serverErrorCodes.append({code, text}); return *this; }
+    // A failing status filed as a business error under that text, like a server code.
+    HttpRequestRow &statusErrorCode(int status, const QString &text) { statusErrorCodes.append({status, text}); return *this; }
 
     // Re-sends this row allows: none for a Write.
     int effectiveResends() const { return kind == HttpRequestKind::Write ? 0 : resends; }

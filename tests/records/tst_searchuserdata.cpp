@@ -25,6 +25,22 @@ private slots:
         QVERIFY(user.birthday.isEmpty() && user.age.isEmpty() && user.headImagePath.isEmpty());
     }
 
+    void response_countFollowsTheList()
+    {
+        SearchResponseData response;
+        QCOMPARE(response.userCount, 0);
+        QVERIFY(response.userList.isEmpty());
+        SearchUserData user;
+        user.userId = QStringLiteral("u1");
+        response.append(user);
+        response.append(user);
+        QCOMPARE(response.userCount, 2);
+        QCOMPARE(response.userList.size(), 2);
+        const SearchResponseData copy = response;
+        QCOMPARE(copy.userCount, 2);
+        QCOMPARE(copy.userList.last().userId, QStringLiteral("u1"));
+    }
+
     void setBirthday_data()
     {
         QTest::addColumn<QString>("text");

@@ -116,6 +116,7 @@ private slots:
     void refuse_sendsNothingAndResultComesAfterTheCall();
     void resendForm_goesWithEveryResend();
     void timeoutHook_seesEveryAttempt();
+    void monitorHooks_failingStatusFiledWhereMapped();
     void logLines_carryNoSecrets();
 
 private:
@@ -572,6 +573,25 @@ void TestHttpRequestFrame::timeoutHook_seesEveryAttempt()
     QCOMPARE(results.list.first().outcome, HttpResult::TimedOut);
     QCOMPARE(attempts, QList<int>({1, 2, 3}));
     QTRY_VERIFY(probe.isNull());
+void TestHttpRequestFrame::monitorHooks_failingStatusFiledWhereMapped()
+{
+    QList<BusinessErrorRecord> errors;
+    HttpMonitorHooks::setBusinessErrorHandler([&](const BusinessErrorRecord &r) { errors << r; });
+    m_server.enqueue("/center/probe/run.do", reply(403, "no"));
+    Results results;
+    const HttpRequestRow row = probeRow().monitor("probe", "Probing").statusErrorCode(403, "pelto-probe-20009");
+    sendProbe(row, HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::HttpError);
+    QCOMPARE(results.list.first().serverErrorCode, QStringLiteral("pelto-probe-20009"));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().serverErrorCode, QStringLiteral("pelto-probe-20009"));
+    QCOMPARE(errors.first().module, QStringLiteral("probe"));
+    // A status the row does not map files nothing.
+    m_server.enqueue("/center/probe/run.do", reply(404, "no"));
+    sendProbe(row, HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 2);
+    QCOMPARE(errors.size(), 1);
 }
 
 void TestHttpRequestFrame::logLines_carryNoSecrets()

@@ -1,0 +1,513 @@
+// The organisation requests against the loopback server: the four requests on
+// the wire, every status of every request with its send count, time-outs with
+// one result, server errors reported as failures with their monitor codes, and
+// the log lines. The reply readers' tables are in tst_httporgreplyparser.
+
+#include <QPointer>
+#include <QtTest>
+
+#include "env/LogLine.h"
+#include "env/UserConfig.h"
+#include "http/HttpOrgFun.h"
+#include "http/core/CHttpSession.h"
+#include "http/core/CPassportLoginServer.h"
+#include "http/core/HttpMonitorHooks.h"
+#include "loopback/LoopbackHttpServer.h"
+#include "tests/http/core/LoopbackCatalogue.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestHostContext.h"
+
+namespace {
+
+enum Request { SearchOrg, LocateOrg, FuzzySearch, BatchPresence };
+
+const char *const kPaths[] = {"/center/organization/getOrgAndEmp.do", "/center/organization/getPCLocation.do",
+                              "/center/user/search.do", "/center/user/batchGetPresences.do"};
+
+const QByteArray kGoodReplies[] = {
+    "{\"code\":0,\"org\":[{\"orgId\":\"o1\",\"orgName\":\"Sales\",\"spelling\":\"s\"}],\"emp\":[]}",
+    "{\"code\":0,\"location\":{\"orgId\":\"top\",\"orgName\":\"Top\",\"spelling\":\"t\",\"authType\":2}}",
+    "{\"code\":0,\"data\":{\"userList\":[],\"orgList\":[],\"count\":7}}",
+    "{\"code\":0,\"data\":[{\"userId\":\"u1\",\"presenceList\":[]}]}",
+};
+
+LoopbackReply reply(int status, const QByteArray &body, int delayMs = 0)
+{
+    LoopbackReply r;
+    r.status = status;
+    r.body = body;
+    r.delayMs = delayMs;
+    r.dropConnection = status == 0;
+    return r;
+}
+
+// Every result signal of one object as a line of text, kept beyond the object.
+struct Results
+{
+    QStringList lines;
+    OrgElementList orgs;
+    SearchResponseData users;
+    MucData room;
+    QMap<QString, PresenceData> presences;
+
+    void watch(HttpOrgFun *org)
+    {
+        QObject::connect(org, &HttpOrgFun::signal_searchOrgElements, [this](const OrgElementList &list, const QString &company) {
+            orgs = list;
+            lines << QStringLiteral("signal_searchOrgElements(%1,%2)").arg(list.size()).arg(company);
+        });
+        QObject::connect(org, &HttpOrgFun::searchOrgFail, [this](QString id, int status) {
+            lines << QStringLiteral("searchOrgFail(%1,%2)").arg(id).arg(status);
+        });
+        QObject::connect(org, &HttpOrgFun::signal_locateOrgElements, [this](const OrgElementList &list, QString jid) {
+            orgs = list;
+            lines << QStringLiteral("signal_locateOrgElements(%1,%2)").arg(list.size()).arg(jid);
+        });
+        QObject::connect(org, &HttpOrgFun::signal_locateOrgFail,
+                         [this](QString jid) { lines << QStringLiteral("signal_locateOrgFail(%1)").arg(jid); });
+        QObject::connect(org, &HttpOrgFun::signal_noLocate,
+                         [this](int status) { lines << QStringLiteral("signal_noLocate(%1)").arg(status); });
+        QObject::connect(org, &HttpOrgFun::signal_searchFinished,
+                         [this](const SearchResponseData &found, int count, const OrgElementList &list, const MucData &muc,
+                                QString text) {
+                             users = found;
+                             orgs = list;
+                             room = muc;
+                             lines << QStringLiteral("signal_searchFinished(%1,%2,%3,%4)")
+                                          .arg(found.userCount)
+                                          .arg(count)
+                                          .arg(list.size())
+                                          .arg(text);
+                         });
+        QObject::connect(org, &HttpOrgFun::signal_fuzzySearchFail,
+                         [this](QString text) { lines << QStringLiteral("signal_fuzzySearchFail(%1)").arg(text); });
+        QObject::connect(org, &HttpOrgFun::signal_batchReturnFriendPresence, [this](QMap<QString, PresenceData> map) {
+            presences = map;
+            lines << QStringLiteral("signal_batchReturnFriendPresence(%1)").arg(map.size());
+        });
+        QObject::connect(org, &HttpOrgFun::signal_batchGetFriendsPresenceFail, [this](QStringList ids) {
+            lines << QStringLiteral("signal_batchGetFriendsPresenceFail(%1)").arg(ids.join(QLatin1Char(',')));
+        });
+    }
+};
+
+// The one call of each request the status tables make.
+void call(HttpOrgFun *org, Request request)
+{
+    switch (request) {
+    case SearchOrg: org->searchOrg(QStringLiteral("o0"), QStringLiteral("C1")); break;
+    case LocateOrg: org->locateOrg(QStringLiteral("u9"), false); break;
+    case FuzzySearch: org->fuzzySearch(QStringLiteral("li"), 0, 3, 10); break;
+    case BatchPresence: org->batchGetFriendsPresence({QStringLiteral("u1"), QStringLiteral("u2")}); break;
+    }
+}
+
+} // namespace
+
+class TestHttpOrgFun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void wire_bodiesAndHeaders_data();
+    void wire_bodiesAndHeaders();
+    void statusTable_data();
+    void statusTable();
+    void timeout_threeSendsOneFailure_data();
+    void timeout_threeSendsOneFailure();
+    void timeout_thenAnswer_lateReplyDropped();
+    void serverErrors_areFailures_data();
+    void serverErrors_areFailures();
+    void replies_reachTheirRecords();
+    void logTexts();
+
+private:
+    HttpOrgFun *start(Request request, Results &results, QPointer<HttpOrgFun> *object = nullptr);
+
+    LoopbackHttpServer m_server;
+    TestHostContext *m_host = nullptr;
+    CPassportLoginServer *m_holder = nullptr;
+    LogCapture *m_log = nullptr;
+    UserConfig m_config;
+    QList<BusinessErrorRecord> m_errors;
+    QList<HttpExchangeRecord> m_exchanges;
+};
+
+void TestHttpOrgFun::initTestCase()
+{
+    QVERIFY(m_server.listen());
+    QVERIFY(LoopbackCatalogue::pointAt(m_server.port()));
+    m_config.userFolder = TestEnvironment::homeFolder() + QStringLiteral("/user");
+}
+
+void TestHttpOrgFun::init()
+{
+    m_host = new TestHostContext;
+    m_host->context().setEnvironment(LoopbackCatalogue::kEnvironment);
+    m_host->context().setUserFolders(&m_config);
+    m_holder = new CPassportLoginServer;
+    m_holder->setAuthId("AUTH-ORG-1");
+    m_host->context().setPassportLoginServer(m_holder);
+    m_log = new LogCapture(&m_host->context());
+    m_server.clearRequests();
+    // Each test scripts exactly the answers its requests use up: a path's last
+    // answer repeats, also into the next test.
+    m_server.setDefaultReply(reply(404, QByteArray()));
+    CHttpSession::setDefaultTimeout(10000);
+    m_errors.clear();
+    m_exchanges.clear();
+    HttpMonitorHooks::setBusinessErrorHandler([this](const BusinessErrorRecord &r) { m_errors << r; });
+    HttpMonitorHooks::setExchangeHandler([this](const HttpExchangeRecord &r) { m_exchanges << r; });
+}
+
+void TestHttpOrgFun::cleanup()
+{
+    HttpMonitorHooks::setExchangeHandler(nullptr);
+    HttpMonitorHooks::setBusinessErrorHandler(nullptr);
+    delete m_log;
+    delete m_host;
+    delete m_holder;
+}
+
+HttpOrgFun *TestHttpOrgFun::start(Request request, Results &results, QPointer<HttpOrgFun> *object)
+{
+    auto *org = new HttpOrgFun;
+    results.watch(org);
+    if (object)
+        *object = org;
+    call(org, request);
+    return org;
+}
+
+void TestHttpOrgFun::wire_bodiesAndHeaders_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("userAgent");
+    auto row = [](const char *name, Request request, const QByteArray &body, bool agent) {
+        QTest::newRow(name) << int(request) << QString::fromLatin1(kPaths[request]) << body << agent;
+    };
+    // Which call a row makes is named by its tag (see wire_bodiesAndHeaders).
+    row("searchOrg", SearchOrg, "orgId=org%201%262", true);
+    row("locateOrg org", LocateOrg, "empId=u%40x&type=ORG", true);
+    row("locateOrg employee", LocateOrg, "empId=u%40x&type=EMP", true);
+    row("fuzzySearch containOrg 2", FuzzySearch, "searchText=a%26b%20c&containOrg=false&pageNo=3&pageSize=10", false);
+    row("fuzzySearch containOrg 1", FuzzySearch, "searchText=%E6%9D%8E&containOrg=true&pageNo=1&pageSize=20", false);
+    row("batch skips empty ids", BatchPresence, "userIds=a%2Cb", true);
+    row("batch of none", BatchPresence, "userIds=", true);
+}
+
+void TestHttpOrgFun::wire_bodiesAndHeaders()
+{
+    QFETCH(int, request);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, userAgent);
+    const QByteArray tag = QTest::currentDataTag();
+    m_server.enqueue(path, reply(200, kGoodReplies[request]));
+    Results results;
+    auto *org = new HttpOrgFun;
+    results.watch(org);
+    if (tag == "searchOrg")
+        org->searchOrg(QStringLiteral("org 1&2"), QStringLiteral("C1"));
+    else if (tag == "locateOrg org")
+        org->locateOrg(QStringLiteral("u@x"), true);
+    else if (tag == "locateOrg employee")
+        org->locateOrg(QStringLiteral("u@x"), false);
+    else if (tag == "fuzzySearch containOrg 2")
+        org->fuzzySearch(QStringLiteral("a&b c"), 2, 3, 10);
+    else if (tag == "fuzzySearch containOrg 1")
+        org->fuzzySearch(QString::fromUtf8("李"), 1, 1, 20);
+    else if (tag == "batch skips empty ids")
+        org->batchGetFriendsPresence({QStringLiteral("a"), QString(), QStringLiteral("b")});
+    else
+        org->batchGetFriendsPresence({});
+    QTRY_COMPARE(results.lines.size(), 1);
+    QCOMPARE(m_server.requests().size(), 1);
+    const LoopbackRequest seen = m_server.requests().first();
+    QCOMPARE(seen.method, QByteArray("POST"));
+    QCOMPARE(seen.path, path);
+    QCOMPARE(seen.body, body);
+    QCOMPARE(seen.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    QCOMPARE(seen.header("User-Agent") == "PcClient", userAgent);
+    QVERIFY(seen.header("Cookie").contains("imAuthId=AUTH-ORG-1"));
+    QVERIFY(seen.header("Authorization").isEmpty());
+}
+
+void TestHttpOrgFun::statusTable_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("sends");
+    QTest::addColumn<QString>("monitorCode");
+    QTest::addColumn<QString>("hookLog");
+    const QString refresh = QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.");
+    const QString overdue = QStringLiteral("CPassportLoginServer::UserOverdue return direct.");
+    auto row = [](Request request, int status, const QString &result, int sends, const QString &code = QString(),
+                  const QString &hook = QString()) {
+        static const char *const names[] = {"searchOrg", "locateOrg", "fuzzySearch", "batch"};
+        QTest::addRow("%s %d", names[request], status) << int(request) << status << result << sends << code << hook;
+    };
+    row(SearchOrg, 200, "signal_searchOrgElements(1,C1)", 1);
+    row(SearchOrg, 204, "searchOrgFail(o0,204)", 3);
+    row(SearchOrg, 401, "searchOrgFail(o0,401)", 1);
+    row(SearchOrg, 403, "searchOrgFail(o0,403)", 1, "pelto-org-20002");
+    row(SearchOrg, 302, "searchOrgFail(o0,302)", 3, QString(), refresh);
+    row(SearchOrg, 480, "searchOrgFail(o0,480)", 1, QString(), overdue);
+    row(SearchOrg, 500, "searchOrgFail(o0,500)", 3);
+    row(SearchOrg, 0, "searchOrgFail(o0,0)", 3);
+
+    row(LocateOrg, 200, "signal_locateOrgElements(1,u9)", 1);
+    row(LocateOrg, 204, "signal_noLocate(204)", 1);
+    row(LocateOrg, 401, "signal_noLocate(401)", 1);
+    row(LocateOrg, 403, "signal_noLocate(403)", 1, "pelto-org-20009");
+    row(LocateOrg, 302, "signal_locateOrgFail(u9)", 3, QString(), refresh);
+    row(LocateOrg, 480, "signal_locateOrgFail(u9)", 1, QString(), overdue);
+    row(LocateOrg, 500, "signal_locateOrgFail(u9)", 3);
+    row(LocateOrg, 0, "signal_locateOrgFail(u9)", 3);
+
+    row(FuzzySearch, 200, "signal_searchFinished(0,7,0,li)", 1);
+    row(FuzzySearch, 204, "signal_fuzzySearchFail(li)", 3);
+    row(FuzzySearch, 401, "signal_fuzzySearchFail(li)", 3);
+    row(FuzzySearch, 403, "signal_fuzzySearchFail(li)", 3);
+    row(FuzzySearch, 302, "signal_fuzzySearchFail(li)", 3, QString(), refresh);
+    row(FuzzySearch, 480, "signal_fuzzySearchFail(li)", 1, QString(), overdue);
+    row(FuzzySearch, 500, "signal_fuzzySearchFail(li)", 3);
+    row(FuzzySearch, 0, "signal_fuzzySearchFail(li)", 3);
+
+    row(BatchPresence, 200, "signal_batchReturnFriendPresence(1)", 1);
+    for (int status : {204, 401, 403, 500, 0})
+        row(BatchPresence, status, "signal_batchGetFriendsPresenceFail(u1,u2)", 1);
+    row(BatchPresence, 302, "signal_batchGetFriendsPresenceFail(u1,u2)", 1, QString(), refresh);
+    row(BatchPresence, 480, "signal_batchGetFriendsPresenceFail(u1,u2)", 1, QString(), overdue);
+}
+
+void TestHttpOrgFun::statusTable()
+{
+    QFETCH(int, request);
+    QFETCH(int, status);
+    QFETCH(QString, result);
+    QFETCH(int, sends);
+    QFETCH(QString, monitorCode);
+    QFETCH(QString, hookLog);
+    m_server.enqueue(QLatin1String(kPaths[request]),
+                     status == 200 ? reply(200, kGoodReplies[request])
+                                   : reply(status, status == 204 ? QByteArray() : QByteArray("{\"code\":1}")));
+    Results results;
+    QPointer<HttpOrgFun> object;
+    start(Request(request), results, &object);
+    QTRY_COMPARE(results.lines.size(), 1);
+    QCOMPARE(results.lines.first(), result);
+    QTRY_VERIFY(object.isNull());
+    QTest::qWait(30);
+    QCOMPARE(results.lines.size(), 1);
+    // One monitor record per send; a dropped connection Qt itself tries twice.
+    QCOMPARE(m_exchanges.size(), sends);
+    QCOMPARE(m_server.requests().size(), status == 0 ? 2 * sends : sends);
+    // Every send of one call carries the same body.
+    for (const LoopbackRequest &seen : m_server.requests())
+        QCOMPARE(seen.body, m_server.requests().first().body);
+    if (monitorCode.isEmpty()) {
+        QVERIFY(m_errors.isEmpty());
+    } else {
+        QCOMPARE(m_errors.size(), 1);
+        QCOMPARE(m_errors.first().serverErrorCode, monitorCode);
+        QCOMPARE(m_errors.first().module, QStringLiteral("org"));
+        QCOMPARE(m_errors.first().activity, QStringLiteral("Organizationtree"));
+    }
+    if (!hookLog.isEmpty())
+        QCOMPARE(m_log->count(0, hookLog), sends);
+}
+
+void TestHttpOrgFun::timeout_threeSendsOneFailure_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("sends");
+    QTest::newRow("searchOrg") << int(SearchOrg) << "searchOrgFail(o0,0)" << 3;
+    QTest::newRow("locateOrg") << int(LocateOrg) << "signal_locateOrgFail(u9)" << 3;
+    QTest::newRow("fuzzySearch keeps its page") << int(FuzzySearch) << "signal_fuzzySearchFail(li)" << 3;
+    QTest::newRow("batch is sent once") << int(BatchPresence) << "signal_batchGetFriendsPresenceFail(u1,u2)" << 1;
+}
+
+void TestHttpOrgFun::timeout_threeSendsOneFailure()
+{
+    QFETCH(int, request);
+    QFETCH(QString, result);
+    QFETCH(int, sends);
+    CHttpSession::setDefaultTimeout(150);
+    m_server.enqueue(QLatin1String(kPaths[request]), reply(200, kGoodReplies[request], 500));
+    Results results;
+    QPointer<HttpOrgFun> object;
+    start(Request(request), results, &object);
+    QTRY_COMPARE(results.lines.size(), 1);
+    QCOMPARE(results.lines.first(), result);
+    QTRY_VERIFY(object.isNull());
+    QTest::qWait(700); // every late answer comes and is dropped
+    QCOMPARE(results.lines.size(), 1);
+    QCOMPARE(m_server.requests().size(), sends);
+    for (const LoopbackRequest &seen : m_server.requests())
+        QCOMPARE(seen.body, m_server.requests().first().body);
+    if (request == FuzzySearch)
+        QCOMPARE(m_server.requests().first().body, QByteArray("searchText=li&containOrg=false&pageNo=3&pageSize=10"));
+    // One monitor record per attempt, each without an answer (the object's or the session's time-out).
+    QCOMPARE(m_exchanges.size(), sends);
+    for (const HttpExchangeRecord &exchange : m_exchanges)
+        QCOMPARE(exchange.status, 0);
+}
+
+void TestHttpOrgFun::timeout_thenAnswer_lateReplyDropped()
+{
+    CHttpSession::setDefaultTimeout(200);
+    const QByteArray late = "{\"code\":0,\"org\":[{\"orgId\":\"late\"}],\"emp\":[]}";
+    const QByteArray second = "{\"code\":0,\"org\":[{\"orgId\":\"a\"},{\"orgId\":\"b\"}],\"emp\":[]}";
+    m_server.enqueue(QLatin1String(kPaths[SearchOrg]), reply(200, late, 450));
+    m_server.enqueue(QLatin1String(kPaths[SearchOrg]), reply(200, second));
+    Results results;
+    start(SearchOrg, results);
+    QTRY_COMPARE(results.lines.size(), 1);
+    QCOMPARE(results.lines.first(), QStringLiteral("signal_searchOrgElements(2,C1)"));
+    QCOMPARE(results.orgs.first().id, QStringLiteral("a"));
+    QTest::qWait(500);
+    QCOMPARE(results.lines.size(), 1);
+    QCOMPARE(m_server.requests().size(), 2);
+}
+
+void TestHttpOrgFun::serverErrors_areFailures_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("monitorCode");
+    auto row = [](const char *name, Request request, const QByteArray &body, const QString &result,
+                  const QString &code = QString()) { QTest::newRow(name) << int(request) << body << result << code; };
+    row("tree 10006", SearchOrg, "{\"code\":10006,\"org\":[{\"orgId\":\"x\"}]}", "searchOrgFail(o0,10006)", "pelto-org-20001");
+    row("tree other code", SearchOrg, "{\"code\":3}", "searchOrgFail(o0,3)");
+    row("tree not JSON", SearchOrg, "<html>", "searchOrgFail(o0,200)");
+    row("tree no code", SearchOrg, "{\"org\":[]}", "searchOrgFail(o0,200)");
+    const QPair<int, const char *> locateCodes[] = {{10001, "pelto-org-20003"}, {10002, "pelto-org-20004"},
+                                                    {10006, "pelto-org-20005"}, {10007, "pelto-org-20006"},
+                                                    {20001, "pelto-org-20007"}, {20002, "pelto-org-20008"}};
+    for (const auto &code : locateCodes) {
+        QTest::addRow("locate %d", code.first)
+            << int(LocateOrg) << QByteArray("{\"code\":") + QByteArray::number(code.first) + "}"
+            << "signal_locateOrgFail(u9)" << QString::fromLatin1(code.second);
+    }
+    row("locate without location", LocateOrg, "{\"code\":0}", "signal_locateOrgFail(u9)");
+    row("locate with a text location", LocateOrg, "{\"code\":0,\"location\":\"x\"}", "signal_locateOrgFail(u9)");
+    row("locate not JSON", LocateOrg, "", "signal_locateOrgFail(u9)");
+    row("search -1215", FuzzySearch, "{\"code\":-1215,\"data\":{\"count\":3}}", "signal_fuzzySearchFail(li)", "pelto-search-20001");
+    row("search -1216", FuzzySearch, "{\"code\":-1216,\"data\":{\"count\":3}}", "signal_fuzzySearchFail(li)", "pelto-search-20002");
+    row("search -1217", FuzzySearch, "{\"code\":-1217}", "signal_fuzzySearchFail(li)", "pelto-search-20003");
+    row("search not JSON", FuzzySearch, "{\"code\":0,", "signal_fuzzySearchFail(li)");
+    row("batch code 5", BatchPresence, "{\"code\":5,\"data\":[{\"userId\":\"u1\"}]}", "signal_batchGetFriendsPresenceFail(u1,u2)");
+    row("batch not JSON", BatchPresence, "nope", "signal_batchGetFriendsPresenceFail(u1,u2)");
+    row("batch empty data", BatchPresence, "{\"code\":0,\"data\":[]}", "signal_batchReturnFriendPresence(0)");
+}
+
+void TestHttpOrgFun::serverErrors_areFailures()
+{
+    QFETCH(int, request);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, result);
+    QFETCH(QString, monitorCode);
+    m_server.enqueue(QLatin1String(kPaths[request]), reply(200, body));
+    Results results;
+    start(Request(request), results);
+    QTRY_COMPARE(results.lines.size(), 1);
+    QCOMPARE(results.lines.first(), result);
+    QTest::qWait(20);
+    QCOMPARE(results.lines.size(), 1);
+    QCOMPARE(m_server.requests().size(), 1);
+    if (!monitorCode.isEmpty()) {
+        QCOMPARE(m_errors.size(), 1);
+        QCOMPARE(m_errors.first().serverErrorCode, monitorCode);
+        QCOMPARE(m_errors.first().module,
+                 request == FuzzySearch ? QStringLiteral("search") : QStringLiteral("org"));
+        QCOMPARE(m_errors.first().activity, request == FuzzySearch ? QStringLiteral("Searchforacontactororganization")
+                                                                   : QStringLiteral("Organizationtree"));
+        QCOMPARE(m_errors.first().interfaceUrl, m_server.baseUrl().toString() + QLatin1String(kPaths[request]));
+    }
+}
+
+void TestHttpOrgFun::replies_reachTheirRecords()
+{
+    m_server.enqueue(QLatin1String(kPaths[LocateOrg]),
+                     reply(200, "{\"code\":0,\"location\":{\"orgId\":\"top\",\"orgName\":\"Top\",\"authType\":3,"
+                                "\"children\":{\"org\":[{\"orgId\":\"A\",\"parentId\":\"top\"}],"
+                                "\"emp\":[{\"userId\":\"e1\",\"orgId\":\"top\"}]}}}"));
+    Results located;
+    start(LocateOrg, located);
+    QTRY_COMPARE(located.lines.size(), 1);
+    QCOMPARE(located.lines.first(), QStringLiteral("signal_locateOrgElements(3,u9)"));
+    QCOMPARE(located.orgs.at(0).id, QStringLiteral("top"));
+    QCOMPARE(located.orgs.at(0).authType, 3);
+    QCOMPARE(located.orgs.at(1).authType, -1);
+    QCOMPARE(located.orgs.at(2).id, QStringLiteral("e1"));
+    QVERIFY(located.orgs.at(2).isEmployee);
+
+    m_server.enqueue(QLatin1String(kPaths[FuzzySearch]),
+                     reply(200, "{\"code\":0,\"data\":{\"count\":12,\"userList\":[{\"userId\":\"u1\",\"nickName\":\"Li\"}],"
+                                "\"orgList\":[{\"orgId\":\"o1\",\"orgName\":\"Ops\"}],\"room\":{\"roomId\":\"r1\",\"img\":\"r1.png\"}}}"));
+    Results found;
+    start(FuzzySearch, found);
+    QTRY_COMPARE(found.lines.size(), 1);
+    QCOMPARE(found.lines.first(), QStringLiteral("signal_searchFinished(1,12,1,li)"));
+    QCOMPARE(found.users.userList.first().userId, QStringLiteral("u1"));
+    QCOMPARE(found.room.roomJid, QStringLiteral("r1"));
+    QCOMPARE(found.room.headImage, m_config.userFolder + QStringLiteral("/designHeadImage/r1.png"));
+
+    m_server.enqueue(QLatin1String(kPaths[BatchPresence]),
+                     reply(200, "{\"code\":0,\"data\":[{\"userId\":\"u1\",\"presenceList\":[{\"available\":true,"
+                                "\"show\":\"away\",\"platform\":\"pc\"}]}]}"));
+    Results presences;
+    start(BatchPresence, presences);
+    QTRY_COMPARE(presences.lines.size(), 1);
+    QCOMPARE(presences.presences.value(QStringLiteral("u1")).show, 2);
+}
+
+void TestHttpOrgFun::logTexts()
+{
+    m_server.enqueue(QLatin1String(kPaths[LocateOrg]), reply(500, "{\"code\":1,\"data\":{\"mobile\":\"13900001111\"}}"));
+    Results located;
+    start(LocateOrg, located);
+    QTRY_COMPARE(located.lines.size(), 1);
+    QVERIFY(m_log->waitFor(LogLine::Debug, QStringLiteral("enter HttpOrgFun::locateOrg-strFrdJid:u9")));
+    QVERIFY(m_log->waitFor(LogLine::Debug, QStringLiteral("exit HttpOrgFun::locateOrg-strFrdJid:u9")));
+    QVERIFY(m_log->waitFor(LogLine::Debug, QStringLiteral("HttpOrgFun::slot_locateOrg-nStatusCode:500")));
+    QVERIFY(m_log->waitFor(LogLine::Error, QStringLiteral("HttpOrgFun::locateOrg() url=getPCLocation.do http error,errorCode=500")));
+    QCOMPARE(m_log->count(LogLine::Warn, QStringLiteral("HttpOrgFun::locateOrg() url=getPCLocation.do status=500 re-sent")), 2);
+
+    m_server.enqueue(QLatin1String(kPaths[FuzzySearch]), reply(200, "{\"userList\":[{\"mobile\":\"13900001111\"}"));
+    Results found;
+    auto *org = new HttpOrgFun;
+    found.watch(org);
+    org->fuzzySearch(QStringLiteral("secret-search-text"), 1, 1, 20);
+    QTRY_COMPARE(found.lines.size(), 1);
+    QVERIFY(m_log->waitFor(LogLine::Error, QStringLiteral("HttpOrgFun::fuzzySearch() was error,json format error. result=")));
+
+    CHttpSession::setDefaultTimeout(100);
+    m_server.enqueue(QLatin1String(kPaths[SearchOrg]), reply(200, kGoodReplies[SearchOrg], 300));
+    Results tree;
+    start(SearchOrg, tree);
+    QTRY_COMPARE(tree.lines.size(), 1);
+    // Whichever time-out comes first, the object's or its session's, names the request.
+    m_log->sync();
+    QVERIFY(m_log->contains(LogLine::Error, QStringLiteral("HttpOrgFun::searchOrg() url=getOrgAndEmp.do no answer in time"))
+            || m_log->contains(LogLine::Error, QStringLiteral("HttpOrgFun::searchOrg() url=getOrgAndEmp.do networkerror=")));
+
+    for (const QString &text : m_log->texts()) {
+        for (const char *secret : {"AUTH-ORG-1", "13900001111", "secret-search-text"})
+            QVERIFY2(!text.contains(QLatin1String(secret)), qPrintable(text));
+    }
+}
+
+FRIENDMGR_TEST_MAIN(TestHttpOrgFun)
+#include "tst_httporgfun.moc"
