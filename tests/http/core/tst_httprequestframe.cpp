@@ -573,6 +573,8 @@ void TestHttpRequestFrame::timeoutHook_seesEveryAttempt()
     QCOMPARE(results.list.first().outcome, HttpResult::TimedOut);
     QCOMPARE(attempts, QList<int>({1, 2, 3}));
     QTRY_VERIFY(probe.isNull());
+}
+
 void TestHttpRequestFrame::monitorHooks_failingStatusFiledWhereMapped()
 {
     QList<BusinessErrorRecord> errors;
