@@ -17,6 +17,9 @@
 #include "records/DBMessageSave.h"
 #include "records/DingMsgData.h"
 #include "records/DuuMsgData.h"
+#include "records/DynamicRequestData.h"
+#include "records/DynamicResponseData.h"
+#include "records/FavoriteData.h"
 #include "records/FileTransferData.h"
 #include "records/FriendData.h"
 #include "records/GroupData.h"
@@ -37,6 +40,7 @@
 #include "records/ServerMessageData.h"
 #include "records/SessionData.h"
 #include "records/ThemeData.h"
+#include "records/TopicData.h"
 #include "records/UserResourceData.h"
 
 #include <QList>
@@ -83,6 +87,15 @@ void RecordMetaTypes::registerAll()
         registerFamily<MucMemberData>();
         registerFamily<MucMemberSignatureData>();
         registerFamily<NoticeData>();
+        registerFamily<DynamicRequestData>();
+        qRegisterMetaType<DynamicRequestData::DynamicReqType>("DynamicRequestData::DynamicReqType");
+        registerFamily<DynamicResponseData>();
+        registerFamily<DynamicPraiseData>();
+        registerFamily<DynamicCommentData>();
+        registerFamily<TopicData>();
+        registerFamily<TopicAdminData>();
+        registerFamily<TopicClassData>();
+        registerFamily<FavoriteData>();
         registerFamily<CServiceNumData>();
         registerFamily<CSChannelData>();
         registerFamily<CSWorkGroupData>();

@@ -18,6 +18,12 @@ HttpForm &HttpForm::add(const QString &key, const QString &value)
     return *this;
 }
 
+HttpForm &HttpForm::append(const QString &prefix, const QString &value)
+{
+    m_body += prefix + encodeValue(value);
+    return *this;
+}
+
 HttpForm &HttpForm::add(const QString &key, const char *value)
 {
     return add(key, QString::fromUtf8(value));

@@ -26,6 +26,9 @@ public:
     HttpForm &add(const QString &key, qint64 value);
     HttpForm &add(const QString &key, int value);
     HttpForm &add(const QString &key, bool value) = delete;   // write "true"/"false" as the row says
+    // Appends the prefix as it stands ("&lastId=", "withComments=") and the
+    // encoded value, for bodies whose separators are fixed per field.
+    HttpForm &append(const QString &prefix, const QString &value);
 
     // A body from a format with the markers "%1".."%9": every value is encoded
     // like any other form value, and all markers are filled in one pass.

@@ -146,6 +146,8 @@ void HttpRequestFrame::attempt()
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentTypeText(m_row.contentType));
     if (m_row.userAgent)
         request.setRawHeader(QByteArrayLiteral("User-Agent"), QByteArrayLiteral("PcClient"));
+    for (const auto &header : m_row.rawHeaders)
+        request.setRawHeader(header.first, header.second);
     request.setUrl(QUrl(m_url, QUrl::TolerantMode));
 
     m_startMs = QDateTime::currentMSecsSinceEpoch();

@@ -4,6 +4,7 @@
 // names and server error codes. Rows are constants of the request classes and
 // are handed to HttpRequestFrame::send with the form and the result reader.
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -55,6 +56,7 @@ struct HttpRequestRow
     QString (*url)();            // endpoint getter of the catalogue; null when send() is given the URL
     HttpContentType contentType = HttpContentType::Form;
     bool userAgent = false;      // "User-Agent: PcClient"
+    QList<QPair<QByteArray, QByteArray>> rawHeaders; // further headers, sent as they stand
     HttpMethod method = HttpMethod::Post;
     HttpRequestKind kind = HttpRequestKind::Read;
     int resends = 0;             // re-sends after a time-out or a Resend route
@@ -75,6 +77,11 @@ struct HttpRequestRow
 
     HttpRequestRow &withContentType(HttpContentType type) { contentType = type; return *this; }
     HttpRequestRow &withUserAgent() { userAgent = true; return *this; }
+    HttpRequestRow &withRawHeader(const QByteArray &header, const QByteArray &value)
+    {
+        rawHeaders.append({header, value});
+        return *this;
+    }
     HttpRequestRow &asGet() { method = HttpMethod::Get; return *this; }
     HttpRequestRow &changesState(bool resentByPart = false)
     {

@@ -1,0 +1,126 @@
+#pragma once
+// The feed requests (posts, comments, praise, notices, topics, the forum) as a
+// table of rows over the request frame. HttpMgr creates one object per call,
+// connects the result signals and calls one request method; the object emits
+// exactly one result and releases itself. Each request's reply goes to its
+// resolver (resolve*), which reads the reply and emits the result signal.
+
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QString>
+#include <QStringList>
+
+#include "http/core/HttpRequestFrame.h"
+#include "records/DynamicRequestData.h"
+#include "records/DynamicResponseData.h"
+#include "records/TopicData.h"
+
+class HttpDynamicFun : public HttpRequestFrame
+{
+    Q_OBJECT
+
+public:
+    // The manager is not used: every request goes through the frame's own session.
+    explicit HttpDynamicFun(QObject *parent = nullptr, QNetworkAccessManager *manager = nullptr);
+    ~HttpDynamicFun() override;
+
+    void publishDynamic(DynamicRequestData request, int nSendReqType);
+    void praiseDynamic(DynamicRequestData request, int nSendReqType);
+    void queryForumAdmin();
+    void addForumBlackList(QString statusId, int timeLimit);
+    void cancelPraise(DynamicRequestData request, int nSendReqType);
+    void clearNotice(DynamicRequestData request, int nSendReqType);
+    void commentDynamic(DynamicRequestData request, int nSendReqType);
+    void deleteComment(DynamicRequestData request, int nSendReqType);
+    void deleteDynamic(DynamicRequestData request, int nSendReqType);
+    void getCommentContent(DynamicRequestData request, int nSendReqType);
+    void getDynamic(DynamicRequestData request, int nSendReqType);
+    void getDynamicById(DynamicRequestData request, int nSendReqType);
+    void getForumEssenseStatus(DynamicRequestData request);
+    void getHomeTimeline(DynamicRequestData request, bool autoFresh, int nSendReqType);
+    void getHotStatus(DynamicRequestData request, int nSendReqType);
+    void getHotTopics(DynamicRequestData request, int nSendReqType);
+    void getLatestStatusId(bool isForum, int nSendReqType);
+    void getLatestTopic(bool isForum, int nSendReqType);
+    void getNoticeContent(DynamicRequestData request, int nSendReqType);
+    void getNoticeCount(int nSendReqType);
+    void getSquareList(DynamicRequestData request, bool autoFresh, int nSendReqType);
+    void getTopicClassifyList(bool needTopic, int nSendReqType);
+    void getTopicListById(DynamicRequestData request, QString classifyId, int nSendReqType);
+
+    // The item a publish or comment request completes from its reply.
+    const DynamicResponseData &pendingItem() const { return m_pendingItem; }
+
+signals:
+    void signal_publishDynamicDone(bool bSucced, int nRepCode, int nSendReqType, DynamicResponseData repData);
+    void signal_deleteDynamicDone(bool bSucced, QString statusId, int nSendReqType);
+    void signal_getDynamicDone(bool bSucced, QString strId, DynamicRequestData::DynamicReqType reqType, int nSendReqType,
+                               QList<DynamicResponseData> dynamicDataList, TopicData topicData, int statuscode);
+    void signal_commentDynamicDone(bool bSucced, int repCode, int nSendReqType, QString id, QString strStatusId,
+                                   DynamicResponseData repData);
+    void signal_deleteCommentDone(bool bSucced, int errorCode, QString strStatusId, QString id, int nSendReqType);
+    void signal_praiseDynamicDone(bool bSucced, int repCode, QString id, QString statusId, int nSendReqType,
+                                  QString strPraiseId, int praiseCount);
+    void signal_cancelPraiseDone(bool bSucced, int repCode, QString id, QString strStatusId, int nSendReqType,
+                                 int praiseCount);
+    void signal_getNoticeCountDone(bool bSucced, int noticeCount, int nSendReqType, QString noticeImgId);
+    void signal_clearNoticeDone(bool bSucced, int nSendReqType);
+    void signal_getNoticeContentDone(bool bSucced, int nSendReqType, QList<DynamicResponseData> dynamicDataList);
+    void signal_getCommentContentDone(bool bSucced, QString id, QString statusId, int nSendReqType,
+                                      QString dynamicOwnerUid, QList<DynamicResponseData> dynamicDataList);
+    void signal_getTopicClassDone(bool bSucced, int nSendReqType, QList<TopicClassData> classList,
+                                  QList<TopicData> topiclist);
+    void signal_getTopicListByIdDone(bool bSucced, QString classId, int nSendReqType, QList<TopicData> dataList);
+    void signal_getDynamicByIdDone(bool bSucced, int nSendReqType, DynamicResponseData data);
+    void signal_getLatestTopicDone(bool bSucced, int nSendReqType, QList<TopicData> topicList);
+    // A reply with HTTP status 490; the request's failure result follows.
+    void signal_UserAuthorityError(QString strErrorCode);
+    void signal_getHomeTimelineFinished(bool bSucced, int nSendReqType, QList<DynamicResponseData> dynamicDataList);
+    void signal_getSquareListFinished(bool bSucced, int nSendReqType, QList<DynamicResponseData> dynamicDataList);
+    void signal_getHotTopicsDone(bool bSucced, int nSendReqType, QList<TopicData> dataList);
+    void signal_getHotStatusDone(bool bSucced, int nSendReqType, QList<DynamicResponseData> dynamicDataList);
+    void signal_getLatestStatusIdDone(bool bSucced, int nSendReqType, DynamicResponseData data);
+    // A list, count or latest-id reply whose "code" is 1024, in place of its result.
+    void signal_inblack(int nSendReqType);
+    void signal_getForumEssenseStatusFinished(bool bSucceed, QList<DynamicResponseData> dynamicDataList);
+    void signal_addForumBlackListFinished(bool bSucceed);
+    void signal_queryForumAdminFinished(bool bSucceed, QStringList topicList);
+
+private:
+    using Resolver = void (HttpDynamicFun::*)(const HttpResult &);
+    // Sends the row on the frame; the result reaches the resolver once.
+    void sendFeed(const HttpRequestRow &row, const HttpForm &form, Resolver resolver, const QString &url = QString());
+
+    // Reply resolvers, one per request.
+    void resolveJsonPublishDynamic(const HttpResult &result);
+    void resolveJsonPraiseDynamic(const HttpResult &result);
+    void resolveJsonQueryForumAdmin(const HttpResult &result);
+    void resolveJsonAddForumBlackList(const HttpResult &result);
+    void resolveJsonCancelPraise(const HttpResult &result);
+    void resolveJsonClearNotice(const HttpResult &result);
+    void resolveJsonCommentDynamic(const HttpResult &result);
+    void resolveJsonDeleteComment(const HttpResult &result);
+    void resolveJsonDeleteDynamic(const HttpResult &result);
+    void resolveJsonGetCommentContent(const HttpResult &result);
+    void resolveJsonGetDynamic(const HttpResult &result);
+    void resolveJsonGetDynamicById(const HttpResult &result);
+    void resolveJsonGetForumEssenseStatus(const HttpResult &result);
+    void resolveJsonGetHomeTimeline(const HttpResult &result);
+    void resolveJsonGetHotStatus(const HttpResult &result);
+    void resolveJsonGetHotTopics(const HttpResult &result);
+    void resolveJsonGetLatestStatusId(const HttpResult &result);
+    void resolveJsonGetLatestTopic(const HttpResult &result);
+    void resolveJsonGetNoticeContent(const HttpResult &result);
+    void resolveJsonGetNoticeCount(const HttpResult &result);
+    void resolveJsonGetSquareList(const HttpResult &result);
+    void resolveJsonGetTopicClassifyList(const HttpResult &result);
+    void resolveJsonGetTopicListById(const HttpResult &result);
+
+    QString m_strId;
+    QString m_strStatusId;
+    QString m_strOwnerUid;
+    int m_nForumFlag = 0;
+    DynamicRequestData::DynamicReqType m_reqType = DynamicRequestData::UserTimeline;
+    DynamicResponseData m_pendingItem;
+    int m_nSendReqType = 0;
+};

@@ -1,0 +1,6 @@
+#include "records/DynamicRequestData.h"
+
+DynamicRequestData::DynamicRequestData() = default;
+DynamicRequestData::DynamicRequestData(const DynamicRequestData &other) = default;
+DynamicRequestData &DynamicRequestData::operator=(const DynamicRequestData &other) = default;
+DynamicRequestData::~DynamicRequestData() = default;
