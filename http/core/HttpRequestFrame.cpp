@@ -206,7 +206,7 @@ void HttpRequestFrame::readEnvelope(HttpResult &result, const QByteArray &body)
 {
     const QString segment = LogRedaction::lastPathSegment(m_url);
     Json::Value root;
-    if (!SafeJson::parse(body, root) || !root.isObject()) {
+    if (!SafeJson::parse(body, root) || (!root.isObject() && m_row.objectReply)) {
         LOG_ERROR << m_row.name << "() url=" << segment << " JsonString prase error!";
         result.outcome = HttpResult::BadReply;
         return;

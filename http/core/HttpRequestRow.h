@@ -52,6 +52,7 @@ struct HttpRequestRow
     bool ownTimer = true;        // the object's own time-out beside the session's
     bool useQueue = false;       // the session's running limits apply
     bool checkCode = true;       // a 200 needs an integer "code"; false: any JSON object succeeds
+    bool objectReply = true;     // false (with checkCode false): any JSON value succeeds, arrays included
     QList<HttpStatusRoute> routes; // overrides of the frame's routes, see HttpRequestFrame
     QString monitorModule;       // business-error record names ("isrv", "Servicenumber")
     QString monitorActivity;
@@ -69,6 +70,12 @@ struct HttpRequestRow
     HttpRequestRow &withoutOwnTimer() { ownTimer = false; return *this; }
     HttpRequestRow &queued() { useQueue = true; return *this; }
     HttpRequestRow &withoutCodeCheck() { checkCode = false; return *this; }
+    HttpRequestRow &acceptingAnyJson()
+    {
+        checkCode = false;
+        objectReply = false;
+        return *this;
+    }
     HttpRequestRow &route(int status, HttpPath path) { routes.append({status, path}); return *this; }
     HttpRequestRow &monitor(const QString &module, const QString &activity)
     {
