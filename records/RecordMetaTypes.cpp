@@ -33,6 +33,7 @@
 #include "records/ReqResult.h"
 #include "records/SeqRange.h"
 #include "records/ServerMessageData.h"
+#include "records/CloudEmotionData.h"
 #include "records/SessionData.h"
 #include "records/ThemeData.h"
 #include "records/UserResourceData.h"
@@ -94,6 +95,7 @@ void RecordMetaTypes::registerAll()
         registerFamily<ReqResult>();
         registerFamily<BaseEventReplyData>();
         registerFamily<ServerMessageData>();
+        registerFamily<CloudEmotionData>();
         registerFamily<LatestContactData>();
         registerFamily<ConcernPeopleData>();
         registerFamily<DBMessageSave>();
