@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include "common/SafeJson.h"
 #include "env/LogLine.h"
 #include "http/HttpCloudEmotion.h"
@@ -16,19 +18,9 @@
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
 #include "tests/http/RequestSignalLog.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/TestHostContext.h"
+#include "tests/http/RequestTestHost.h"
 
 namespace {
-
-LoopbackReply reply(int status, const QByteArray &body, int delayMs = 0)
-{
-    LoopbackReply r;
-    r.status = status;
-    r.body = body;
-    r.delayMs = delayMs;
-    return r;
-}
 
 const char *const kPaths[] = {
     "/center/emojiOperate/downloadAllEmoji.do",          "/center/emojiOperate/addEmoji.do",
@@ -77,9 +69,7 @@ private slots:
 
 private:
     LoopbackHttpServer m_server;
-    TestHostContext *m_host = nullptr;
-    CPassportLoginServer *m_holder = nullptr;
-    LogCapture *m_log = nullptr;
+    std::unique_ptr<RequestTestHost> m_env;
     QList<BusinessErrorRecord> m_errors;
 };
 
@@ -93,13 +83,9 @@ void TestHttpCloudEmotion::initTestCase()
 
 void TestHttpCloudEmotion::init()
 {
-    m_host = new TestHostContext;
-    m_host->context().setEnvironment(LoopbackCatalogue::kEnvironment);
-    m_holder = new CPassportLoginServer;
-    m_host->context().setPassportLoginServer(m_holder);
-    m_log = new LogCapture(&m_host->context());
+    m_env.reset(new RequestTestHost);
     m_server.clearRequests();
-    m_server.setDefaultReply(reply(200, "{\"code\":0}"));
+    m_server.setDefaultReply(RequestTestHost::reply(200, "{\"code\":0}"));
     m_errors.clear();
     HttpMonitorHooks::setBusinessErrorHandler([this](const BusinessErrorRecord &record) { m_errors << record; });
     CHttpSession::setDefaultTimeout(10000);
@@ -108,9 +94,7 @@ void TestHttpCloudEmotion::init()
 void TestHttpCloudEmotion::cleanup()
 {
     HttpMonitorHooks::setBusinessErrorHandler(nullptr);
-    delete m_log;
-    delete m_host;
-    delete m_holder;
+    m_env.reset();
 }
 
 void TestHttpCloudEmotion::wire_pathAndBody_data()
@@ -209,8 +193,7 @@ void TestHttpCloudEmotion::statusRoads()
     QFETCH(QString, detail);
     if (delayMs)
         CHttpSession::setDefaultTimeout(200);
-    LoopbackReply answer = reply(status, "{\"code\":0}", delayMs);
-    answer.dropConnection = status == 0;
+    LoopbackReply answer = RequestTestHost::reply(status, "{\"code\":0}", delayMs);
     m_server.enqueue(kPaths[kind], answer);
     QPointer<HttpCloudEmotion> object = new HttpCloudEmotion;
     RequestSignalLog log(object);
@@ -233,7 +216,7 @@ void TestHttpCloudEmotion::statusRoads()
 
 void TestHttpCloudEmotion::notJson_failsWithReaderCode()
 {
-    m_server.enqueue(kPaths[3], reply(200, "<html>"));
+    m_server.enqueue(kPaths[3], RequestTestHost::reply(200, "<html>"));
     QPointer<HttpCloudEmotion> object = new HttpCloudEmotion;
     RequestSignalLog log(object);
     object->removeCloudEmotion({"a"});
@@ -241,7 +224,7 @@ void TestHttpCloudEmotion::notJson_failsWithReaderCode()
     QCOMPARE(log.only(), QStringLiteral("signal_moveCloudEmotionFinished"));
     QCOMPARE(m_errors.size(), 1);
     QCOMPARE(m_errors.first().serverErrorCode, QStringLiteral("pelto-emoji-20005"));
-    QVERIFY(m_log->waitFor(LogLine::Info, "HttpCloudEmotion::resolveRemoveCloudEmotionResultJson Error,json解析失败,"));
+    QVERIFY(m_env->log().waitFor(LogLine::Info, "HttpCloudEmotion::resolveRemoveCloudEmotionResultJson Error,json解析失败,"));
 }
 
 void TestHttpCloudEmotion::readers_data()

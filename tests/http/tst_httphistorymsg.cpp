@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <memory>
+
 #include "common/SafeJson.h"
 #include "env/LogLine.h"
 #include "http/HttpHistoryMsg.h"
@@ -13,8 +15,7 @@
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
 #include "tests/http/RequestSignalLog.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/TestHostContext.h"
+#include "tests/http/RequestTestHost.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ const QString kSearch = QStringLiteral("/center/message/searchById.do");
 const QString kCheck = QStringLiteral("/center/message/checkStatus.do");
 const QString kCheckList = QStringLiteral("/center/message/checkMessageStatusList.do");
 const QString kDelete = QStringLiteral("/center/message/delete.do");
-
-LoopbackReply reply(int status, const QByteArray &body)
-{
-    LoopbackReply r;
-    r.status = status;
-    r.body = body;
-    return r;
-}
 
 MessageData message(const QString &id)
 {
@@ -64,9 +57,7 @@ private slots:
 
 private:
     LoopbackHttpServer m_server;
-    TestHostContext *m_host = nullptr;
-    CPassportLoginServer *m_holder = nullptr;
-    LogCapture *m_log = nullptr;
+    std::unique_ptr<RequestTestHost> m_env;
 };
 
 void TestHttpHistoryMsg::initTestCase()
@@ -80,21 +71,15 @@ void TestHttpHistoryMsg::initTestCase()
 
 void TestHttpHistoryMsg::init()
 {
-    m_host = new TestHostContext;
-    m_host->context().setEnvironment(LoopbackCatalogue::kEnvironment);
-    m_holder = new CPassportLoginServer;
-    m_host->context().setPassportLoginServer(m_holder);
-    m_log = new LogCapture(&m_host->context());
+    m_env.reset(new RequestTestHost);
     m_server.clearRequests();
-    m_server.setDefaultReply(reply(200, "{\"code\":0}"));
+    m_server.setDefaultReply(RequestTestHost::reply(200, "{\"code\":0}"));
     CHttpSession::setDefaultTimeout(10000);
 }
 
 void TestHttpHistoryMsg::cleanup()
 {
-    delete m_log;
-    delete m_host;
-    delete m_holder;
+    m_env.reset();
 }
 
 void TestHttpHistoryMsg::wire_pathAndBody_data()
@@ -121,7 +106,7 @@ void TestHttpHistoryMsg::wire_pathAndBody()
     QFETCH(QString, path);
     QFETCH(QByteArray, body);
     if (request == "history")
-        m_server.enqueue(kSearch, reply(200, "[]"));
+        m_server.enqueue(kSearch, RequestTestHost::reply(200, "[]"));
     QPointer<HttpHistoryMsg> object = new HttpHistoryMsg(nullptr, nullptr);
     if (request == "history")
         object->getServerMessage("s@1", SeqRangeList{SeqRange(5, 9), SeqRange(12, 12)}, "chat");
@@ -163,9 +148,8 @@ void TestHttpHistoryMsg::history_sendsAtMostThreeTimes()
     QFETCH(int, posts);
     QFETCH(bool, succeeded);
     for (int status : statuses) {
-        LoopbackReply answer = reply(status, status == 200 ? "[{\"sid\":\"s1\",\"seq\":5}]" : "");
-        answer.dropConnection = status == 0;
-        m_server.enqueue(kSearch, answer);
+        LoopbackReply answer = RequestTestHost::reply(status, status == 200 ? "[{\"sid\":\"s1\",\"seq\":5}]" : "");
+            m_server.enqueue(kSearch, answer);
     }
     QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
     RequestSignalLog log(object);
@@ -207,7 +191,7 @@ void TestHttpHistoryMsg::history_bodies()
     QFETCH(QByteArray, body);
     QFETCH(bool, succeeded);
     QFETCH(QStringList, messageIds);
-    m_server.enqueue(kSearch, reply(200, body));
+    m_server.enqueue(kSearch, RequestTestHost::reply(200, body));
     QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
     RequestSignalLog log(object);
     object->getServerMessage("s1", SeqRangeList{SeqRange(1, 9)}, "from");
@@ -221,7 +205,7 @@ void TestHttpHistoryMsg::history_bodies()
     QCOMPARE(seen, messageIds);
     QCOMPARE(m_server.requests().size(), 1);
     if (!succeeded)
-        QVERIFY(m_log->waitFor(LogLine::Info, "getServerMessage Error,json解析失败,"));
+        QVERIFY(m_env->log().waitFor(LogLine::Info, "getServerMessage Error,json解析失败,"));
 }
 
 void TestHttpHistoryMsg::singleCheck_data()
@@ -238,8 +222,7 @@ void TestHttpHistoryMsg::singleCheck()
 {
     QFETCH(int, status);
     QFETCH(bool, markFailed);
-    LoopbackReply answer = reply(status, "");
-    answer.dropConnection = status == 0;
+    LoopbackReply answer = RequestTestHost::reply(status, "");
     m_server.enqueue(kCheck, answer);
     QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
     RequestSignalLog log(object);
@@ -250,7 +233,7 @@ void TestHttpHistoryMsg::singleCheck()
     QCOMPARE(args.at(0).toBool(), markFailed);
     QCOMPARE(args.at(1).value<MessageData>().messageId, QStringLiteral("m1"));
     if (markFailed)
-        QVERIFY(m_log->waitFor(LogLine::Info, "slot_getNotReceiptMessageSendResultFinished ERROR"));
+        QVERIFY(m_env->log().waitFor(LogLine::Info, "slot_getNotReceiptMessageSendResultFinished ERROR"));
 }
 
 void TestHttpHistoryMsg::listCheck_data()
@@ -283,7 +266,7 @@ void TestHttpHistoryMsg::listCheck()
     QFETCH(bool, succeeded);
     QFETCH(QString, map);
     QFETCH(QString, logText);
-    m_server.enqueue(kCheckList, reply(status, body));
+    m_server.enqueue(kCheckList, RequestTestHost::reply(status, body));
     QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
     RequestSignalLog log(object);
     object->getNotReceiptMsgListSendResult("s9", {"a", "b"});
@@ -298,7 +281,7 @@ void TestHttpHistoryMsg::listCheck()
         pairs << it.key() + "=" + (it.value() ? "1" : "0");
     QCOMPARE(pairs.join(','), map);
     if (!logText.isEmpty())
-        QVERIFY2(m_log->waitFor(LogLine::Info, logText), qPrintable(m_log->texts().join('\n')));
+        QVERIFY2(m_env->log().waitFor(LogLine::Info, logText), qPrintable(m_env->log().texts().join('\n')));
 }
 
 void TestHttpHistoryMsg::deletes_emitNothingAndLogFailures_data()
@@ -314,7 +297,7 @@ void TestHttpHistoryMsg::deletes_emitNothingAndLogFailures()
 {
     QFETCH(int, status);
     QFETCH(bool, logged);
-    m_server.enqueue(kDelete, reply(status, ""));
+    m_server.enqueue(kDelete, RequestTestHost::reply(status, ""));
     QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
     RequestSignalLog log(object);
     object->deleteMessageBySequence("s1", "1", "2");
@@ -324,9 +307,9 @@ void TestHttpHistoryMsg::deletes_emitNothingAndLogFailures()
     const QString line = QString::fromUtf8("slot_deleteMessageBySequencFinished ERROR,根据sequence删除历史消息失败，http返回码为")
         + QString::number(status);
     if (logged)
-        QVERIFY2(m_log->waitFor(LogLine::Info, line), qPrintable(m_log->texts().join('\n')));
+        QVERIFY2(m_env->log().waitFor(LogLine::Info, line), qPrintable(m_env->log().texts().join('\n')));
     else
-        QVERIFY(!m_log->contains(LogLine::Info, "slot_deleteMessageBySequencFinished"));
+        QVERIFY(!m_env->log().contains(LogLine::Info, "slot_deleteMessageBySequencFinished"));
 }
 
 QTEST_MAIN(TestHttpHistoryMsg)

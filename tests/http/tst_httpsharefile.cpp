@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <memory>
+
 #include "common/SafeJson.h"
 #include "env/LogLine.h"
 #include "env/AllUrlSettings.h"
@@ -15,23 +17,13 @@
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
 #include "tests/http/RequestSignalLog.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/TestHostContext.h"
+#include "tests/http/RequestTestHost.h"
 
 namespace {
 
 const QString kDownPath = QStringLiteral("/groupshare/getFileList.do");
 const QString kUpPath = QStringLiteral("/groupshare/share.do");
 const QString kDelePath = QStringLiteral("/groupshare/deleteFile.do");
-
-LoopbackReply reply(int status, const QByteArray &body, int delayMs = 0)
-{
-    LoopbackReply r;
-    r.status = status;
-    r.body = body;
-    r.delayMs = delayMs;
-    return r;
-}
 
 // Makes the call named by the row and returns the object.
 HttpShareFile *call(const QString &request)
@@ -83,9 +75,7 @@ private slots:
 
 private:
     LoopbackHttpServer m_server;
-    TestHostContext *m_host = nullptr;
-    CPassportLoginServer *m_holder = nullptr;
-    LogCapture *m_log = nullptr;
+    std::unique_ptr<RequestTestHost> m_env;
 };
 
 void TestHttpShareFile::initTestCase()
@@ -111,22 +101,15 @@ void TestHttpShareFile::init()
     settings->setValue("sharefiledown/theurl", base + kDownPath);
     settings->setValue("sharefileup/theurl", base + kUpPath);
     settings->setValue("sharefiledele/theurl", base + kDelePath);
-    m_host = new TestHostContext;
-    m_host->context().setEnvironment(LoopbackCatalogue::kEnvironment);
-    m_holder = new CPassportLoginServer;
-    m_holder->setAuthId("AUTH-1");
-    m_host->context().setPassportLoginServer(m_holder);
-    m_log = new LogCapture(&m_host->context());
+    m_env.reset(new RequestTestHost);
     m_server.clearRequests();
-    m_server.setDefaultReply(reply(200, "{\"code\":0}"));
+    m_server.setDefaultReply(RequestTestHost::reply(200, "{\"code\":0}"));
     CHttpSession::setDefaultTimeout(10000);
 }
 
 void TestHttpShareFile::cleanup()
 {
-    delete m_log;
-    delete m_host;
-    delete m_holder;
+    m_env.reset();
 }
 
 void TestHttpShareFile::wire_pathAndBody_data()
@@ -202,8 +185,7 @@ void TestHttpShareFile::statusRoads()
     QFETCH(QByteArray, body);
     QFETCH(QString, signal);
     QFETCH(QString, logText);
-    LoopbackReply answer = reply(status, body);
-    answer.dropConnection = status == 0;
+    LoopbackReply answer = RequestTestHost::reply(status, body);
     m_server.enqueue(pathOf(request), answer);
     QPointer<HttpShareFile> object = call(request);
     RequestSignalLog log(object);
@@ -214,7 +196,7 @@ void TestHttpShareFile::statusRoads()
     if (status != 0)
         QCOMPARE(m_server.requests().size(), 1);
     if (!logText.isEmpty())
-        QVERIFY2(m_log->waitFor(0, logText), qPrintable(m_log->texts().join('\n')));
+        QVERIFY2(m_env->log().waitFor(0, logText), qPrintable(m_env->log().texts().join('\n')));
 }
 
 void TestHttpShareFile::successSignals_data()
@@ -244,7 +226,7 @@ void TestHttpShareFile::successSignals()
     QFETCH(QByteArray, body);
     QFETCH(QString, signal);
     QFETCH(QStringList, texts);
-    m_server.enqueue(pathOf(request), reply(200, body));
+    m_server.enqueue(pathOf(request), RequestTestHost::reply(200, body));
     QPointer<HttpShareFile> object = call(request);
     RequestSignalLog log(object);
     QTRY_VERIFY(object.isNull());
@@ -263,13 +245,13 @@ void TestHttpShareFile::missingAddress_failsWithoutSending()
     QTRY_VERIFY(object.isNull());
     QCOMPARE(log.only(), QStringLiteral("signal_deleteFailed"));
     QVERIFY(m_server.requests().isEmpty());
-    QVERIFY(m_log->waitFor(LogLine::Error, "no usable address for sharefiledele/theurl"));
+    QVERIFY(m_env->log().waitFor(LogLine::Error, "no usable address for sharefiledele/theurl"));
 }
 
 void TestHttpShareFile::timeout_oneFailure()
 {
     CHttpSession::setDefaultTimeout(200);
-    m_server.enqueue(kDownPath, reply(200, "{\"code\":0}", 800));
+    m_server.enqueue(kDownPath, RequestTestHost::reply(200, "{\"code\":0}", 800));
     QPointer<HttpShareFile> object = call("page");
     RequestSignalLog log(object);
     QTRY_VERIFY(object.isNull());
