@@ -19,6 +19,7 @@
 #include "tests/http/core/LoopbackCatalogue.h"
 #include "tests/http/RequestSignalLog.h"
 #include "tests/http/RequestTestHost.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -331,5 +332,5 @@ void TestHttpCloudEmotion::readers_pathsStayInFolder()
     QVERIFY(object.promotionPath().endsWith("/designEmotion/10001/promption/"));
 }
 
-QTEST_MAIN(TestHttpCloudEmotion)
+FRIENDMGR_TEST_MAIN(TestHttpCloudEmotion)
 #include "tst_httpcloudemotion.moc"

@@ -16,6 +16,7 @@
 #include "tests/http/core/LoopbackCatalogue.h"
 #include "tests/http/RequestSignalLog.h"
 #include "tests/http/RequestTestHost.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -312,5 +313,5 @@ void TestHttpHistoryMsg::deletes_emitNothingAndLogFailures()
         QVERIFY(!m_env->log().contains(LogLine::Info, "slot_deleteMessageBySequencFinished"));
 }
 
-QTEST_MAIN(TestHttpHistoryMsg)
+FRIENDMGR_TEST_MAIN(TestHttpHistoryMsg)
 #include "tst_httphistorymsg.moc"

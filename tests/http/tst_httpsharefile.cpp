@@ -18,6 +18,7 @@
 #include "tests/http/core/LoopbackCatalogue.h"
 #include "tests/http/RequestSignalLog.h"
 #include "tests/http/RequestTestHost.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -305,5 +306,5 @@ void TestHttpShareFile::listReader()
     }
 }
 
-QTEST_MAIN(TestHttpShareFile)
+FRIENDMGR_TEST_MAIN(TestHttpShareFile)
 #include "tst_httpsharefile.moc"
