@@ -1,6 +1,7 @@
 #pragma once
 // A shared video inside a chat message: who shared it, its name and title,
-// the video's id and one flag.
+// the video's id and one flag. Chat messages hold one; read from and written
+// to the kind's JSON text.
 
 #include <QString>
 
@@ -10,6 +11,12 @@ struct MessageDataPartB
     MessageDataPartB(const MessageDataPartB &other);
     MessageDataPartB &operator=(const MessageDataPartB &other);
     ~MessageDataPartB();
+
+    // Every field from its member (absent: empty, sm false); false, leaving
+    // the record as it is, when the text does not parse.
+    bool fromJson(const QString &text);
+    // One compact line, every member present, keys in byte order.
+    QString toJson() const;
 
     QString uid;
     QString n;
