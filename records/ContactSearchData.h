@@ -1,6 +1,7 @@
 #pragma once
-// A user found by the contact search, as the search reply lists it; the
-// search results carry its head-image path beside the server's image name.
+// A user found by the contact search, as the search reply lists it (also the
+// row of the outside-friend search); the search results carry its head-image
+// path beside the server's image name.
 
 #include <QList>
 #include <QMetaType>
@@ -26,6 +27,7 @@ struct ContactSearchData
     bool hasSendAddRequest = false;
     int authType = 0;
     QString companyCode;
+    bool open = false;
 };
 
 Q_DECLARE_METATYPE(ContactSearchData)

@@ -24,6 +24,9 @@ struct CRosterInfoData
     QList<GroupData> rosterItems;
 };
 
+// The roster's or the outside friends' groups in server order.
+using GroupInfoList = QList<CRosterInfoData>;
+
 struct FriendGroupData
 {
     QString groupName;

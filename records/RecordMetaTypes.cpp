@@ -69,6 +69,7 @@ void RecordMetaTypes::registerAll()
         qRegisterMetaType<PresenceData::ePcShowType>();
         registerFamily<GroupData>();
         registerFamily<CRosterInfoData>();
+        qRegisterMetaType<GroupInfoList>("GroupInfoList");
         registerFamily<FriendGroupData>();
         registerFamily<DBFriendData>();
         registerFamily<ContactSearchData>();

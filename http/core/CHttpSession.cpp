@@ -354,7 +354,8 @@ void CHttpSession::replyFinished()
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     harvestSignOnCookies(reply);
 
-    if ((status == 301 || status == 302) && target.isValid()) {
+    // Qt gives a 301/302 without Location an empty target: that is no redirect.
+    if ((status == 301 || status == 302) && target.isValid() && !target.toUrl().isEmpty()) {
         // A relative Location is taken relative to the answering URL.
         const QUrl targetUrl = reply->url().resolved(target.toUrl());
         const QString targetText = targetUrl.toString();

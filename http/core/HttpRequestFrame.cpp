@@ -61,7 +61,7 @@ QByteArray HttpRequestFrame::contentTypeText(HttpContentType type)
 HttpPath HttpRequestFrame::routeFor(const HttpRequestRow &row, int status)
 {
     for (const HttpStatusRoute &route : row.routes) {
-        if (route.status == status)
+        if (route.covers(status))
             return route.path;
     }
     if (status == 200)
@@ -77,41 +77,70 @@ HttpPath HttpRequestFrame::routeFor(const HttpRequestRow &row, int status)
 
 void HttpRequestFrame::send(const HttpRequestRow &row, const HttpForm &form, Reader reader, const QString &urlText)
 {
+    if (!claim(row, reader))
+        return;
+    m_url = urlText.isEmpty() && row.url ? row.url() : urlText;
+    m_body = form.body();
+    if (m_resendBody.isNull())
+        m_resendBody = m_body;
+
+    const bool guiThread = onGuiThread() && thread() == QThread::currentThread();
+    if (m_url.isEmpty() || !guiThread) {
+        LOG_ERROR << m_row.name << "() ERROR: " << (guiThread ? "no URL for the request" : "called outside the GUI thread")
+                  << "; nothing is sent";
+        concludeRefusedLater();
+        return;
+    }
+    attempt();
+}
+
+void HttpRequestFrame::refuse(const HttpRequestRow &row, Reader reader, const QString &reason)
+{
+    if (!claim(row, reader))
+        return;
+    LOG_ERROR << m_row.name << "() ERROR: " << reason << "; nothing is sent";
+    concludeRefusedLater();
+}
+
+void HttpRequestFrame::setResendForm(const HttpForm &form)
+{
+    m_resendBody = form.body();
+}
+
+bool HttpRequestFrame::claim(const HttpRequestRow &row, Reader &reader)
+{
     if (m_busy) {
         LOG_ERROR << (row.name ? row.name : "HttpRequestFrame") << "() ERROR: the object already sent its request";
         HttpResult refused;
         refused.outcome = HttpResult::Refused;
         if (reader)
             reader(refused);
-        return;
+        return false;
     }
     m_busy = true;
     m_row = row;
-    m_url = urlText.isEmpty() && row.url ? row.url() : urlText;
-    m_body = form.body();
     m_reader = std::move(reader);
+    return true;
+}
 
-    const bool guiThread = onGuiThread() && thread() == QThread::currentThread();
-    if (m_url.isEmpty() || !guiThread) {
-        LOG_ERROR << m_row.name << "() ERROR: " << (guiThread ? "no URL for the request" : "called outside the GUI thread")
-                  << "; nothing is sent";
-        // The result still comes after the call returns, like any other.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                HttpResult refused;
-                refused.outcome = HttpResult::Refused;
-                conclude(refused);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    attempt();
+void HttpRequestFrame::concludeRefusedLater()
+{
+    // The result still comes after the call returns, like any other.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            HttpResult refused;
+            refused.outcome = HttpResult::Refused;
+            conclude(refused);
+        },
+        Qt::QueuedConnection);
 }
 
 void HttpRequestFrame::attempt()
 {
     ++m_attempts;
+    if (m_attempts > 1)
+        m_body = m_resendBody;
     QNetworkRequest request;
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentTypeText(m_row.contentType));
     if (m_row.userAgent)
@@ -181,9 +210,11 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         holder->UserOverdue();
 
     const QString segment = LogRedaction::lastPathSegment(m_url);
+    if (key == HttpRequestRow::kNetworkError && error == QNetworkReply::OperationCanceledError)
+        attemptTimedOut(m_attempts); // the session gave up waiting
     switch (routeFor(m_row, key)) {
     case HttpPath::ReadEnvelope:
-        readEnvelope(result, body);
+        readReply(result, body);
         break;
     case HttpPath::Resend:
         if (mayResend()) {
@@ -202,24 +233,24 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     conclude(result);
 }
 
-void HttpRequestFrame::readEnvelope(HttpResult &result, const QByteArray &body)
+void HttpRequestFrame::readEnvelope(const HttpRequestRow &row, const QByteArray &body, HttpResult &result)
 {
-    const QString segment = LogRedaction::lastPathSegment(m_url);
+    if (!row.readsJson) {
+        result.outcome = HttpResult::Success;
+        return;
+    }
     Json::Value root;
-    if (!SafeJson::parse(body, root) || (!root.isObject() && m_row.objectReply)) {
-        LOG_ERROR << m_row.name << "() url=" << segment << " JsonString prase error!";
+    if (!SafeJson::parse(body, root) || (!root.isObject() && row.objectReply)) {
         result.outcome = HttpResult::BadReply;
         return;
     }
     result.root = root;
-    if (!m_row.checkCode) {
+    if (!row.checkCode) {
         result.outcome = HttpResult::Success;
         return;
     }
     const Json::Value &code = SafeJson::member(root, "code");
     if (!code.isInt()) {
-        LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=(none) result="
-                  << LogRedaction::replyExcerpt(body);
         result.outcome = HttpResult::BadReply;
         return;
     }
@@ -229,23 +260,45 @@ void HttpRequestFrame::readEnvelope(HttpResult &result, const QByteArray &body)
         return;
     }
     result.outcome = HttpResult::ServerError;
-    for (const auto &mapped : m_row.serverErrorCodes) {
-        if (mapped.first == result.code) {
+    for (const auto &mapped : row.serverErrorCodes) {
+        if (mapped.first == result.code || mapped.first == HttpRequestRow::kAnyCode) {
             result.serverErrorCode = mapped.second;
             break;
         }
     }
+}
+
+void HttpRequestFrame::readReply(HttpResult &result, const QByteArray &body)
+{
+    readEnvelope(m_row, body, result);
+    const QString segment = LogRedaction::lastPathSegment(m_url);
+    if (result.outcome == HttpResult::BadReply) {
+        if (result.root.isNull())
+            LOG_ERROR << m_row.name << "() url=" << segment << " JsonString prase error!";
+        else
+            LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=(none) result="
+                      << LogRedaction::replyExcerpt(body);
+        return;
+    }
+    if (result.outcome != HttpResult::ServerError)
+        return;
     LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=" << result.code
               << " result=" << LogRedaction::replyExcerpt(body);
+    if (!result.serverErrorCode.isEmpty())
+        reportBusinessError(result, result.serverErrorCode);
+}
 
+void HttpRequestFrame::reportBusinessError(const HttpResult &result, const QString &serverErrorCode)
+{
     BusinessErrorRecord record;
     record.requestName = QString::fromLatin1(m_row.name);
     record.time = m_beginTime;
     record.module = m_row.monitorModule;
     record.activity = m_row.monitorActivity;
     record.interfaceUrl = LogRedaction::pathUrl(QUrl(m_url, QUrl::TolerantMode));
-    record.serverErrorCode = result.serverErrorCode;
+    record.serverErrorCode = serverErrorCode;
     record.code = result.code;
+    const Json::Value &root = result.root;
     record.message = SafeJson::hasMember(root, "msg") ? SafeJson::getText(root, "msg") : SafeJson::getText(root, "message");
     HttpMonitorHooks::recordBusinessError(record);
 }
@@ -272,6 +325,7 @@ void HttpRequestFrame::slot_timeout()
         return;
     recordExchange(0, 0, kTimeoutText, 0);
     LOG_ERROR << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " no answer in time";
+    attemptTimedOut(m_attempts);
     // The earlier attempt is aborted first, so that it cannot reach the server too.
     retireSession(true);
     if (mayResend()) {
@@ -282,6 +336,10 @@ void HttpRequestFrame::slot_timeout()
     result.outcome = HttpResult::TimedOut;
     result.errorText = kTimeoutText;
     conclude(result);
+}
+
+void HttpRequestFrame::attemptTimedOut(int)
+{
 }
 
 void HttpRequestFrame::retireSession(bool pendingReply)

@@ -23,7 +23,11 @@
 //         });
 //     }
 //
-// Routes (a row overrides any of them with route()):
+// A server "code" is recorded as a business error when the row maps it to a
+// text (serverErrorCode(), kAnyCode for all codes; a code mapped to an empty
+// text first is left out).
+//
+// Routes (a row overrides any of them with route(), a status or a range):
 //     200 -> ReadEnvelope        302 -> ManualRefreshAuthID, then Fail
 //     480 -> UserOverdue, then Fail (also for the expired-login header)
 //     490, 999, other -> Fail    network error, time-out -> Resend
@@ -58,6 +62,10 @@ public:
     // The path a row gives an answer: status 0 stands for a network error.
     static HttpPath routeFor(const HttpRequestRow &row, int status);
     static QByteArray contentTypeText(HttpContentType type);
+    // Reads an answer routed to the envelope as the row says: its outcome, the
+    // server's "code" and the row's text for it, and the parsed root. No log
+    // line, no record; also the fuzz target's entry.
+    static void readEnvelope(const HttpRequestRow &row, const QByteArray &body, HttpResult &result);
 
 protected:
     // Sends one request of the row; the reader is called exactly once, then the
@@ -65,15 +73,29 @@ protected:
     // gives the URL by other means. One request per object: a second call while
     // one runs is refused.
     void send(const HttpRequestRow &row, const HttpForm &form, Reader reader, const QString &urlText = QString());
+    // Sends nothing: the reader gets a Refused result after the call returns,
+    // then the object releases itself. For arguments a request cannot go with.
+    void refuse(const HttpRequestRow &row, Reader reader, const QString &reason);
+    // The form of the re-sends, where it differs from the first attempt's; call before send().
+    void setResendForm(const HttpForm &form);
+    // Records a business error of the row beside the one the frame records for a
+    // mapped server "code" (for a reply the class counts as refused on other grounds).
+    // Only from the reader.
+    void reportBusinessError(const HttpResult &result, const QString &serverErrorCode);
+    // Called when an attempt got no answer in time (the object's timer, or the
+    // session's, which cancels the reply), before it is re-sent or given up.
+    virtual void attemptTimedOut(int attempt);
 
 private slots:
     void slot_replyFinished(QNetworkReply *pReply);
     void slot_timeout();
 
 private:
+    bool claim(const HttpRequestRow &row, Reader &reader);
+    void concludeRefusedLater();
     void attempt();
     bool mayResend() const;
-    void readEnvelope(HttpResult &result, const QByteArray &body);
+    void readReply(HttpResult &result, const QByteArray &body);
     void failWith(HttpResult &result, int key, const QByteArray &body, const QString &segment);
     void conclude(HttpResult result);
     void retireSession(bool pendingReply);
@@ -82,6 +104,7 @@ private:
     HttpRequestRow m_row{nullptr, nullptr};
     QString m_url;
     QString m_body;
+    QString m_resendBody;
     Reader m_reader;
     QPointer<CHttpSession> m_session;
     QTimer m_timer;

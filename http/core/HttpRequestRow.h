@@ -8,6 +8,8 @@
 #include <QPair>
 #include <QString>
 
+#include <climits>
+
 enum class HttpContentType {
     Form,              // "application/x-www-form-urlencoded"
     FormUtf8,          // "application/x-www-form-urlencoded; charset=UTF-8"
@@ -25,9 +27,12 @@ enum class HttpRequestKind { Read, Write, WriteResent };
 // or re-send while the row allows and fail after that.
 enum class HttpPath { ReadEnvelope, Fail, Resend };
 
+// A status, or a range of statuses from status to last, and where it goes.
 struct HttpStatusRoute {
     int status;
     HttpPath path;
+    int last;
+    bool covers(int value) const { return value >= status && value <= last; }
 };
 
 struct HttpRequestRow
@@ -35,6 +40,8 @@ struct HttpRequestRow
     // Route keys beside the HTTP statuses.
     static constexpr int kNetworkError = 0; // no HTTP status: transfer failed, TLS error or time-out
     static constexpr int kOtherStatus = -1; // any status the row does not name
+    // Server-code key that maps every "code" other than 0 the row does not name before it.
+    static constexpr int kAnyCode = INT_MIN;
 
     HttpRequestRow(const char *requestName, QString (*urlGetter)())
         : name(requestName)
@@ -53,10 +60,13 @@ struct HttpRequestRow
     bool useQueue = false;       // the session's running limits apply
     bool checkCode = true;       // a 200 needs an integer "code"; false: any JSON object succeeds
     bool objectReply = true;     // false (with checkCode false): any JSON value succeeds, arrays included
+    bool readsJson = true;       // false: the status alone decides, the body is not read
     QList<HttpStatusRoute> routes; // overrides of the frame's routes, see HttpRequestFrame
     QString monitorModule;       // business-error record names ("isrv", "Servicenumber")
     QString monitorActivity;
-    QList<QPair<int, QString>> serverErrorCodes; // server "code" -> "pelto-isrv-20001"
+    // Server "code" -> "pelto-isrv-20001", first match wins; kAnyCode matches every
+    // code. Only a code mapped to a text is recorded as a business error.
+    QList<QPair<int, QString>> serverErrorCodes;
 
     HttpRequestRow &withContentType(HttpContentType type) { contentType = type; return *this; }
     HttpRequestRow &withUserAgent() { userAgent = true; return *this; }
@@ -76,7 +86,9 @@ struct HttpRequestRow
         objectReply = false;
         return *this;
     }
-    HttpRequestRow &route(int status, HttpPath path) { routes.append({status, path}); return *this; }
+    HttpRequestRow &withoutJson() { readsJson = false; return *this; }
+    HttpRequestRow &route(int status, HttpPath path) { routes.append({status, path, status}); return *this; }
+    HttpRequestRow &route(int first, int last, HttpPath path) { routes.append({first, path, last}); return *this; }
     HttpRequestRow &monitor(const QString &module, const QString &activity)
     {
         monitorModule = module;

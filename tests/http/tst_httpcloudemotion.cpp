@@ -17,8 +17,8 @@
 #include "http/core/HttpMonitorHooks.h"
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
-#include "tests/http/RequestSignalLog.h"
-#include "tests/http/RequestTestHost.h"
+#include "tests/http/RequestTestBench.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -69,33 +69,25 @@ private slots:
     void readers_pathsStayInFolder();
 
 private:
-    LoopbackHttpServer m_server;
-    std::unique_ptr<RequestTestHost> m_env;
-    QList<BusinessErrorRecord> m_errors;
+    RequestTestBench m_bench;
+    LoopbackHttpServer &m_server = m_bench.server;
 };
 
 void TestHttpCloudEmotion::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     qRegisterMetaType<QList<CloudEmotionData>>("QList<CloudEmotionData>");
-    QVERIFY(m_server.listen());
-    QVERIFY(LoopbackCatalogue::pointAt(m_server.port()));
+    QVERIFY(m_bench.start());
 }
 
 void TestHttpCloudEmotion::init()
 {
-    m_env.reset(new RequestTestHost);
-    m_server.clearRequests();
-    m_server.setDefaultReply(RequestTestHost::reply(200, "{\"code\":0}"));
-    m_errors.clear();
-    HttpMonitorHooks::setBusinessErrorHandler([this](const BusinessErrorRecord &record) { m_errors << record; });
-    CHttpSession::setDefaultTimeout(10000);
+    m_bench.reset();
 }
 
 void TestHttpCloudEmotion::cleanup()
 {
-    HttpMonitorHooks::setBusinessErrorHandler(nullptr);
-    m_env.reset();
+    m_bench.finish();
 }
 
 void TestHttpCloudEmotion::wire_pathAndBody_data()
@@ -194,22 +186,23 @@ void TestHttpCloudEmotion::statusRoads()
     QFETCH(QString, detail);
     if (delayMs)
         CHttpSession::setDefaultTimeout(200);
-    LoopbackReply answer = RequestTestHost::reply(status, "{\"code\":0}", delayMs);
+    LoopbackReply answer = RequestTestBench::reply(status, "{\"code\":0}", delayMs);
+    answer.dropConnection = status == 0;
     m_server.enqueue(kPaths[kind], answer);
     QPointer<HttpCloudEmotion> object = new HttpCloudEmotion;
-    RequestSignalLog log(object);
+    AllSignalsSpy log(object);
     callKind(object, kind);
     QTRY_VERIFY(object.isNull());
     QTest::qWait(delayMs + 50);
     QCOMPARE(log.only(), QString::fromLatin1(kSignals[kind]));
-    const QList<QVariant> args = log.args(kSignals[kind]);
+    const QList<QVariant> args = log.spy(kSignals[kind]).first();
     QCOMPARE(args.at(0).toBool(), false);
     QCOMPARE(args.at(1).toInt(), 0);
-    QCOMPARE(m_errors.size(), 1);
-    QCOMPARE(m_errors.first().serverErrorCode, errorCode);
-    QCOMPARE(m_errors.first().message, detail);
-    QCOMPARE(m_errors.first().module, QStringLiteral("emoji"));
-    QCOMPARE(m_errors.first().activity, QStringLiteral("Emoji"));
+    QCOMPARE(m_bench.businessErrors.size(), 1);
+    QCOMPARE(m_bench.businessErrors.first().serverErrorCode, errorCode);
+    QCOMPARE(m_bench.businessErrors.first().message, detail);
+    QCOMPARE(m_bench.businessErrors.first().module, QStringLiteral("emoji"));
+    QCOMPARE(m_bench.businessErrors.first().activity, QStringLiteral("Emoji"));
     // Qt itself may repeat a request whose connection was dropped; the class never does.
     if (status != 0)
         QCOMPARE(m_server.requests().size(), 1);
@@ -217,15 +210,15 @@ void TestHttpCloudEmotion::statusRoads()
 
 void TestHttpCloudEmotion::notJson_failsWithReaderCode()
 {
-    m_server.enqueue(kPaths[3], RequestTestHost::reply(200, "<html>"));
+    m_server.enqueue(kPaths[3], RequestTestBench::reply(200, "<html>"));
     QPointer<HttpCloudEmotion> object = new HttpCloudEmotion;
-    RequestSignalLog log(object);
+    AllSignalsSpy log(object);
     object->removeCloudEmotion({"a"});
     QTRY_VERIFY(object.isNull());
     QCOMPARE(log.only(), QStringLiteral("signal_moveCloudEmotionFinished"));
-    QCOMPARE(m_errors.size(), 1);
-    QCOMPARE(m_errors.first().serverErrorCode, QStringLiteral("pelto-emoji-20005"));
-    QVERIFY(m_env->log().waitFor(LogLine::Info, "HttpCloudEmotion::resolveRemoveCloudEmotionResultJson Error,json解析失败,"));
+    QCOMPARE(m_bench.businessErrors.size(), 1);
+    QCOMPARE(m_bench.businessErrors.first().serverErrorCode, QStringLiteral("pelto-emoji-20005"));
+    QVERIFY(m_bench.log()->waitFor(LogLine::Info, "HttpCloudEmotion::resolveRemoveCloudEmotionResultJson Error,json解析失败,"));
 }
 
 void TestHttpCloudEmotion::readers_data()

@@ -14,8 +14,8 @@
 #include "http/core/CPassportLoginServer.h"
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
-#include "tests/http/RequestSignalLog.h"
-#include "tests/http/RequestTestHost.h"
+#include "tests/http/RequestTestBench.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -57,8 +57,8 @@ private slots:
     void deletes_emitNothingAndLogFailures();
 
 private:
-    LoopbackHttpServer m_server;
-    std::unique_ptr<RequestTestHost> m_env;
+    RequestTestBench m_bench;
+    LoopbackHttpServer &m_server = m_bench.server;
 };
 
 void TestHttpHistoryMsg::initTestCase()
@@ -66,21 +66,17 @@ void TestHttpHistoryMsg::initTestCase()
     qRegisterMetaType<QList<ServerMessageData>>("QList<ServerMessageData>");
     qRegisterMetaType<MessageData>("MessageData");
     qRegisterMetaType<QMap<QString, bool>>("QMap<QString,bool>");
-    QVERIFY(m_server.listen());
-    QVERIFY(LoopbackCatalogue::pointAt(m_server.port()));
+    QVERIFY(m_bench.start());
 }
 
 void TestHttpHistoryMsg::init()
 {
-    m_env.reset(new RequestTestHost);
-    m_server.clearRequests();
-    m_server.setDefaultReply(RequestTestHost::reply(200, "{\"code\":0}"));
-    CHttpSession::setDefaultTimeout(10000);
+    m_bench.reset();
 }
 
 void TestHttpHistoryMsg::cleanup()
 {
-    m_env.reset();
+    m_bench.finish();
 }
 
 void TestHttpHistoryMsg::wire_pathAndBody_data()
@@ -107,7 +103,7 @@ void TestHttpHistoryMsg::wire_pathAndBody()
     QFETCH(QString, path);
     QFETCH(QByteArray, body);
     if (request == "history")
-        m_server.enqueue(kSearch, RequestTestHost::reply(200, "[]"));
+        m_server.enqueue(kSearch, RequestTestBench::reply(200, "[]"));
     QPointer<HttpHistoryMsg> object = new HttpHistoryMsg(nullptr, nullptr);
     if (request == "history")
         object->getServerMessage("s@1", SeqRangeList{SeqRange(5, 9), SeqRange(12, 12)}, "chat");
@@ -149,16 +145,17 @@ void TestHttpHistoryMsg::history_sendsAtMostThreeTimes()
     QFETCH(int, posts);
     QFETCH(bool, succeeded);
     for (int status : statuses) {
-        LoopbackReply answer = RequestTestHost::reply(status, status == 200 ? "[{\"sid\":\"s1\",\"seq\":5}]" : "");
+        LoopbackReply answer = RequestTestBench::reply(status, status == 200 ? "[{\"sid\":\"s1\",\"seq\":5}]" : "");
+        answer.dropConnection = status == 0;
             m_server.enqueue(kSearch, answer);
     }
     QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
-    RequestSignalLog log(object);
+    AllSignalsSpy log(object);
     object->getServerMessage("s1", SeqRangeList{SeqRange(5, 5)}, "from");
     QTRY_VERIFY(object.isNull());
     QTest::qWait(50);
     QCOMPARE(log.only(), QStringLiteral("signal_getServerMessageFinished"));
-    const QList<QVariant> args = log.args("signal_getServerMessageFinished");
+    const QList<QVariant> args = log.spy("signal_getServerMessageFinished").first();
     QCOMPARE(args.at(0).toBool(), succeeded);
     QCOMPARE(args.at(1).toString(), QStringLiteral("s1"));
     QCOMPARE(args.at(2).toString(), QStringLiteral("from"));
@@ -192,13 +189,13 @@ void TestHttpHistoryMsg::history_bodies()
     QFETCH(QByteArray, body);
     QFETCH(bool, succeeded);
     QFETCH(QStringList, messageIds);
-    m_server.enqueue(kSearch, RequestTestHost::reply(200, body));
+    m_server.enqueue(kSearch, RequestTestBench::reply(200, body));
     QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
-    RequestSignalLog log(object);
+    AllSignalsSpy log(object);
     object->getServerMessage("s1", SeqRangeList{SeqRange(1, 9)}, "from");
     QTRY_VERIFY(object.isNull());
     QCOMPARE(log.only(), QStringLiteral("signal_getServerMessageFinished"));
-    const QList<QVariant> args = log.args("signal_getServerMessageFinished");
+    const QList<QVariant> args = log.spy("signal_getServerMessageFinished").first();
     QCOMPARE(args.at(0).toBool(), succeeded);
     QStringList seen;
     for (const ServerMessageData &data : args.at(3).value<QList<ServerMessageData>>())
@@ -206,7 +203,7 @@ void TestHttpHistoryMsg::history_bodies()
     QCOMPARE(seen, messageIds);
     QCOMPARE(m_server.requests().size(), 1);
     if (!succeeded)
-        QVERIFY(m_env->log().waitFor(LogLine::Info, "getServerMessage Error,json解析失败,"));
+        QVERIFY(m_bench.log()->waitFor(LogLine::Info, "getServerMessage Error,json解析失败,"));
 }
 
 void TestHttpHistoryMsg::singleCheck_data()
@@ -223,18 +220,19 @@ void TestHttpHistoryMsg::singleCheck()
 {
     QFETCH(int, status);
     QFETCH(bool, markFailed);
-    LoopbackReply answer = RequestTestHost::reply(status, "");
+    LoopbackReply answer = RequestTestBench::reply(status, "");
+    answer.dropConnection = status == 0;
     m_server.enqueue(kCheck, answer);
     QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
-    RequestSignalLog log(object);
+    AllSignalsSpy log(object);
     object->getNotReceiptMessageSendResult(message("m1"));
     QTRY_VERIFY(object.isNull());
     QCOMPARE(log.only(), QStringLiteral("signal_getNotReceiptMessageSendResultFinished"));
-    const QList<QVariant> args = log.args("signal_getNotReceiptMessageSendResultFinished");
+    const QList<QVariant> args = log.spy("signal_getNotReceiptMessageSendResultFinished").first();
     QCOMPARE(args.at(0).toBool(), markFailed);
     QCOMPARE(args.at(1).value<MessageData>().messageId, QStringLiteral("m1"));
     if (markFailed)
-        QVERIFY(m_env->log().waitFor(LogLine::Info, "slot_getNotReceiptMessageSendResultFinished ERROR"));
+        QVERIFY(m_bench.log()->waitFor(LogLine::Info, "slot_getNotReceiptMessageSendResultFinished ERROR"));
 }
 
 void TestHttpHistoryMsg::listCheck_data()
@@ -267,13 +265,13 @@ void TestHttpHistoryMsg::listCheck()
     QFETCH(bool, succeeded);
     QFETCH(QString, map);
     QFETCH(QString, logText);
-    m_server.enqueue(kCheckList, RequestTestHost::reply(status, body));
+    m_server.enqueue(kCheckList, RequestTestBench::reply(status, body));
     QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
-    RequestSignalLog log(object);
+    AllSignalsSpy log(object);
     object->getNotReceiptMsgListSendResult("s9", {"a", "b"});
     QTRY_VERIFY(object.isNull());
     QCOMPARE(log.only(), QStringLiteral("signal_getNotReceiptMsgListSendResultFinished"));
-    const QList<QVariant> args = log.args("signal_getNotReceiptMsgListSendResultFinished");
+    const QList<QVariant> args = log.spy("signal_getNotReceiptMsgListSendResultFinished").first();
     QCOMPARE(args.at(0).toBool(), succeeded);
     QCOMPARE(args.at(1).toString(), QStringLiteral("s9"));
     QStringList pairs;
@@ -282,7 +280,7 @@ void TestHttpHistoryMsg::listCheck()
         pairs << it.key() + "=" + (it.value() ? "1" : "0");
     QCOMPARE(pairs.join(','), map);
     if (!logText.isEmpty())
-        QVERIFY2(m_env->log().waitFor(LogLine::Info, logText), qPrintable(m_env->log().texts().join('\n')));
+        QVERIFY2(m_bench.log()->waitFor(LogLine::Info, logText), qPrintable(m_bench.log()->texts().join('\n')));
 }
 
 void TestHttpHistoryMsg::deletes_emitNothingAndLogFailures_data()
@@ -298,9 +296,9 @@ void TestHttpHistoryMsg::deletes_emitNothingAndLogFailures()
 {
     QFETCH(int, status);
     QFETCH(bool, logged);
-    m_server.enqueue(kDelete, RequestTestHost::reply(status, ""));
+    m_server.enqueue(kDelete, RequestTestBench::reply(status, ""));
     QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
-    RequestSignalLog log(object);
+    AllSignalsSpy log(object);
     object->deleteMessageBySequence("s1", "1", "2");
     QTRY_VERIFY(object.isNull());
     QCOMPARE(log.total(), 0);
@@ -308,9 +306,9 @@ void TestHttpHistoryMsg::deletes_emitNothingAndLogFailures()
     const QString line = QString::fromUtf8("slot_deleteMessageBySequencFinished ERROR,根据sequence删除历史消息失败，http返回码为")
         + QString::number(status);
     if (logged)
-        QVERIFY2(m_env->log().waitFor(LogLine::Info, line), qPrintable(m_env->log().texts().join('\n')));
+        QVERIFY2(m_bench.log()->waitFor(LogLine::Info, line), qPrintable(m_bench.log()->texts().join('\n')));
     else
-        QVERIFY(!m_env->log().contains(LogLine::Info, "slot_deleteMessageBySequencFinished"));
+        QVERIFY(!m_bench.log()->contains(LogLine::Info, "slot_deleteMessageBySequencFinished"));
 }
 
 FRIENDMGR_TEST_MAIN(TestHttpHistoryMsg)

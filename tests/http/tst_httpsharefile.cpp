@@ -16,8 +16,8 @@
 #include "http/core/CPassportLoginServer.h"
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
-#include "tests/http/RequestSignalLog.h"
-#include "tests/http/RequestTestHost.h"
+#include "tests/http/RequestTestBench.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -75,15 +75,14 @@ private slots:
     void listReader();
 
 private:
-    LoopbackHttpServer m_server;
-    std::unique_ptr<RequestTestHost> m_env;
+    RequestTestBench m_bench;
+    LoopbackHttpServer &m_server = m_bench.server;
 };
 
 void TestHttpShareFile::initTestCase()
 {
     qRegisterMetaType<ShareFileMap>("ShareFileMap");
-    QVERIFY(m_server.listen());
-    QVERIFY(LoopbackCatalogue::pointAt(m_server.port()));
+    QVERIFY(m_bench.start());
 }
 
 void TestHttpShareFile::cleanupTestCase()
@@ -102,15 +101,12 @@ void TestHttpShareFile::init()
     settings->setValue("sharefiledown/theurl", base + kDownPath);
     settings->setValue("sharefileup/theurl", base + kUpPath);
     settings->setValue("sharefiledele/theurl", base + kDelePath);
-    m_env.reset(new RequestTestHost);
-    m_server.clearRequests();
-    m_server.setDefaultReply(RequestTestHost::reply(200, "{\"code\":0}"));
-    CHttpSession::setDefaultTimeout(10000);
+    m_bench.reset();
 }
 
 void TestHttpShareFile::cleanup()
 {
-    m_env.reset();
+    m_bench.finish();
 }
 
 void TestHttpShareFile::wire_pathAndBody_data()
@@ -186,10 +182,11 @@ void TestHttpShareFile::statusRoads()
     QFETCH(QByteArray, body);
     QFETCH(QString, signal);
     QFETCH(QString, logText);
-    LoopbackReply answer = RequestTestHost::reply(status, body);
+    LoopbackReply answer = RequestTestBench::reply(status, body);
+    answer.dropConnection = status == 0;
     m_server.enqueue(pathOf(request), answer);
     QPointer<HttpShareFile> object = call(request);
-    RequestSignalLog log(object);
+    AllSignalsSpy log(object);
     QTRY_VERIFY(object.isNull());
     QTest::qWait(20);
     QCOMPARE(log.only(), signal);
@@ -197,7 +194,7 @@ void TestHttpShareFile::statusRoads()
     if (status != 0)
         QCOMPARE(m_server.requests().size(), 1);
     if (!logText.isEmpty())
-        QVERIFY2(m_env->log().waitFor(0, logText), qPrintable(m_env->log().texts().join('\n')));
+        QVERIFY2(m_bench.log()->waitFor(0, logText), qPrintable(m_bench.log()->texts().join('\n')));
 }
 
 void TestHttpShareFile::successSignals_data()
@@ -227,13 +224,13 @@ void TestHttpShareFile::successSignals()
     QFETCH(QByteArray, body);
     QFETCH(QString, signal);
     QFETCH(QStringList, texts);
-    m_server.enqueue(pathOf(request), RequestTestHost::reply(200, body));
+    m_server.enqueue(pathOf(request), RequestTestBench::reply(200, body));
     QPointer<HttpShareFile> object = call(request);
-    RequestSignalLog log(object);
+    AllSignalsSpy log(object);
     QTRY_VERIFY(object.isNull());
     QCOMPARE(log.only(), signal);
     QStringList seen;
-    for (const QVariant &value : log.args(signal))
+    for (const QVariant &value : log.spy(qPrintable(signal)).first())
         seen << value.toString();
     QCOMPARE(seen, texts);
 }
@@ -242,19 +239,19 @@ void TestHttpShareFile::missingAddress_failsWithoutSending()
 {
     AllUrlSettings::instance()->settings()->remove("sharefiledele");
     QPointer<HttpShareFile> object = call("delete");
-    RequestSignalLog log(object);
+    AllSignalsSpy log(object);
     QTRY_VERIFY(object.isNull());
     QCOMPARE(log.only(), QStringLiteral("signal_deleteFailed"));
     QVERIFY(m_server.requests().isEmpty());
-    QVERIFY(m_env->log().waitFor(LogLine::Error, "no usable address for sharefiledele/theurl"));
+    QVERIFY(m_bench.log()->waitFor(LogLine::Error, "no usable address for sharefiledele/theurl"));
 }
 
 void TestHttpShareFile::timeout_oneFailure()
 {
     CHttpSession::setDefaultTimeout(200);
-    m_server.enqueue(kDownPath, RequestTestHost::reply(200, "{\"code\":0}", 800));
+    m_server.enqueue(kDownPath, RequestTestBench::reply(200, "{\"code\":0}", 800));
     QPointer<HttpShareFile> object = call("page");
-    RequestSignalLog log(object);
+    AllSignalsSpy log(object);
     QTRY_VERIFY(object.isNull());
     QTest::qWait(900);
     QCOMPARE(log.only(), QStringLiteral("signal_downPagefileInfosFailed"));

@@ -88,6 +88,7 @@ private slots:
     void redirect_backToSameUrlResendsStoredRequest();
     void redirect_toOtherHostGoesToOwner();
     void redirect_loopStopsAfterCap();
+    void redirect_withoutLocationGoesToOwner();
     void fileDownload_doesNotFollowIntoStorage();
     void queue_pastLimitWaitsAndRunsInOrder();
     void queue_getNeverWaits();
@@ -372,6 +373,21 @@ void TestCHttpSession::redirect_loopStopsAfterCap()
     QCOMPARE(sink.statuses.first(), 302);
     QCOMPARE(m_server.requests().size(), 1 + CHttpSession::kMaxRedirects);
     QVERIFY(m_log->waitFor(4, "HttpSession::replyFinished redirect limit reached"));
+}
+
+void TestCHttpSession::redirect_withoutLocationGoesToOwner()
+{
+    LoopbackReply found;
+    found.status = 302;
+    m_server.enqueue("/center/found.do", found);
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    session.post(request("/center/found.do"), "a=1");
+    QTRY_COMPARE(sink.count(), 1);
+    QCOMPARE(sink.statuses.first(), 302);
+    QTest::qWait(50);
+    QCOMPARE(m_server.requests().size(), 1);
 }
 
 void TestCHttpSession::fileDownload_doesNotFollowIntoStorage()

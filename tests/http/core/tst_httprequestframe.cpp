@@ -27,7 +27,18 @@ namespace {
 class ProbeRequest : public HttpRequestFrame
 {
 public:
+    using HttpRequestFrame::refuse;
     using HttpRequestFrame::send;
+    using HttpRequestFrame::setResendForm;
+
+    QList<int> *timedOutAttempts = nullptr; // outlives the object
+
+protected:
+    void attemptTimedOut(int attempt) override
+    {
+        if (timedOutAttempts)
+            *timedOutAttempts << attempt;
+    }
 };
 
 // Every result the readers were given, kept beyond the request objects.
@@ -92,6 +103,13 @@ private slots:
     void refused_withoutUrlComesAfterTheCall();
     void secondSend_isRefused();
     void monitorHooks_getRedactedData();
+    void routeRange_coversItsStatuses();
+    void businessErrors_onlyForMappedCodes_data();
+    void businessErrors_onlyForMappedCodes();
+    void withoutJson_statusAloneDecides();
+    void refuse_sendsNothingAndResultComesAfterTheCall();
+    void resendForm_goesWithEveryResend();
+    void timeoutHook_seesEveryAttempt();
     void logLines_carryNoSecrets();
 
 private:
@@ -418,6 +436,107 @@ void TestHttpRequestFrame::monitorHooks_getRedactedData()
     QCOMPARE(errors.first().code, 7);
     QCOMPARE(errors.first().message, QStringLiteral("not allowed"));
     QCOMPARE(errors.first().interfaceUrl, g_baseUrl + "/center/probe/run.do");
+}
+
+void TestHttpRequestFrame::routeRange_coversItsStatuses()
+{
+    const HttpRequestRow row = probeRow().route(201, 300, HttpPath::ReadEnvelope).route(302, HttpPath::Resend);
+    QCOMPARE(HttpRequestFrame::routeFor(row, 201), HttpPath::ReadEnvelope);
+    QCOMPARE(HttpRequestFrame::routeFor(row, 300), HttpPath::ReadEnvelope);
+    QCOMPARE(HttpRequestFrame::routeFor(row, 301), HttpPath::Fail);
+    QCOMPARE(HttpRequestFrame::routeFor(row, HttpRequestRow::kNetworkError), HttpPath::Resend);
+    QCOMPARE(HttpRequestFrame::routeFor(row, 302), HttpPath::Resend);
+    QCOMPARE(HttpRequestFrame::routeFor(row, 200), HttpPath::ReadEnvelope);
+}
+
+void TestHttpRequestFrame::businessErrors_onlyForMappedCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("serverErrorCode");
+    QTest::newRow("mapped code") << 7 << "pelto-probe-20007";
+    QTest::newRow("code left out before the wildcard") << 4 << QString();
+    QTest::newRow("any other code") << 9 << "pelto-probe-20001";
+}
+
+void TestHttpRequestFrame::businessErrors_onlyForMappedCodes()
+{
+    QFETCH(int, code);
+    QFETCH(QString, serverErrorCode);
+    QList<BusinessErrorRecord> errors;
+    HttpMonitorHooks::setBusinessErrorHandler([&](const BusinessErrorRecord &r) { errors << r; });
+    for (const bool withWildcard : {false, true}) {
+        errors.clear();
+        m_server.enqueue("/center/probe/run.do", reply(200, "{\"code\":" + QByteArray::number(code) + "}"));
+        HttpRequestRow row = probeRow().serverErrorCode(7, "pelto-probe-20007").serverErrorCode(4, QString());
+        if (withWildcard)
+            row.serverErrorCode(HttpRequestRow::kAnyCode, "pelto-probe-20001");
+        Results results;
+        sendProbe(row, HttpForm(), results);
+        QTRY_COMPARE(results.list.size(), 1);
+        QCOMPARE(results.list.first().outcome, HttpResult::ServerError);
+        QCOMPARE(results.list.first().code, code);
+        const QString expected = withWildcard || code == 7 ? serverErrorCode : QString();
+        QCOMPARE(results.list.first().serverErrorCode, expected);
+        QCOMPARE(errors.size(), expected.isEmpty() ? 0 : 1);
+        if (!expected.isEmpty())
+            QCOMPARE(errors.first().serverErrorCode, expected);
+    }
+}
+
+void TestHttpRequestFrame::withoutJson_statusAloneDecides()
+{
+    m_server.enqueue("/center/probe/run.do", reply(200, "<html>not json</html>"));
+    Results results;
+    sendProbe(probeRow().withoutJson(), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::Success);
+    m_server.enqueue("/center/probe/run.do", reply(500, "{\"code\":0}"));
+    sendProbe(probeRow().withoutJson(), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 2);
+    QCOMPARE(results.list.last().outcome, HttpResult::HttpError);
+}
+
+void TestHttpRequestFrame::refuse_sendsNothingAndResultComesAfterTheCall()
+{
+    Results results;
+    QPointer<ProbeRequest> probe = new ProbeRequest;
+    probe->refuse(probeRow(), results.reader(), QStringLiteral("bad argument"));
+    QCOMPARE(results.list.size(), 0);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::Refused);
+    QTRY_VERIFY(probe.isNull());
+    QVERIFY(m_server.requests().isEmpty());
+    QVERIFY(m_log->waitFor(5, "ProbeRequest::run() ERROR: bad argument; nothing is sent"));
+}
+
+void TestHttpRequestFrame::resendForm_goesWithEveryResend()
+{
+    m_server.enqueue("/center/probe/run.do", reply(503, "busy"));
+    Results results;
+    auto *probe = new ProbeRequest;
+    probe->setResendForm(HttpForm{{"version", "0"}});
+    probe->send(probeRow().resentOnTimeout(2).route(503, HttpPath::Resend), HttpForm{{"version", "5"}}, results.reader());
+    QTRY_COMPARE(results.list.size(), 1);
+    const QList<LoopbackRequest> seen = m_server.requests();
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen.at(0).body, QByteArray("version=5"));
+    QCOMPARE(seen.at(1).body, QByteArray("version=0"));
+    QCOMPARE(seen.at(2).body, QByteArray("version=0"));
+}
+
+void TestHttpRequestFrame::timeoutHook_seesEveryAttempt()
+{
+    CHttpSession::setDefaultTimeout(150);
+    m_server.enqueue("/center/probe/run.do", reply(200, "{\"code\":0}", 500));
+    Results results;
+    QList<int> attempts;
+    QPointer<ProbeRequest> probe = new ProbeRequest;
+    probe->timedOutAttempts = &attempts;
+    probe->send(probeRow().resentOnTimeout(2), HttpForm(), results.reader());
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::TimedOut);
+    QCOMPARE(attempts, QList<int>({1, 2, 3}));
+    QTRY_VERIFY(probe.isNull());
 }
 
 void TestHttpRequestFrame::logLines_carryNoSecrets()

@@ -1,0 +1,290 @@
+// The roster requests of HttpContactFun: the group list, the four group-shaped
+// operations of both contact kinds, and adding, removing and renaming friends.
+
+#include "http/HttpContactFun.h"
+
+#include <json/json.h>
+
+#include "common/LogRedaction.h"
+#include "common/SafeJson.h"
+#include "env/LogLine.h"
+#include "env/ServerUrls.h"
+#include "http/core/HttpForm.h"
+
+namespace {
+
+constexpr int kTimeoutResends = 3;
+
+QString renameRosterGroupUrl()
+{
+    return ServerUrls::getUrlRosterRenameRosterGroup(QString());
+}
+
+QString removeRosterGroupUrl()
+{
+    return ServerUrls::getUrlRosterRemoveRosterGroup(QString());
+}
+
+QString removeRosterItemUrl()
+{
+    return ServerUrls::getUrlRosterRemoveRosterItem(QString());
+}
+
+HttpRequestRow contactRow(const char *name, QString (*url)())
+{
+    return HttpRequestRow(name, url).withContentType(HttpContentType::FormUtf8).withUserAgent();
+}
+
+// The group-shaped requests record business errors under these names.
+HttpRequestRow groupRow(const char *name, QString (*url)())
+{
+    return contactRow(name, url).monitor(QStringLiteral("friend"), QStringLiteral("Personalfriend"));
+}
+
+const QString kCode3 = QStringLiteral("pelto-friend-20011");
+const QString kCode8 = QStringLiteral("pelto-friend-20012");
+const QString kCode5 = QStringLiteral("pelto-friend-20013");
+const QString kCode9 = QStringLiteral("pelto-friend-20014");
+const QString kCode10 = QStringLiteral("pelto-friend-20015");
+
+// Any failed status is re-sent (version 0) while the count allows, except an
+// expired login, which a re-send cannot mend.
+const HttpRequestRow kGetGroupListRow = HttpRequestRow("HttpContactFun::getGroupList", &ServerUrls::getUrlRosterGetRoster)
+                                            .withUserAgent()
+                                            .resentOnTimeout(kTimeoutResends)
+                                            .route(480, HttpPath::Fail)
+                                            .route(HttpRequestRow::kOtherStatus, HttpPath::Resend);
+
+HttpRequestRow createGroupRow(const char *name, QString (*url)())
+{
+    return groupRow(name, url).changesState().serverErrorCode(3, kCode3).serverErrorCode(8, kCode8);
+}
+const HttpRequestRow kCreateRosterGroupRow =
+    createGroupRow("HttpContactFun::createGroup", &ServerUrls::getUrlRosterCreateRosterGroup);
+const HttpRequestRow kCreateFriendGroupRow =
+    createGroupRow("HttpContactFun::createGroup", &ServerUrls::getUrlFriendCreateFriendGroup);
+
+HttpRequestRow renameGroupRow(const char *name, QString (*url)())
+{
+    return groupRow(name, url).changesState().serverErrorCode(3, kCode3).serverErrorCode(8, kCode8).serverErrorCode(
+        5, kCode5);
+}
+const HttpRequestRow kRenameRosterGroupRow = renameGroupRow("HttpContactFun::changeGroupName", &renameRosterGroupUrl);
+const HttpRequestRow kRenameFriendGroupRow =
+    renameGroupRow("HttpContactFun::changeGroupName", &ServerUrls::getUrlFriendRenameFriendGroup);
+
+HttpRequestRow deleteGroupRow(const char *name, QString (*url)())
+{
+    return groupRow(name, url)
+        .changesState(true)
+        .resentOnTimeout(kTimeoutResends)
+        .serverErrorCode(3, kCode3)
+        .serverErrorCode(10, kCode10)
+        .serverErrorCode(5, kCode5);
+}
+const HttpRequestRow kDeleteRosterGroupRow = deleteGroupRow("HttpContactFun::deleteGroup", &removeRosterGroupUrl);
+const HttpRequestRow kDeleteFriendGroupRow =
+    deleteGroupRow("HttpContactFun::deleteGroup", &ServerUrls::getUrlFriendRemoveFriendGroup);
+
+HttpRequestRow moveFriendRow(const char *name, QString (*url)())
+{
+    return groupRow(name, url)
+        .changesState(true)
+        .resentOnTimeout(kTimeoutResends)
+        .serverErrorCode(3, kCode3)
+        .serverErrorCode(9, kCode9)
+        .serverErrorCode(5, kCode5);
+}
+const HttpRequestRow kMoveRosterItemRow = moveFriendRow("HttpContactFun::moveFriend", &ServerUrls::getUrlRosterMoveRosterItem);
+const HttpRequestRow kMoveFriendItemRow = moveFriendRow("HttpContactFun::moveFriend", &ServerUrls::getUrlFriendMoveFriendItem);
+
+// Adding is not re-sent: a first attempt that reached the server would add twice.
+const HttpRequestRow kAddFriendRow =
+    contactRow("HttpContactFun::addFriend", &ServerUrls::getUrlRosterCreateRosterItem).changesState();
+const HttpRequestRow kBatchAddFriendRow =
+    contactRow("HttpContactFun::batchAddFriend", &ServerUrls::getUrlRosterBatchCreateRosterItem).changesState();
+const HttpRequestRow kDeleteFriendRow = contactRow("HttpContactFun::deleteFriend", &removeRosterItemUrl)
+                                            .changesState(true)
+                                            .resentOnTimeout(kTimeoutResends);
+const HttpRequestRow kChangeRemarkRow =
+    contactRow("HttpContactFun::changeRemark", &ServerUrls::getUrlRosterUpdateRosterItem)
+        .changesState(true)
+        .resentOnTimeout(kTimeoutResends);
+
+// The server answered (refused, or with what cannot be read), as opposed to no
+// answer or a failed status.
+bool answered(const HttpResult &result)
+{
+    return result.outcome == HttpResult::ServerError || result.outcome == HttpResult::BadReply;
+}
+
+} // namespace
+
+void HttpContactFun::getGroupList(int nVersion)
+{
+    m_funType = FunGetGroupList;
+    setResendForm(HttpForm().add(QStringLiteral("version"), 0));
+    send(kGetGroupListRow, HttpForm().add(QStringLiteral("version"), nVersion), [this](const HttpResult &result) {
+        if (result.succeeded()) {
+            GroupInfoList groups;
+            int version = 0;
+            if (readGroupList(result.data(), true, groups, version)) {
+                emit signal_GroupList(groups, version);
+                return;
+            }
+            LOG_ERROR << "HttpContactFun::getGroupList() the roster in the reply cannot be read";
+        } else if (result.outcome == HttpResult::ServerError) {
+            LOG_ERROR << "getGroupList error,result="
+                      << LogRedaction::replyExcerpt(QByteArray::fromStdString(SafeJson::writeCompactUtf8(result.root)));
+        } else if (result.outcome != HttpResult::BadReply) {
+            LOG_ERROR << "getGroupList() http faild,statusCode=" << result.status;
+        }
+        emit signal_getGroupFail(failureStatus(result));
+    });
+}
+
+void HttpContactFun::createGroup(QString strGroupName, bool bInnerGroup)
+{
+    m_funType = FunCreateGroup;
+    send(bInnerGroup ? kCreateRosterGroupRow : kCreateFriendGroupRow, HttpForm{{QStringLiteral("groupName"), strGroupName}},
+         [this, strGroupName, bInnerGroup](const HttpResult &result) {
+             QString groupId;
+             if (result.succeeded() && readText(result.data(), "groupId", groupId))
+                 emit signal_groupCreated(true, strGroupName, groupId, bInnerGroup, result.status);
+             else if (answered(result) || result.succeeded())
+                 emit signal_groupCreated(false, strGroupName, QString(), bInnerGroup, result.status);
+             else
+                 emit signal_groupCreated(false, QString(), QString(), bInnerGroup, failureStatus(result));
+         });
+}
+
+void HttpContactFun::changeGroupName(const QString &strGroupId, const QString &strNewName, bool bInnerGroup)
+{
+    m_funType = FunChangeGroupName;
+    const HttpForm form{{QStringLiteral("groupId"), strGroupId}, {QStringLiteral("newGroupName"), strNewName}};
+    send(bInnerGroup ? kRenameRosterGroupRow : kRenameFriendGroupRow, form,
+         [this, strGroupId, strNewName, bInnerGroup](const HttpResult &result) {
+             if (result.outcome == HttpResult::TimedOut)
+                 emit signal_groupNameChanged(false, QString(), QString(), bInnerGroup, 0);
+             else
+                 emit signal_groupNameChanged(result.succeeded(), strGroupId, strNewName, bInnerGroup,
+                                              failureStatus(result));
+         });
+}
+
+void HttpContactFun::deleteGroup(const QString &strGroupId, bool bInnerGroup)
+{
+    m_funType = FunDeleteGroup;
+    send(bInnerGroup ? kDeleteRosterGroupRow : kDeleteFriendGroupRow, HttpForm{{QStringLiteral("groupId"), strGroupId}},
+         [this, strGroupId, bInnerGroup](const HttpResult &result) {
+             if (result.succeeded() || answered(result))
+                 emit signal_groupDeleted(result.succeeded(), strGroupId, bInnerGroup, result.status);
+             else
+                 emit signal_groupDeleted(false, QString(), bInnerGroup, failureStatus(result));
+         });
+}
+
+void HttpContactFun::addFriend(QString strFriendUid, QString strRemarkName, QString strGroupId, QString strGroupName)
+{
+    m_funType = FunAddFriend;
+    const HttpForm form{{QStringLiteral("groupId"), strGroupId},
+                        {QStringLiteral("groupName"), strGroupName},
+                        {QStringLiteral("userIdToAdd"), strFriendUid},
+                        {QStringLiteral("nickNameToAdd"), strRemarkName},
+                        {QStringLiteral("opResource"), QStringLiteral("pc")}};
+    send(kAddFriendRow, form, [=](const HttpResult &result) {
+        QString groupId = strGroupId;
+        QString replyGroupId;
+        if (result.succeeded() && readText(result.data(), "groupId", replyGroupId)) {
+            if (groupId.isEmpty() && !replyGroupId.isEmpty())
+                groupId = replyGroupId;
+            emit signal_friendAdded(strFriendUid, strRemarkName, groupId, strGroupName, true);
+            return;
+        }
+        emit signal_addFriendFail(strFriendUid, strRemarkName, strGroupId, strGroupName, failureStatus(result));
+    });
+}
+
+QString HttpContactFun::joinBatchIds(const QStringList &listUserId)
+{
+    QString joined;
+    for (const QString &id : listUserId) {
+        if (id.isEmpty())
+            continue;
+        if (!joined.isEmpty())
+            joined += QLatin1Char('_');
+        joined += id;
+    }
+    return joined;
+}
+
+void HttpContactFun::batchAddFriend(QStringList listUserId, QString strGroupId, QString strGroupName)
+{
+    auto reader = [=](const HttpResult &result) {
+        QString groupId = strGroupId;
+        QString replyGroupId;
+        if (result.succeeded() && readText(result.data(), "groupId", replyGroupId)) {
+            if (groupId.isEmpty() && !replyGroupId.isEmpty())
+                groupId = replyGroupId;
+            emit signal_friendBatchAdded(listUserId, groupId, strGroupName);
+            return;
+        }
+        emit signal_batchAddFriendFail(listUserId, strGroupId, strGroupName, failureStatus(result));
+    };
+    const QString joined = joinBatchIds(listUserId);
+    if (joined.isEmpty()) {
+        refuse(kBatchAddFriendRow, reader, QStringLiteral("no user id to add"));
+        return;
+    }
+    for (const QString &id : listUserId) {
+        if (id.contains(QLatin1Char('_'))) {
+            refuse(kBatchAddFriendRow, reader, QStringLiteral("a user id holds the separator \"_\""));
+            return;
+        }
+    }
+    m_funType = FunBatchAddFriend;
+    const HttpForm form{{QStringLiteral("groupId"), strGroupId},
+                        {QStringLiteral("groupName"), strGroupName},
+                        {QStringLiteral("userIdToAdd"), joined},
+                        {QStringLiteral("opResource"), QStringLiteral("pc")}};
+    send(kBatchAddFriendRow, form, reader);
+}
+
+void HttpContactFun::deleteFriend(QString strFriendUid)
+{
+    m_funType = FunDeleteFriend;
+    send(kDeleteFriendRow, HttpForm{{QStringLiteral("userIdToDel"), strFriendUid}},
+         [this, strFriendUid](const HttpResult &result) {
+             if (result.succeeded())
+                 emit signal_friendDeleted(strFriendUid);
+             else
+                 emit signal_delFriendFail(strFriendUid, failureStatus(result));
+         });
+}
+
+void HttpContactFun::moveFriend(QString strFriendUid, QString strOldGroupId, QString strNewGroupId, bool bInnerGroup)
+{
+    m_funType = FunMoveFriend;
+    const HttpForm form{{QStringLiteral("userIdsToMove"), strFriendUid},
+                        {QStringLiteral("oldGroupId"), strOldGroupId},
+                        {QStringLiteral("newGroupId"), strNewGroupId}};
+    send(bInnerGroup ? kMoveRosterItemRow : kMoveFriendItemRow, form, [=](const HttpResult &result) {
+        if (result.succeeded() || answered(result))
+            emit signal_friendMoved(result.succeeded(), strFriendUid, strOldGroupId, strNewGroupId, bInnerGroup,
+                                    result.status);
+        else
+            emit signal_friendMoved(false, strFriendUid, QString(), QString(), bInnerGroup, failureStatus(result));
+    });
+}
+
+void HttpContactFun::changeRemark(QString strFriendId, QString strRemarkName, QString strUserId)
+{
+    m_funType = FunChangeRemark;
+    const HttpForm form{{QStringLiteral("userIdToEdit"), strUserId}, {QStringLiteral("newNickName"), strRemarkName}};
+    send(kChangeRemarkRow, form, [this, strFriendId, strRemarkName](const HttpResult &result) {
+        if (result.succeeded())
+            emit signal_remarkNameChanged(strFriendId, strRemarkName);
+        else
+            emit signal_changeRemarkNameFail(strFriendId, strRemarkName, failureStatus(result));
+    });
+}

@@ -1,0 +1,671 @@
+// The contact requests against the loopback server: path and body of every roster
+// and outside-friend request, the one signal each status and reply ends in (then the
+// worker is gone), the "pelto-friend-…" records, re-sends after time-outs and
+// failed group-list statuses with their log lines, and the readers on the examples
+// and on wrong-shaped JSON.
+
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "common/SafeJson.h"
+#include "http/HttpContactFun.h"
+#include "http/core/CHttpSession.h"
+#include "records/RecordImagePaths.h"
+#include "RequestTestBench.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+enum Op {
+    GetGroupList,
+    CreateFriendGroup,
+    CreateRosterGroup,
+    RenameRosterGroup,
+    RenameFriendGroup,
+    DeleteRosterGroup,
+    DeleteFriendGroup,
+    AddFriend,
+    AddFriendWithGroup,
+    DeleteFriend,
+    MoveRosterFriend,
+    MoveOutsideFriend,
+    ChangeRemark,
+    BatchAdd,
+    BatchAddWithGroup,
+    Search,
+    AddOutside,
+    AddOutsideFull,
+    Confirm,
+    ConfirmFull,
+    DeleteOutside,
+    OutsideList,
+    RequestStatus,
+    RequestStatusEmpty,
+    UserLabel,
+};
+
+void call(HttpContactFun *worker, int op)
+{
+    switch (op) {
+    case GetGroupList: worker->getGroupList(5); break;
+    case CreateFriendGroup: worker->createGroup(QStringLiteral("Team"), false); break;
+    case CreateRosterGroup: worker->createGroup(QStringLiteral("Team"), true); break;
+    case RenameRosterGroup: worker->changeGroupName(QStringLiteral("g1"), QString::fromUtf8("新 名"), true); break;
+    case RenameFriendGroup: worker->changeGroupName(QStringLiteral("g1"), QStringLiteral("N"), false); break;
+    case DeleteRosterGroup: worker->deleteGroup(QStringLiteral("g1"), true); break;
+    case DeleteFriendGroup: worker->deleteGroup(QStringLiteral("g1"), false); break;
+    case AddFriend: worker->addFriend(QStringLiteral("u1"), QStringLiteral("R&D"), QString(), QStringLiteral("G")); break;
+    case AddFriendWithGroup:
+        worker->addFriend(QStringLiteral("u1"), QStringLiteral("R"), QStringLiteral("g1"), QStringLiteral("G"));
+        break;
+    case DeleteFriend: worker->deleteFriend(QStringLiteral("u1")); break;
+    case MoveRosterFriend:
+        worker->moveFriend(QStringLiteral("u1"), QStringLiteral("g1"), QStringLiteral("g2"), true);
+        break;
+    case MoveOutsideFriend:
+        worker->moveFriend(QStringLiteral("u1"), QStringLiteral("g1"), QStringLiteral("g2"), false);
+        break;
+    case ChangeRemark: worker->changeRemark(QStringLiteral("f1"), QStringLiteral("Bob"), QStringLiteral("u1")); break;
+    case BatchAdd: worker->batchAddFriend({QStringLiteral("a"), QString(), QStringLiteral("b")}, QString(), QStringLiteral("G")); break;
+    case BatchAddWithGroup:
+        worker->batchAddFriend({QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral("g"), QStringLiteral("G"));
+        break;
+    case Search: worker->searchOutsideFriend(QString::fromUtf8("张 三")); break;
+    case AddOutside: worker->addOutsideFriend(QStringLiteral("u1"), QString(), QString(), QString()); break;
+    case AddOutsideFull:
+        worker->addOutsideFriend(QStringLiteral("u1"), QStringLiteral("hi &you"), QStringLiteral("g"), QStringLiteral("n"));
+        break;
+    case Confirm: worker->confirmOutsideFriend(QStringLiteral("r9"), 1, QString(), QString(), QStringLiteral("pc")); break;
+    case ConfirmFull:
+        worker->confirmOutsideFriend(QStringLiteral("r9"), 1, QStringLiteral("g"), QStringLiteral("n"), QStringLiteral("pc"));
+        break;
+    case DeleteOutside: worker->deleteOutsideFriend(QStringLiteral("u1"), QStringLiteral("pc")); break;
+    case OutsideList: worker->getOutsideFriendList(3); break;
+    case RequestStatus: worker->getRequestStatus({QStringLiteral("a"), QStringLiteral("b")}); break;
+    case RequestStatusEmpty: worker->getRequestStatus({}); break;
+    case UserLabel: worker->getUserLabel(QStringLiteral("u1")); break;
+    }
+}
+
+QString pathOf(int op)
+{
+    switch (op) {
+    case GetGroupList: return QStringLiteral("/center/roster/getRoster.do");
+    case CreateFriendGroup: return QStringLiteral("/center/friend/createFriendGroup.do");
+    case CreateRosterGroup: return QStringLiteral("/center/roster/createRosterGroup.do");
+    case RenameRosterGroup: return QStringLiteral("/center/roster/renameRosterGroup.do");
+    case RenameFriendGroup: return QStringLiteral("/center/friend/renameFriendGroup.do");
+    case DeleteRosterGroup: return QStringLiteral("/center/roster/removeRosterGroup.do");
+    case DeleteFriendGroup: return QStringLiteral("/center/friend/removeFriendGroup.do");
+    case AddFriend:
+    case AddFriendWithGroup: return QStringLiteral("/center/roster/createRosterItem.do");
+    case DeleteFriend: return QStringLiteral("/center/roster/removeRosterItem.do");
+    case MoveRosterFriend: return QStringLiteral("/center/roster/moveRosterItem.do");
+    case MoveOutsideFriend: return QStringLiteral("/center/friend/moveFriendItem.do");
+    case ChangeRemark: return QStringLiteral("/center/roster/updateRosterItem.do");
+    case BatchAdd:
+    case BatchAddWithGroup: return QStringLiteral("/center/roster//batchCreateRosterItem.do");
+    case Search: return QStringLiteral("/center/friend/searchUser.do");
+    case AddOutside:
+    case AddOutsideFull: return QStringLiteral("/center/friend/addFriendRequest.do");
+    case Confirm:
+    case ConfirmFull: return QStringLiteral("/center/friend/confirmAddFriend.do");
+    case DeleteOutside: return QStringLiteral("/center/friend/removeFriend.do");
+    case OutsideList: return QStringLiteral("/center/friend/getFriendList.do");
+    case RequestStatus:
+    case RequestStatusEmpty: return QStringLiteral("/center/friend/getRequestStatus.do");
+    case UserLabel: return QStringLiteral("/center/label/getUserLabel.do");
+    }
+    return QString();
+}
+
+// One signal argument as short text: lists by their size or items, maps as k=v.
+QString argText(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<GroupInfoList>())
+        return QString::number(value.value<GroupInfoList>().size()) + QStringLiteral(" groups");
+    if (value.userType() == qMetaTypeId<QList<ContactSearchData>>())
+        return QString::number(value.value<QList<ContactSearchData>>().size()) + QStringLiteral(" rows");
+    if (value.userType() == qMetaTypeId<QMap<QString, int>>()) {
+        QStringList pairs;
+        const auto map = value.value<QMap<QString, int>>();
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            pairs << it.key() + QLatin1Char('=') + QString::number(it.value());
+        return pairs.join(QLatin1Char(','));
+    }
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+QString argsText(const QList<QVariant> &args)
+{
+    QStringList parts;
+    for (const QVariant &value : args)
+        parts << argText(value);
+    return parts.join(QLatin1Char('|'));
+}
+
+Json::Value parsed(const char *text)
+{
+    Json::Value root;
+    SafeJson::parse(QByteArray(text), root);
+    return root;
+}
+
+const QByteArray kRoster = "{\"code\":0,\"data\":{\"version\":8,\"rosterGroups\":["
+                           "{\"groupId\":\"g1\",\"groupName\":\"A\",\"itemCount\":2,\"rosterItems\":["
+                           "{\"nickName\":\"Ann\",\"userId\":\"u1\"},{\"nickName\":\"Bo\",\"userId\":\"u2\"}]},"
+                           "{\"groupId\":\"g2\",\"groupName\":\"B\",\"itemCount\":7}]}}";
+const QByteArray kFriends = "{\"code\":0,\"data\":{\"version\":4,\"friendGroups\":["
+                            "{\"groupId\":\"f1\",\"groupName\":\"X\",\"friendCount\":5,\"friendItems\":["
+                            "{\"nickName\":\"a\",\"userId\":\"1\"},{\"nickName\":\"b\",\"userId\":\"2\"},"
+                            "{\"nickName\":\"c\",\"userId\":\"3\"}]},{\"groupId\":\"f2\"}]}}";
+const QByteArray kSearchHit = "{\"code\":0,\"data\":{\"dataList\":[{\"userId\":\"u7\",\"nickName\":\"Kim\","
+                              "\"photoName\":\"\",\"companyName\":\"Co\",\"hasSendAddRequest\":true,\"authType\":2,"
+                              "\"companyCode\":\"C9\",\"open\":true}]}}";
+
+} // namespace
+
+class TestHttpContactFun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void wire_pathAndBody_data();
+    void wire_pathAndBody();
+    void batchAdd_refusedWithoutSending_data();
+    void batchAdd_refusedWithoutSending();
+    void statusAndReply_endInOneSignal_data();
+    void statusAndReply_endInOneSignal();
+    void groupList_failedStatusResentWithVersionZero();
+    void groupList_expiredLoginNotResent();
+    void timeout_resendCounts_data();
+    void timeout_resendCounts();
+    void search_rowFields();
+    void readGroupList_shapes_data();
+    void readGroupList_shapes();
+    void readGroupList_keepsServerCount();
+    void readRequestStatuses_shapes();
+    void readSearchRows_shapes();
+    void joinBatchIds_skipsEmpty();
+
+private:
+    RequestTestBench m_bench;
+};
+
+void TestHttpContactFun::initTestCase()
+{
+    QVERIFY(m_bench.start());
+}
+
+void TestHttpContactFun::init()
+{
+    m_bench.reset();
+}
+
+void TestHttpContactFun::cleanup()
+{
+    m_bench.finish();
+}
+
+void TestHttpContactFun::wire_pathAndBody_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray utf8 = "application/x-www-form-urlencoded; charset=UTF-8";
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::newRow("group list") << int(GetGroupList) << QByteArray("version=5") << QByteArray("application/x-www-form-urlencoded");
+    QTest::newRow("create outside-friend group") << int(CreateFriendGroup) << QByteArray("groupName=Team") << utf8;
+    QTest::newRow("create roster group") << int(CreateRosterGroup) << QByteArray("groupName=Team") << utf8;
+    QTest::newRow("rename roster group") << int(RenameRosterGroup)
+                                         << QByteArray("groupId=g1&newGroupName=%E6%96%B0%20%E5%90%8D") << utf8;
+    QTest::newRow("rename outside-friend group") << int(RenameFriendGroup) << QByteArray("groupId=g1&newGroupName=N") << utf8;
+    QTest::newRow("delete roster group") << int(DeleteRosterGroup) << QByteArray("groupId=g1") << utf8;
+    QTest::newRow("delete outside-friend group") << int(DeleteFriendGroup) << QByteArray("groupId=g1") << utf8;
+    QTest::newRow("add friend") << int(AddFriend)
+                                << QByteArray("groupId=&groupName=G&userIdToAdd=u1&nickNameToAdd=R%26D&opResource=pc") << utf8;
+    QTest::newRow("delete friend") << int(DeleteFriend) << QByteArray("userIdToDel=u1") << utf8;
+    QTest::newRow("move roster friend") << int(MoveRosterFriend) << QByteArray("userIdsToMove=u1&oldGroupId=g1&newGroupId=g2")
+                                        << utf8;
+    QTest::newRow("move outside friend") << int(MoveOutsideFriend)
+                                         << QByteArray("userIdsToMove=u1&oldGroupId=g1&newGroupId=g2") << utf8;
+    QTest::newRow("change remark sends the user id") << int(ChangeRemark) << QByteArray("userIdToEdit=u1&newNickName=Bob")
+                                                     << utf8;
+    QTest::newRow("batch add, empty id skipped") << int(BatchAdd)
+                                                 << QByteArray("groupId=&groupName=G&userIdToAdd=a_b&opResource=pc") << utf8;
+    QTest::newRow("search") << int(Search) << QByteArray("searchText=%E5%BC%A0%20%E4%B8%89") << utf8;
+    QTest::newRow("add outside friend, empty reason") << int(AddOutside) << QByteArray("friendUserId=u1&reason=") << utf8;
+    QTest::newRow("add outside friend, all fields") << int(AddOutsideFull)
+                                                    << QByteArray("friendUserId=u1&reason=hi%20%26you&groupId=g&nickName=n")
+                                                    << utf8;
+    QTest::newRow("confirm") << int(Confirm) << QByteArray("inviteRequestId=r9&status=1&opResource=pc") << utf8;
+    QTest::newRow("confirm with group and nick name")
+        << int(ConfirmFull) << QByteArray("inviteRequestId=r9&status=1&opResource=pc&groupId=g&nickName=n") << utf8;
+    QTest::newRow("delete outside friend") << int(DeleteOutside) << QByteArray("friendUserId=u1&opResource=pc") << utf8;
+    QTest::newRow("outside-friend list") << int(OutsideList) << QByteArray("version=3") << utf8;
+    QTest::newRow("request status") << int(RequestStatus) << QByteArray("requestIdList=a%2Cb") << utf8;
+    QTest::newRow("request status, no ids") << int(RequestStatusEmpty) << QByteArray("requestIdList=") << utf8;
+    QTest::newRow("label count") << int(UserLabel) << QByteArray("userId=u1") << utf8;
+}
+
+void TestHttpContactFun::wire_pathAndBody()
+{
+    QFETCH(int, op);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, contentType);
+    auto *worker = new HttpContactFun;
+    AllSignalsSpy spy(worker);
+    call(worker, op);
+    QVERIFY2(spy.waitForOne(), qPrintable(spy.summary()));
+    QTRY_VERIFY(spy.released());
+    QCOMPARE(m_bench.server.requests().size(), 1);
+    const QString mismatch =
+        RequestTestBench::wireMismatch(m_bench.server.requests().first(), pathOf(op), body, contentType);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestHttpContactFun::batchAdd_refusedWithoutSending_data()
+{
+    QTest::addColumn<QStringList>("ids");
+    QTest::newRow("empty list") << QStringList();
+    QTest::newRow("only empty ids") << QStringList({QString(), QString()});
+    QTest::newRow("an id holding the separator") << QStringList({"a", "b_c"});
+}
+
+void TestHttpContactFun::batchAdd_refusedWithoutSending()
+{
+    QFETCH(QStringList, ids);
+    auto *worker = new HttpContactFun;
+    AllSignalsSpy spy(worker);
+    worker->batchAddFriend(ids, QStringLiteral("g"), QStringLiteral("G"));
+    QCOMPARE(spy.total(), 0);
+    QVERIFY2(spy.waitForOne(), qPrintable(spy.summary()));
+    QCOMPARE(argsText(spy.spy("signal_batchAddFriendFail").first()), ids.join(',') + QStringLiteral("|g|G|0"));
+    QTRY_VERIFY(spy.released());
+    QVERIFY(m_bench.server.requests().isEmpty());
+}
+
+void TestHttpContactFun::statusAndReply_endInOneSignal_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("status"); // 0: the connection drops
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("businessError");
+
+    const QByteArray ok = "{\"code\":0}";
+    auto code = [](int n) { return "{\"code\":" + QByteArray::number(n) + "}"; };
+    const QByteArray notJson = "<html>";
+    const QByteArray codeText = "{\"code\":\"0\"}";
+    const QByteArray created = "signal_groupCreated";
+    const QByteArray renamed = "signal_groupNameChanged";
+    const QByteArray deleted = "signal_groupDeleted";
+    const QByteArray moved = "signal_friendMoved";
+
+    QTest::newRow("group list 200") << int(GetGroupList) << 200 << kRoster << QByteArray("signal_GroupList") << "2 groups|8" << QString();
+    QTest::newRow("group list code 5") << int(GetGroupList) << 200 << code(5) << QByteArray("signal_getGroupFail") << "200" << QString();
+    QTest::newRow("group list not JSON") << int(GetGroupList) << 200 << notJson << QByteArray("signal_getGroupFail") << "200" << QString();
+    QTest::newRow("group list code as text") << int(GetGroupList) << 200 << codeText << QByteArray("signal_getGroupFail") << "200" << QString();
+    QTest::newRow("group list groups not an array") << int(GetGroupList) << 200 << QByteArray("{\"code\":0,\"data\":{\"rosterGroups\":{}}}") << QByteArray("signal_getGroupFail") << "200" << QString();
+
+    QTest::newRow("create group 200") << int(CreateRosterGroup) << 200 << QByteArray("{\"code\":0,\"data\":{\"groupId\":\"g5\"}}") << created << "true|Team|g5|true|200" << QString();
+    QTest::newRow("create group code 3") << int(CreateRosterGroup) << 200 << code(3) << created << "false|Team||true|200" << "pelto-friend-20011";
+    QTest::newRow("create group code 8") << int(CreateFriendGroup) << 200 << code(8) << created << "false|Team||false|200" << "pelto-friend-20012";
+    QTest::newRow("create group code 5, not its code") << int(CreateRosterGroup) << 200 << code(5) << created << "false|Team||true|200" << QString();
+    QTest::newRow("create group not JSON") << int(CreateRosterGroup) << 200 << notJson << created << "false|Team||true|200" << QString();
+    QTest::newRow("create group code as text") << int(CreateRosterGroup) << 200 << codeText << created << "false|Team||true|200" << QString();
+    QTest::newRow("create group id of wrong type") << int(CreateRosterGroup) << 200 << QByteArray("{\"code\":0,\"data\":{\"groupId\":[1]}}") << created << "false|Team||true|200" << QString();
+    QTest::newRow("create group 302") << int(CreateRosterGroup) << 302 << QByteArray() << created << "false|||true|302" << QString();
+    QTest::newRow("create group 480") << int(CreateRosterGroup) << 480 << QByteArray() << created << "false|||true|480" << QString();
+    QTest::newRow("create group 999") << int(CreateRosterGroup) << 999 << QByteArray() << created << "false|||true|999" << QString();
+    QTest::newRow("create group dropped") << int(CreateRosterGroup) << 0 << QByteArray() << created << "false|||true|0" << QString();
+
+    QTest::newRow("rename group 200") << int(RenameFriendGroup) << 200 << ok << renamed << "true|g1|N|false|200" << QString();
+    QTest::newRow("rename group code 5") << int(RenameFriendGroup) << 200 << code(5) << renamed << "false|g1|N|false|200" << "pelto-friend-20013";
+    QTest::newRow("rename group code 8") << int(RenameFriendGroup) << 200 << code(8) << renamed << "false|g1|N|false|200" << "pelto-friend-20012";
+    QTest::newRow("rename group 999") << int(RenameFriendGroup) << 999 << QByteArray() << renamed << "false|g1|N|false|999" << QString();
+    QTest::newRow("rename group 500") << int(RenameFriendGroup) << 500 << QByteArray() << renamed << "false|g1|N|false|500" << QString();
+
+    QTest::newRow("delete group 200") << int(DeleteRosterGroup) << 200 << ok << deleted << "true|g1|true|200" << QString();
+    QTest::newRow("delete group code 10") << int(DeleteRosterGroup) << 200 << code(10) << deleted << "false|g1|true|200" << "pelto-friend-20015";
+    QTest::newRow("delete group code 3") << int(DeleteRosterGroup) << 200 << code(3) << deleted << "false|g1|true|200" << "pelto-friend-20011";
+    QTest::newRow("delete group code 8, not its code") << int(DeleteRosterGroup) << 200 << code(8) << deleted << "false|g1|true|200" << QString();
+    QTest::newRow("delete group 999") << int(DeleteFriendGroup) << 999 << QByteArray() << deleted << "false||false|999" << QString();
+
+    QTest::newRow("add friend, group from reply") << int(AddFriend) << 200 << QByteArray("{\"code\":0,\"data\":{\"groupId\":\"g9\"}}") << QByteArray("signal_friendAdded") << "u1|R&D|g9|G|true" << QString();
+    QTest::newRow("add friend, request's group kept") << int(AddFriendWithGroup) << 200 << QByteArray("{\"code\":0,\"data\":{\"groupId\":\"g9\"}}") << QByteArray("signal_friendAdded") << "u1|R|g1|G|true" << QString();
+    QTest::newRow("add friend code 3") << int(AddFriendWithGroup) << 200 << code(3) << QByteArray("signal_addFriendFail") << "u1|R|g1|G|200" << QString();
+    QTest::newRow("add friend 999") << int(AddFriendWithGroup) << 999 << QByteArray() << QByteArray("signal_addFriendFail") << "u1|R|g1|G|999" << QString();
+    QTest::newRow("add friend 302") << int(AddFriendWithGroup) << 302 << QByteArray() << QByteArray("signal_addFriendFail") << "u1|R|g1|G|302" << QString();
+
+    QTest::newRow("delete friend 200") << int(DeleteFriend) << 200 << ok << QByteArray("signal_friendDeleted") << "u1" << QString();
+    QTest::newRow("delete friend code 7") << int(DeleteFriend) << 200 << code(7) << QByteArray("signal_delFriendFail") << "u1|200" << QString();
+    QTest::newRow("delete friend not JSON") << int(DeleteFriend) << 200 << notJson << QByteArray("signal_delFriendFail") << "u1|200" << QString();
+    QTest::newRow("delete friend 480") << int(DeleteFriend) << 480 << QByteArray() << QByteArray("signal_delFriendFail") << "u1|480" << QString();
+    QTest::newRow("delete friend 999") << int(DeleteFriend) << 999 << QByteArray() << QByteArray("signal_delFriendFail") << "u1|999" << QString();
+
+    QTest::newRow("move friend 200") << int(MoveRosterFriend) << 200 << ok << moved << "true|u1|g1|g2|true|200" << QString();
+    QTest::newRow("move friend code 9") << int(MoveRosterFriend) << 200 << code(9) << moved << "false|u1|g1|g2|true|200" << "pelto-friend-20014";
+    QTest::newRow("move friend code 5") << int(MoveOutsideFriend) << 200 << code(5) << moved << "false|u1|g1|g2|false|200" << "pelto-friend-20013";
+    QTest::newRow("move friend code 10, not its code") << int(MoveRosterFriend) << 200 << code(10) << moved << "false|u1|g1|g2|true|200" << QString();
+    QTest::newRow("move friend 999") << int(MoveRosterFriend) << 999 << QByteArray() << moved << "false|u1|||true|999" << QString();
+
+    QTest::newRow("change remark 200") << int(ChangeRemark) << 200 << ok << QByteArray("signal_remarkNameChanged") << "f1|Bob" << QString();
+    QTest::newRow("change remark code 2") << int(ChangeRemark) << 200 << code(2) << QByteArray("signal_changeRemarkNameFail") << "f1|Bob|200" << QString();
+    QTest::newRow("change remark 999") << int(ChangeRemark) << 999 << QByteArray() << QByteArray("signal_changeRemarkNameFail") << "f1|Bob|999" << QString();
+
+    QTest::newRow("batch add, group from reply") << int(BatchAdd) << 200 << QByteArray("{\"code\":0,\"data\":{\"groupId\":\"g3\"}}") << QByteArray("signal_friendBatchAdded") << "a,,b|g3|G" << QString();
+    QTest::newRow("batch add, request's group kept") << int(BatchAddWithGroup) << 200 << QByteArray("{\"code\":0,\"data\":{\"groupId\":\"g3\"}}") << QByteArray("signal_friendBatchAdded") << "a,b|g|G" << QString();
+    QTest::newRow("batch add code 1") << int(BatchAddWithGroup) << 200 << code(1) << QByteArray("signal_batchAddFriendFail") << "a,b|g|G|200" << QString();
+    QTest::newRow("batch add 999") << int(BatchAddWithGroup) << 999 << QByteArray() << QByteArray("signal_batchAddFriendFail") << "a,b|g|G|999" << QString();
+
+    const QByteArray search = "signal_searchOutsideFriend";
+    QTest::newRow("search hit") << int(Search) << 200 << kSearchHit << search << "1 rows|true|0" << QString();
+    QTest::newRow("search, empty data") << int(Search) << 200 << QByteArray("{\"code\":0,\"data\":{}}") << search << "0 rows|false|0" << QString();
+    QTest::newRow("search, no data") << int(Search) << 200 << ok << search << "0 rows|false|0" << QString();
+    QTest::newRow("search, data with another key") << int(Search) << 200 << QByteArray("{\"code\":0,\"data\":{\"x\":1}}") << search << "0 rows|true|0" << QString();
+    QTest::newRow("search, list not an array") << int(Search) << 200 << QByteArray("{\"code\":0,\"data\":{\"dataList\":3}}") << search << "0 rows|false|-1" << QString();
+    QTest::newRow("search code 3") << int(Search) << 200 << code(3) << search << "0 rows|false|3" << QString();
+    QTest::newRow("search without code") << int(Search) << 200 << QByteArray("{\"data\":{\"x\":1}}") << search << "0 rows|false|-1" << QString();
+    QTest::newRow("search not JSON") << int(Search) << 200 << notJson << search << "0 rows|false|-1" << QString();
+    QTest::newRow("search status 300 is read") << int(Search) << 300 << kSearchHit << search << "1 rows|true|0" << QString();
+    QTest::newRow("search status 301 fails") << int(Search) << 301 << kSearchHit << search << "0 rows|false|-1" << QString();
+    QTest::newRow("search 480") << int(Search) << 480 << QByteArray() << search << "0 rows|false|-1" << QString();
+
+    const QByteArray add = "signal_addOutsideFriend";
+    QTest::newRow("add outside 200") << int(AddOutside) << 200 << ok << add << "u1|true|0" << QString();
+    QTest::newRow("add outside code 1") << int(AddOutside) << 200 << code(1) << add << "u1|false|1" << "pelto-friend-20001";
+    QTest::newRow("add outside code 3") << int(AddOutside) << 200 << code(3) << add << "u1|false|3" << "pelto-friend-20002";
+    QTest::newRow("add outside code 6") << int(AddOutside) << 200 << code(6) << add << "u1|false|6" << "pelto-friend-20003";
+    QTest::newRow("add outside code 11") << int(AddOutside) << 200 << code(11) << add << "u1|false|11" << "pelto-friend-20003";
+    QTest::newRow("add outside code 2") << int(AddOutside) << 200 << code(2) << add << "u1|false|2" << QString();
+    QTest::newRow("add outside not JSON") << int(AddOutside) << 200 << notJson << add << "u1|false|-1" << QString();
+    QTest::newRow("add outside code out of range") << int(AddOutside) << 200 << QByteArray("{\"code\":99999999999}") << add << "u1|false|-1" << QString();
+    QTest::newRow("add outside 500") << int(AddOutside) << 500 << QByteArray() << add << "u1|false|-1" << QString();
+
+    const QByteArray confirm = "signal_confirmOutsideFriend";
+    QTest::newRow("confirm 200, status plus one") << int(Confirm) << 200 << ok << confirm << "r9|2|true|0" << QString();
+    QTest::newRow("confirm code 3") << int(Confirm) << 200 << code(3) << confirm << "r9|1|false|3" << "pelto-friend-20007";
+    QTest::newRow("confirm code 6") << int(Confirm) << 200 << code(6) << confirm << "r9|1|false|6" << "pelto-friend-20008";
+    QTest::newRow("confirm code 11") << int(Confirm) << 200 << code(11) << confirm << "r9|1|false|11" << "pelto-friend-20008";
+    QTest::newRow("confirm code 12") << int(Confirm) << 200 << code(12) << confirm << "r9|1|false|12" << "pelto-friend-20009";
+    QTest::newRow("confirm code 14") << int(Confirm) << 200 << code(14) << confirm << "r9|1|false|14" << "pelto-friend-20010";
+    QTest::newRow("confirm dropped") << int(Confirm) << 0 << QByteArray() << confirm << "r9|1|false|-1" << QString();
+
+    const QByteArray remove = "signal_deleteOutsideFriend";
+    QTest::newRow("delete outside 200") << int(DeleteOutside) << 200 << ok << remove << "u1|true" << QString();
+    QTest::newRow("delete outside code 1") << int(DeleteOutside) << 200 << code(1) << remove << "u1|false" << "pelto-friend-20004";
+    QTest::newRow("delete outside code 7") << int(DeleteOutside) << 200 << code(7) << remove << "u1|false" << QString();
+    QTest::newRow("delete outside 999") << int(DeleteOutside) << 999 << QByteArray() << remove << "u1|false" << QString();
+
+    const QByteArray list = "signal_getOutsideFriendList";
+    QTest::newRow("outside list 200") << int(OutsideList) << 200 << kFriends << list << "2 groups|4|true" << QString();
+    QTest::newRow("outside list code 10001") << int(OutsideList) << 200 << code(10001) << list << "0 groups|0|false" << "pelto-friend-20005";
+    QTest::newRow("outside list code 99999") << int(OutsideList) << 200 << code(99999) << list << "0 groups|0|false" << "pelto-friend-20006";
+    QTest::newRow("outside list code as text") << int(OutsideList) << 200 << codeText << list << "0 groups|0|false" << QString();
+    QTest::newRow("outside list version as text") << int(OutsideList) << 200 << QByteArray("{\"code\":0,\"data\":{\"version\":\"x\"}}") << list << "0 groups|0|false" << QString();
+    QTest::newRow("outside list 302") << int(OutsideList) << 302 << QByteArray() << list << "0 groups|0|false" << QString();
+
+    const QByteArray status = "signal_getRequestStatus";
+    QTest::newRow("request status, later entry wins") << int(RequestStatus) << 200 << QByteArray("{\"code\":0,\"data\":[{\"requestId\":\"a\",\"status\":1},{\"requestId\":\"b\",\"status\":0},{\"requestId\":\"a\",\"status\":2}]}") << status << "true|a=2,b=0" << QString();
+    QTest::newRow("request status code 1") << int(RequestStatus) << 200 << code(1) << status << "false|" << QString();
+    QTest::newRow("request status data an object") << int(RequestStatus) << 200 << QByteArray("{\"code\":0,\"data\":{}}") << status << "false|" << QString();
+    QTest::newRow("request status 500") << int(RequestStatus) << 500 << QByteArray() << status << "false|" << QString();
+
+    const QByteArray label = "signal_getUserLabel";
+    QTest::newRow("label count") << int(UserLabel) << 200 << QByteArray("{\"code\":0,\"data\":{\"count\":3,\"exist\":true}}") << label << "u1|3|true" << QString();
+    QTest::newRow("label count without data") << int(UserLabel) << 200 << ok << label << "u1|0|false" << QString();
+    QTest::newRow("label count code 1") << int(UserLabel) << 200 << code(1) << label << "u1|0|false" << QString();
+    QTest::newRow("label count exist as text") << int(UserLabel) << 200 << QByteArray("{\"code\":0,\"data\":{\"count\":3,\"exist\":\"yes\"}}") << label << "u1|0|false" << QString();
+    QTest::newRow("label count 480") << int(UserLabel) << 480 << QByteArray() << label << "u1|0|false" << QString();
+}
+
+void TestHttpContactFun::statusAndReply_endInOneSignal()
+{
+    QFETCH(int, op);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, signal);
+    QFETCH(QString, args);
+    QFETCH(QString, businessError);
+    m_bench.server.enqueue(pathOf(op), status == 0 ? RequestTestBench::dropped() : RequestTestBench::reply(status, body));
+    auto *worker = new HttpContactFun;
+    AllSignalsSpy spy(worker);
+    call(worker, op);
+    QVERIFY2(spy.waitForOne(), qPrintable(spy.summary()));
+    QTRY_VERIFY(spy.released());
+    QSignalSpy &result = spy.spy(signal.constData());
+    QVERIFY2(result.count() == 1, qPrintable(spy.summary()));
+    QCOMPARE(argsText(result.first()), args);
+    if (businessError.isEmpty()) {
+        QCOMPARE(m_bench.businessErrors.size(), 0);
+    } else {
+        QCOMPARE(m_bench.businessErrors.size(), 1);
+        const BusinessErrorRecord &error = m_bench.businessErrors.first();
+        QCOMPARE(error.serverErrorCode, businessError);
+        QCOMPARE(error.module, QStringLiteral("friend"));
+        QCOMPARE(error.activity, QStringLiteral("Personalfriend"));
+        QCOMPARE(error.interfaceUrl, m_bench.server.baseUrl().toString() + pathOf(op));
+    }
+    if (status == 480)
+        QVERIFY(m_bench.log()->waitFor(0, QStringLiteral("CPassportLoginServer::UserOverdue return direct.")));
+    if (status == 302)
+        QVERIFY(m_bench.log()->waitFor(0, QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.")));
+}
+
+void TestHttpContactFun::groupList_failedStatusResentWithVersionZero()
+{
+    m_bench.server.enqueue(pathOf(GetGroupList), RequestTestBench::reply(500, "busy"));
+    auto *worker = new HttpContactFun;
+    AllSignalsSpy spy(worker);
+    worker->getGroupList(5);
+    QVERIFY2(spy.waitForOne(), qPrintable(spy.summary()));
+    QCOMPARE(argsText(spy.spy("signal_getGroupFail").first()), QStringLiteral("500"));
+    QTRY_VERIFY(spy.released());
+    const QList<LoopbackRequest> seen = m_bench.server.requests();
+    QCOMPARE(seen.size(), 4);
+    QCOMPARE(seen.at(0).body, QByteArray("version=5"));
+    for (int i = 1; i < 4; ++i)
+        QCOMPARE(seen.at(i).body, QByteArray("version=0"));
+    QVERIFY(m_bench.log()->waitFor(5, QStringLiteral("getGroupList() http faild,statusCode=500")));
+}
+
+void TestHttpContactFun::groupList_expiredLoginNotResent()
+{
+    m_bench.server.enqueue(pathOf(GetGroupList), RequestTestBench::reply(480, QByteArray()));
+    auto *worker = new HttpContactFun;
+    AllSignalsSpy spy(worker);
+    worker->getGroupList(5);
+    QVERIFY2(spy.waitForOne(), qPrintable(spy.summary()));
+    QCOMPARE(argsText(spy.spy("signal_getGroupFail").first()), QStringLiteral("480"));
+    QCOMPARE(m_bench.server.requests().size(), 1);
+}
+
+void TestHttpContactFun::timeout_resendCounts_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("funType");
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QString>("args");
+    QTest::newRow("group list, a read") << int(GetGroupList) << 0 << 4 << QByteArray("signal_getGroupFail") << "0";
+    QTest::newRow("delete friend, re-sent") << int(DeleteFriend) << 6 << 4 << QByteArray("signal_delFriendFail") << "u1|0";
+    QTest::newRow("move outside friend, re-sent to the friend endpoint")
+        << int(MoveOutsideFriend) << 7 << 4 << QByteArray("signal_friendMoved") << "false|u1|||false|0";
+    QTest::newRow("delete group, re-sent") << int(DeleteRosterGroup) << 4 << 4 << QByteArray("signal_groupDeleted") << "false||true|0";
+    QTest::newRow("change remark, re-sent") << int(ChangeRemark) << 8 << 4 << QByteArray("signal_changeRemarkNameFail") << "f1|Bob|0";
+    QTest::newRow("create group, a write: once") << int(CreateFriendGroup) << 2 << 1 << QByteArray("signal_groupCreated") << "false|||false|0";
+    QTest::newRow("rename group: once") << int(RenameRosterGroup) << 3 << 1 << QByteArray("signal_groupNameChanged") << "false|||true|0";
+    QTest::newRow("add friend, a write: once") << int(AddFriend) << 5 << 1 << QByteArray("signal_addFriendFail") << "u1|R&D||G|0";
+    QTest::newRow("batch add, a write: once") << int(BatchAddWithGroup) << 9 << 1 << QByteArray("signal_batchAddFriendFail") << "a,b|g|G|0";
+    QTest::newRow("outside list: once") << int(OutsideList) << 13 << 1 << QByteArray("signal_getOutsideFriendList") << "0 groups|0|false";
+    QTest::newRow("add outside friend: once") << int(AddOutside) << 11 << 1 << QByteArray("signal_addOutsideFriend") << "u1|false|-1";
+    QTest::newRow("request status: once") << int(RequestStatus) << 1 << 1 << QByteArray("signal_getRequestStatus") << "false|";
+}
+
+void TestHttpContactFun::timeout_resendCounts()
+{
+    QFETCH(int, op);
+    QFETCH(int, funType);
+    QFETCH(int, attempts);
+    QFETCH(QByteArray, signal);
+    QFETCH(QString, args);
+    CHttpSession::setDefaultTimeout(150);
+    m_bench.server.enqueue(pathOf(op), RequestTestBench::reply(200, "{\"code\":0}", 500));
+    auto *worker = new HttpContactFun;
+    AllSignalsSpy spy(worker);
+    call(worker, op);
+    QCOMPARE(worker->funType(), funType);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.total(), 1, 5000);
+    QCOMPARE(argsText(spy.spy(signal.constData()).first()), args);
+    QTRY_VERIFY(spy.released());
+    QTest::qWait(600); // late answers come and go
+    QCOMPARE(spy.total(), 1);
+    const QList<LoopbackRequest> seen = m_bench.server.requests();
+    QCOMPARE(seen.size(), attempts);
+    for (int i = 0; i < seen.size(); ++i) {
+        QCOMPARE(seen.at(i).path, pathOf(op));
+        if (op == GetGroupList)
+            QCOMPARE(seen.at(i).body, QByteArray(i == 0 ? "version=5" : "version=0"));
+        else
+            QCOMPARE(seen.at(i).body, seen.first().body);
+    }
+    for (int count = 1; count <= attempts; ++count) {
+        const QString line = QStringLiteral("HttpContactFun::slot_timeout(),m_count=%1m_funType=%2").arg(count).arg(funType);
+        QVERIFY2(m_bench.log()->waitFor(5, line), qPrintable(m_bench.log()->texts().join('\n')));
+    }
+    QCOMPARE(m_bench.log()->count(0, QStringLiteral("HttpContactFun::slot_timeout()")), attempts);
+}
+
+void TestHttpContactFun::search_rowFields()
+{
+    m_bench.server.enqueue(pathOf(Search), RequestTestBench::reply(200, kSearchHit));
+    auto *worker = new HttpContactFun;
+    AllSignalsSpy spy(worker);
+    worker->searchOutsideFriend(QStringLiteral("Kim"));
+    QVERIFY2(spy.waitForOne(), qPrintable(spy.summary()));
+    const auto rows = spy.spy("signal_searchOutsideFriend").first().at(0).value<QList<ContactSearchData>>();
+    QCOMPARE(rows.size(), 1);
+    const ContactSearchData &row = rows.first();
+    QCOMPARE(row.userId, QStringLiteral("u7"));
+    QCOMPARE(row.nickName, QStringLiteral("Kim"));
+    QCOMPARE(row.photoName, QString::fromLatin1(RecordImagePaths::kDefaultHead));
+    QCOMPARE(row.headImagePath, QString::fromLatin1(RecordImagePaths::kDefaultHead));
+    QCOMPARE(row.companyName, QStringLiteral("Co"));
+    QVERIFY(row.hasSendAddRequest);
+    QCOMPARE(row.authType, 2);
+    QCOMPARE(row.companyCode, QStringLiteral("C9"));
+    QVERIFY(row.open);
+}
+
+void TestHttpContactFun::readGroupList_shapes_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("inner");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("groups");
+    QTest::newRow("roster, second group without items")
+        << QByteArray("{\"version\":8,\"rosterGroups\":[{\"groupId\":\"g1\",\"groupName\":\"A\",\"itemCount\":2,"
+                      "\"rosterItems\":[{\"nickName\":\"Ann\",\"userId\":\"u1\"}]},{\"groupId\":\"g2\",\"itemCount\":7}]}")
+        << true << true << "g1:A:2:[Ann/u1] g2::7:[] v8";
+    QTest::newRow("no data") << QByteArray("null") << true << true << "v0";
+    QTest::newRow("numbers as ids") << QByteArray("{\"rosterGroups\":[{\"groupId\":12,\"rosterItems\":[{\"userId\":5}]}]}")
+                                    << true << true << "12::0:[/5] v0";
+    QTest::newRow("outside keys are not the roster's") << QByteArray("{\"friendGroups\":[{\"groupId\":\"f\"}]}") << true << true << "v0";
+    QTest::newRow("outside friends") << QByteArray("{\"version\":2,\"friendGroups\":[{\"groupId\":\"f\",\"friendCount\":1,"
+                                                   "\"friendItems\":[{\"nickName\":\"x\",\"userId\":\"9\"}]}]}")
+                                     << false << true << "f::1:[x/9] v2";
+    QTest::newRow("data an array") << QByteArray("[1]") << true << false << QString();
+    QTest::newRow("groups an object") << QByteArray("{\"rosterGroups\":{}}") << true << false << QString();
+    QTest::newRow("group a number") << QByteArray("{\"rosterGroups\":[3]}") << true << false << QString();
+    QTest::newRow("group id an object") << QByteArray("{\"rosterGroups\":[{\"groupId\":{}}]}") << true << false << QString();
+    QTest::newRow("item count as text") << QByteArray("{\"rosterGroups\":[{\"itemCount\":\"2\"}]}") << true << false << QString();
+    QTest::newRow("items an object") << QByteArray("{\"rosterGroups\":[{\"rosterItems\":{}}]}") << true << false << QString();
+    QTest::newRow("item user id an array") << QByteArray("{\"rosterGroups\":[{\"rosterItems\":[{\"userId\":[]}]}]}") << true << false << QString();
+    QTest::newRow("version as text") << QByteArray("{\"version\":\"8\"}") << true << false << QString();
+    QTest::newRow("version too large") << QByteArray("{\"version\":4294967296}") << true << false << QString();
+}
+
+void TestHttpContactFun::readGroupList_shapes()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, inner);
+    QFETCH(bool, read);
+    QFETCH(QString, groups);
+    GroupInfoList list;
+    int version = 0;
+    QCOMPARE(HttpContactFun::readGroupList(parsed(data.constData()), inner, list, version), read);
+    if (!read)
+        return;
+    QStringList parts;
+    for (const CRosterInfoData &group : list) {
+        QStringList items;
+        for (const GroupData &item : group.rosterItems)
+            items << item.name + QLatin1Char('/') + item.id;
+        parts << QStringLiteral("%1:%2:%3:[%4]").arg(group.groupId, group.groupName).arg(group.itemCount).arg(items.join(','));
+    }
+    parts << QStringLiteral("v%1").arg(version);
+    QCOMPARE(parts.join(QLatin1Char(' ')), groups);
+}
+
+void TestHttpContactFun::readGroupList_keepsServerCount()
+{
+    GroupInfoList list;
+    int version = 0;
+    Json::Value root = parsed(kFriends.constData());
+    QVERIFY(HttpContactFun::readGroupList(SafeJson::member(root, "data"), false, list, version));
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.first().itemCount, 5);
+    QCOMPARE(list.first().rosterItems.size(), 3);
+    QCOMPARE(list.at(1).rosterItems.size(), 0);
+    QCOMPARE(version, 4);
+}
+
+void TestHttpContactFun::readRequestStatuses_shapes()
+{
+    QMap<QString, int> map;
+    QVERIFY(HttpContactFun::readRequestStatuses(parsed("null"), map));
+    QVERIFY(map.isEmpty());
+    QVERIFY(HttpContactFun::readRequestStatuses(parsed("[{\"requestId\":\"a\",\"status\":1},{\"requestId\":\"a\",\"status\":2}]"), map));
+    QCOMPARE(map.value("a"), 2);
+    QCOMPARE(map.size(), 1);
+    for (const char *bad : {"{}", "[5]", "[{\"requestId\":{}}]", "[{\"requestId\":\"a\",\"status\":\"1\"}]", "\"a\""}) {
+        QMap<QString, int> other;
+        QVERIFY2(!HttpContactFun::readRequestStatuses(parsed(bad), other), bad);
+    }
+}
+
+void TestHttpContactFun::readSearchRows_shapes()
+{
+    QList<ContactSearchData> rows;
+    QVERIFY(HttpContactFun::readSearchRows(parsed("null"), rows));
+    QVERIFY(HttpContactFun::readSearchRows(parsed("[{\"userId\":1,\"photoName\":\"p.png\",\"authType\":true}]"), rows));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().userId, QStringLiteral("1"));
+    QCOMPARE(rows.first().photoName, QStringLiteral("p.png"));
+    QVERIFY(rows.first().headImagePath.endsWith(QStringLiteral("p.png")));
+    QCOMPARE(rows.first().authType, 1);
+    for (const char *bad : {"{}", "[1]", "[{\"nickName\":[]}]", "[{\"open\":\"yes\"}]", "[{\"authType\":\"2\"}]",
+                            "[{\"hasSendAddRequest\":{}}]"}) {
+        QList<ContactSearchData> other;
+        QVERIFY2(!HttpContactFun::readSearchRows(parsed(bad), other), bad);
+    }
+}
+
+void TestHttpContactFun::joinBatchIds_skipsEmpty()
+{
+    QCOMPARE(HttpContactFun::joinBatchIds({"a", "", "b"}), QStringLiteral("a_b"));
+    QCOMPARE(HttpContactFun::joinBatchIds({"", "a"}), QStringLiteral("a"));
+    QCOMPARE(HttpContactFun::joinBatchIds({}), QString());
+}
+
+FRIENDMGR_TEST_MAIN(TestHttpContactFun)
+#include "tst_httpcontactfun.moc"
