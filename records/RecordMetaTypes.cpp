@@ -38,6 +38,7 @@
 #include "records/SearchUserData.h"
 #include "records/SeqRange.h"
 #include "records/ServerMessageData.h"
+#include "records/CloudEmotionData.h"
 #include "records/SessionData.h"
 #include "records/ThemeData.h"
 #include "records/TopicData.h"
@@ -114,6 +115,7 @@ void RecordMetaTypes::registerAll()
         registerFamily<ReqResult>();
         registerFamily<BaseEventReplyData>();
         registerFamily<ServerMessageData>();
+        registerFamily<CloudEmotionData>();
         registerFamily<LatestContactData>();
         registerFamily<ConcernPeopleData>();
         registerFamily<DBMessageSave>();

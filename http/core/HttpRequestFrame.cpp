@@ -254,7 +254,7 @@ void HttpRequestFrame::readEnvelope(const HttpRequestRow &row, const QByteArray 
         return;
     }
     Json::Value root;
-    if (!SafeJson::parse(body, root) || !root.isObject()) {
+    if (!SafeJson::parse(body, root) || (!root.isObject() && row.objectReply)) {
         result.outcome = HttpResult::BadReply;
         return;
     }

@@ -63,6 +63,7 @@ struct HttpRequestRow
     bool ownTimer = true;        // the object's own time-out beside the session's
     bool useQueue = false;       // the session's running limits apply
     bool checkCode = true;       // a 200 needs an integer "code"; false: any JSON object succeeds
+    bool objectReply = true;     // false (with checkCode false): any JSON value succeeds, arrays included
     bool readsJson = true;       // false: the status alone decides, the body is not read
     bool keepStorageRedirects = false; // the session is an HttpFileDownload: a redirect into object storage is the answer
     short resourceType = 0;      // the session's resource type (15: video message)
@@ -92,6 +93,12 @@ struct HttpRequestRow
     HttpRequestRow &withoutOwnTimer() { ownTimer = false; return *this; }
     HttpRequestRow &queued() { useQueue = true; return *this; }
     HttpRequestRow &withoutCodeCheck() { checkCode = false; return *this; }
+    HttpRequestRow &acceptingAnyJson()
+    {
+        checkCode = false;
+        objectReply = false;
+        return *this;
+    }
     HttpRequestRow &withoutJson() { readsJson = false; return *this; }
     HttpRequestRow &keepingStorageRedirects() { keepStorageRedirects = true; return *this; }
     HttpRequestRow &withResourceType(short type) { resourceType = type; return *this; }

@@ -128,6 +128,17 @@ int AllSignalsSpy::total() const
     return sum;
 }
 
+QString AllSignalsSpy::only() const
+{
+    if (total() != 1)
+        return QString();
+    for (size_t i = 0; i < m_spies.size(); ++i) {
+        if (m_spies[i]->count() == 1)
+            return QString::fromLatin1(m_names.at(int(i)));
+    }
+    return QString();
+}
+
 QSignalSpy &AllSignalsSpy::spy(const char *name)
 {
     const int at = m_names.indexOf(QByteArray(name));

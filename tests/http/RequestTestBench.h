@@ -77,6 +77,8 @@ public:
     QSignalSpy &spy(const char *name);
     // Waits until some signal came, then a little longer; true when exactly one came.
     bool waitForOne(int timeoutMs = 5000);
+    // The name of the one signal that came, or "" when none or several came.
+    QString only() const;
     bool released() const { return m_object.isNull(); }
     // "signal_x=1 signal_y=0 ..." for failure messages.
     QString summary() const;

@@ -1,0 +1,169 @@
+#include "http/HttpHistoryMsg.h"
+
+#include "common/SafeJson.h"
+#include "env/LogLine.h"
+#include "env/ServerUrls.h"
+
+namespace {
+
+// The history read is sent at most three times in all, whatever the failure.
+const HttpRequestRow kGetMessageRow = HttpRequestRow("HttpHistoryMsg::getServerMessage", &ServerUrls::getUrlMessageSearchById)
+                                          .acceptingAnyJson()
+                                          .resentOnTimeout(2)
+                                          .route(302, HttpPath::Resend)
+                                          .route(480, HttpPath::Fail)
+                                          .route(HttpRequestRow::kOtherStatus, HttpPath::Resend);
+const HttpRequestRow kDeleteBySeqRow =
+    HttpRequestRow("HttpHistoryMsg::deleteMessageBySequence", &ServerUrls::getUrlMessageDelete).changesState().acceptingAnyJson();
+const HttpRequestRow kDeleteBySeqListRow =
+    HttpRequestRow("HttpHistoryMsg::deleteMessageBySequenceList", &ServerUrls::getUrlMessageDeleteBySeqList)
+        .changesState()
+        .acceptingAnyJson();
+const HttpRequestRow kDeleteByTimeRow =
+    HttpRequestRow("HttpHistoryMsg::deleteMessageByTime", &ServerUrls::getUrlMessageDeleteByTime).changesState().acceptingAnyJson();
+const HttpRequestRow kCheckStatusRow =
+    HttpRequestRow("HttpHistoryMsg::getNotReceiptMessageSendResult", &ServerUrls::getUrlMessageCheckStatus).acceptingAnyJson();
+const HttpRequestRow kCheckStatusListRow =
+    HttpRequestRow("HttpHistoryMsg::getNotReceiptMsgListSendResult", &ServerUrls::getUrlMessageCheckMessageStatusList);
+
+// A 200 whose body may be anything: only the status counts.
+bool answeredOk(const HttpResult &result)
+{
+    return result.status == 200 && (result.outcome == HttpResult::Success || result.outcome == HttpResult::BadReply);
+}
+
+} // namespace
+
+HttpHistoryMsg::HttpHistoryMsg(QObject *parent, QObject *)
+    : HttpRequestFrame(parent)
+{
+}
+
+void HttpHistoryMsg::getServerMessage(const QString &sessionId, const SeqRangeList &seqRegionList,
+                                      const QString &fromClass)
+{
+    m_strSessionId = sessionId;
+    m_strFromClass = fromClass;
+    m_seqRegionList = seqRegionList;
+    send(kGetMessageRow, HttpForm{{"sessionId", sessionId}, {"seqRegion", seqRegionList.toString()}},
+         [this](const HttpResult &result) {
+             if (result.succeeded()) {
+                 if (!result.root.isArray())
+                     LOG_WARN << "HttpHistoryMsg::resolveGetServerMessageJson reply is no array, sessionId="
+                              << m_strSessionId;
+                 emit signal_getServerMessageFinished(true, m_strSessionId, m_strFromClass,
+                                                      readServerMessages(result.root));
+                 return;
+             }
+             if (result.outcome == HttpResult::BadReply)
+                 LOG_INFO << "getServerMessage Error,json解析失败," << "sessionId=" << m_strSessionId;
+             else if (result.outcome == HttpResult::TimedOut)
+                 LOG_INFO << "slot_getServerMessageTimeOut(),请求消息超时,sessionid is=" << m_strSessionId;
+             else
+                 LOG_INFO << "getServerMessage ERRORcode:" << result.status << " sessionId=" << m_strSessionId;
+             emit signal_getServerMessageFinished(false, m_strSessionId, m_strFromClass, QList<ServerMessageData>());
+         });
+}
+
+void HttpHistoryMsg::deleteMessageBySequence(const QString &sessionId, const QString &startSeq, QString endSeq)
+{
+    HttpForm form{{"sessionId", sessionId}, {"startSeq", startSeq}, {"endSeq", endSeq}};
+    send(kDeleteBySeqRow, form.add("opResource", "pc"), [this](const HttpResult &result) {
+        deleteFinished(result, "slot_deleteMessageBySequencFinished ERROR,根据sequence删除历史消息失败，http返回码为");
+    });
+}
+
+void HttpHistoryMsg::deleteMessageBySequenceList(const QString &sessionId, const QStringList &seqList)
+{
+    HttpForm form{{"sessionId", sessionId}, {"seqList", seqList.join(QLatin1Char(','))}};
+    send(kDeleteBySeqListRow, form.add("opResource", "pc"), [this](const HttpResult &result) {
+        deleteFinished(result,
+                       "slot_deleteMessageBySequenceListFinished ERROR,根据seq列表删除历史消息失败，http返回码为");
+    });
+}
+
+void HttpHistoryMsg::deleteMessageByTime(const QString &sessionId, const QString &startTime, QString endTime)
+{
+    HttpForm form{{"sessionId", sessionId}, {"startTime", startTime}, {"endTime", endTime}};
+    send(kDeleteByTimeRow, form.add("opResource", "pc"), [this](const HttpResult &result) {
+        deleteFinished(result, "slot_deleteMessageByTimeFinished ERROR,根据time删除历史消息失败，http返回码为");
+    });
+}
+
+void HttpHistoryMsg::deleteFinished(const HttpResult &result, const char *logText)
+{
+    if (answeredOk(result) || result.outcome == HttpResult::LoginExpired)
+        return;
+    LOG_INFO << QString::fromUtf8(logText) << result.status;
+}
+
+void HttpHistoryMsg::getNotReceiptMessageSendResult(const MessageData &message)
+{
+    m_messageData = message;
+    send(kCheckStatusRow, HttpForm{{"msgId", message.messageId}}, [this](const HttpResult &result) {
+        if (answeredOk(result)) {
+            emit signal_getNotReceiptMessageSendResultFinished(false, m_messageData);
+            return;
+        }
+        if (result.outcome == HttpResult::TimedOut)
+            LOG_INFO << "slot_getNotReceiptMessageSendResultTimeOut(),请求消息超时,messageId is="
+                     << m_messageData.messageId;
+        else
+            LOG_INFO << "slot_getNotReceiptMessageSendResultFinished ERROR,获取消息是否发送到服务端失败，http返回码为"
+                     << result.status;
+        emit signal_getNotReceiptMessageSendResultFinished(true, m_messageData);
+    });
+}
+
+void HttpHistoryMsg::getNotReceiptMsgListSendResult(const QString &sessionId, const QStringList &msgIds)
+{
+    m_strSessionId = sessionId;
+    send(kCheckStatusListRow, HttpForm{{"msgIds", msgIds.join(QLatin1Char(','))}}, [this](const HttpResult &result) {
+        if (result.succeeded()) {
+            emit signal_getNotReceiptMsgListSendResultFinished(true, m_strSessionId, readStatusMap(result.root));
+            return;
+        }
+        if (result.outcome == HttpResult::ServerError)
+            LOG_INFO << "resolveGetMsgListJson Error,json解析失败," << "sessionId=" << m_strSessionId << "nCode"
+                     << result.code;
+        else if (result.outcome == HttpResult::BadReply)
+            LOG_INFO << "resolveGetMsgListJson Error,json解析失败," << "sessionId=" << m_strSessionId;
+        else
+            LOG_INFO << "slot_getNotReceiptMsgListSendResultFinished ERROR,获取消息是否发送到服务端失败，http返回码为"
+                     << result.status;
+        // The caller waits for this signal alone, so a failure is told through it too.
+        emit signal_getNotReceiptMsgListSendResultFinished(false, m_strSessionId, QMap<QString, bool>());
+    });
+}
+
+QList<ServerMessageData> HttpHistoryMsg::readServerMessages(const Json::Value &root)
+{
+    QList<ServerMessageData> list;
+    if (!root.isArray())
+        return list;
+    for (int i = 0; i < SafeJson::arraySize(root); ++i) {
+        const Json::Value &element = SafeJson::element(root, i);
+        if (!element.isObject())
+            continue;
+        ServerMessageData message;
+        message.parseMessageBody(element);
+        if (!message.sid.isEmpty())
+            list.append(message);
+    }
+    return list;
+}
+
+QMap<QString, bool> HttpHistoryMsg::readStatusMap(const Json::Value &root)
+{
+    QMap<QString, bool> map;
+    const Json::Value &data = SafeJson::getArray(root, "data");
+    for (int i = 0; i < SafeJson::arraySize(data); ++i) {
+        const Json::Value &element = SafeJson::element(data, i);
+        if (!element.isObject())
+            continue;
+        const Json::Value &status = SafeJson::member(element, "status");
+        const bool onServer = status.isBool() ? status.asBool() : (status.isNumeric() && SafeJson::asDouble(status) != 0);
+        map.insert(SafeJson::getText(element, "msgId"), onServer);
+    }
+    return map;
+}
