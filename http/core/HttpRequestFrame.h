@@ -59,12 +59,20 @@ public:
     static HttpPath routeFor(const HttpRequestRow &row, int status);
     static QByteArray contentTypeText(HttpContentType type);
 
+    // Code readers for rows: a missing "code" counts as 0 (an integer otherwise);
+    // or a number or a text holding an integer, missing or unreadable counting as 0.
+    static bool codeAbsentIsZero(const Json::Value &root, int *code);
+    static bool codeNumberOrText(const Json::Value &root, int *code);
+
 protected:
     // Sends one request of the row; the reader is called exactly once, then the
     // object releases itself. urlText replaces the row's getter where a Part
     // gives the URL by other means. One request per object: a second call while
     // one runs is refused.
     void send(const HttpRequestRow &row, const HttpForm &form, Reader reader, const QString &urlText = QString());
+    // A business error of the request under way, for failures the envelope does
+    // not see (transport, status); called from the reader.
+    void recordBusinessError(const QString &serverErrorCode, const QString &detail) const;
 
 private slots:
     void slot_replyFinished(QNetworkReply *pReply);
@@ -88,6 +96,7 @@ private:
     qint64 m_startMs = 0;
     QString m_beginTime;
     int m_attempts = 0;
+    int m_refusals = 0;
     bool m_busy = false;
     bool m_done = false;
 };

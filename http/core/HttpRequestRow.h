@@ -8,6 +8,12 @@
 #include <QPair>
 #include <QString>
 
+#include <climits>
+
+namespace Json {
+class Value;
+}
+
 enum class HttpContentType {
     Form,              // "application/x-www-form-urlencoded"
     FormUtf8,          // "application/x-www-form-urlencoded; charset=UTF-8"
@@ -35,6 +41,11 @@ struct HttpRequestRow
     // Route keys beside the HTTP statuses.
     static constexpr int kNetworkError = 0; // no HTTP status: transfer failed, TLS error or time-out
     static constexpr int kOtherStatus = -1; // any status the row does not name
+    // serverErrorCode() key for every server "code" the row does not name.
+    static constexpr int kAnyCode = INT_MIN;
+
+    // Reads "code" from a reply object; false when the reply carries none that counts.
+    using CodeReader = bool (*)(const Json::Value &root, int *code);
 
     HttpRequestRow(const char *requestName, QString (*urlGetter)())
         : name(requestName)
@@ -56,6 +67,8 @@ struct HttpRequestRow
     QString monitorModule;       // business-error record names ("isrv", "Servicenumber")
     QString monitorActivity;
     QList<QPair<int, QString>> serverErrorCodes; // server "code" -> "pelto-isrv-20001"
+    CodeReader codeReader = nullptr; // null: "code" must be an integer
+    int refusalResends = 0;      // re-sends after the server refused ("code" not 0)
 
     HttpRequestRow &withContentType(HttpContentType type) { contentType = type; return *this; }
     HttpRequestRow &withUserAgent() { userAgent = true; return *this; }
@@ -77,6 +90,8 @@ struct HttpRequestRow
         return *this;
     }
     HttpRequestRow &serverErrorCode(int code, const QString &text) { serverErrorCodes.append({code, text}); return *this; }
+    HttpRequestRow &withCodeReader(CodeReader reader) { codeReader = reader; return *this; }
+    HttpRequestRow &resentOnRefusal(int times) { refusalResends = times; return *this; }
 
     // Re-sends this row allows: none for a Write.
     int effectiveResends() const { return kind == HttpRequestKind::Write ? 0 : resends; }
