@@ -1,5 +1,11 @@
 #pragma once
-// A person the user follows, as the follow requests deliver it.
+// A person the user follows, as the follow requests deliver it; also one message
+// of a followed person or one @-me message (HttpConernOperation, HttpAtMe):
+// concernText2 sender, concernText3 session, concernValue1 sequence number,
+// concernValue2 time stamp, concernText5 body, concernText6 read state,
+// concernText7 top state, concernText8 sub-type, concernNumber burn-after-reading (0/1).
+
+#include <QList>
 
 #include <QMetaType>
 #include <QString>
@@ -26,3 +32,4 @@ struct ConcernPeopleData
 };
 
 Q_DECLARE_METATYPE(ConcernPeopleData)
+Q_DECLARE_METATYPE(QList<ConcernPeopleData>)

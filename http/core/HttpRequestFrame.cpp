@@ -225,6 +225,13 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     switch (routeFor(m_row, key)) {
     case HttpPath::ReadEnvelope:
         readReply(result, body);
+        if (result.outcome == HttpResult::ServerError && m_refusals < m_row.refusalResends) {
+            ++m_refusals;
+            LOG_WARN << m_row.name << "() url=" << segment << " refused, re-sent, attempt " << m_attempts + 1;
+            retireSession(false);
+            attempt();
+            return;
+        }
         break;
     case HttpPath::Resend:
         if (mayResend()) {
@@ -263,12 +270,20 @@ void HttpRequestFrame::readEnvelope(const HttpRequestRow &row, const QByteArray 
         result.outcome = HttpResult::Success;
         return;
     }
-    const Json::Value &code = SafeJson::member(root, "code");
-    if (!code.isInt()) {
+    int code = 0;
+    bool codeRead = false;
+    if (row.codeReader) {
+        codeRead = row.codeReader(root, &code);
+    } else {
+        const Json::Value &codeValue = SafeJson::member(root, "code");
+        codeRead = codeValue.isInt();
+        code = SafeJson::asInt(codeValue);
+    }
+    if (!codeRead) {
         result.outcome = HttpResult::BadReply;
         return;
     }
-    result.code = SafeJson::asInt(code);
+    result.code = code;
     if (result.code == 0) {
         result.outcome = HttpResult::Success;
         return;
@@ -314,6 +329,35 @@ void HttpRequestFrame::reportBusinessError(const HttpResult &result, const QStri
     record.code = result.code;
     const Json::Value &root = result.root;
     record.message = SafeJson::hasMember(root, "msg") ? SafeJson::getText(root, "msg") : SafeJson::getText(root, "message");
+    HttpMonitorHooks::recordBusinessError(record);
+}
+
+bool HttpRequestFrame::codeAbsentIsZero(const Json::Value &root, int *code)
+{
+    const Json::Value &value = SafeJson::member(root, "code");
+    *code = SafeJson::asInt(value);
+    return value.isNull() || value.isInt();
+}
+
+bool HttpRequestFrame::codeNumberOrText(const Json::Value &root, int *code)
+{
+    const Json::Value &value = SafeJson::member(root, "code");
+    bool ok = false;
+    const int number = SafeJson::asText(value).toInt(&ok);
+    *code = value.isInt() ? SafeJson::asInt(value) : (ok ? number : 0);
+    return true;
+}
+
+void HttpRequestFrame::recordBusinessError(const QString &serverErrorCode, const QString &detail) const
+{
+    BusinessErrorRecord record;
+    record.requestName = QString::fromLatin1(m_row.name);
+    record.time = m_beginTime.isEmpty() ? localStamp() : m_beginTime;
+    record.module = m_row.monitorModule;
+    record.activity = m_row.monitorActivity;
+    record.interfaceUrl = LogRedaction::pathUrl(QUrl(m_url, QUrl::TolerantMode));
+    record.serverErrorCode = serverErrorCode;
+    record.message = detail;
     HttpMonitorHooks::recordBusinessError(record);
 }
 

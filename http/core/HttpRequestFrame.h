@@ -69,6 +69,11 @@ public:
     // line, no record; also the fuzz target's entry.
     static void readEnvelope(const HttpRequestRow &row, const QByteArray &body, HttpResult &result);
 
+    // Code readers for rows: a missing "code" counts as 0 (an integer otherwise);
+    // or a number or a text holding an integer, missing or unreadable counting as 0.
+    static bool codeAbsentIsZero(const Json::Value &root, int *code);
+    static bool codeNumberOrText(const Json::Value &root, int *code);
+
 protected:
     // Sends one request of the row; the reader is called exactly once, then the
     // object releases itself. urlText replaces the row's getter where a Part
@@ -87,6 +92,9 @@ protected:
     // Called when an attempt got no answer in time (the object's timer, or the
     // session's, which cancels the reply), before it is re-sent or given up.
     virtual void attemptTimedOut(int attempt);
+    // A business error of the request under way, for failures the envelope does
+    // not see (transport, status); called from the reader.
+    void recordBusinessError(const QString &serverErrorCode, const QString &detail) const;
 
 private slots:
     void slot_replyFinished(QNetworkReply *pReply);
@@ -113,6 +121,7 @@ private:
     qint64 m_startMs = 0;
     QString m_beginTime;
     int m_attempts = 0;
+    int m_refusals = 0;
     bool m_busy = false;
     bool m_done = false;
 };

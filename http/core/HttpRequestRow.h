@@ -11,6 +11,10 @@
 
 #include <climits>
 
+namespace Json {
+class Value;
+}
+
 enum class HttpContentType {
     Form,              // "application/x-www-form-urlencoded"
     FormUtf8,          // "application/x-www-form-urlencoded; charset=UTF-8"
@@ -46,6 +50,9 @@ struct HttpRequestRow
     // Server-code key that maps every "code" other than 0 the row does not name before it.
     static constexpr int kAnyCode = INT_MIN;
 
+    // Reads "code" from a reply object; false when the reply carries none that counts.
+    using CodeReader = bool (*)(const Json::Value &root, int *code);
+
     HttpRequestRow(const char *requestName, QString (*urlGetter)())
         : name(requestName)
         , url(urlGetter)
@@ -75,6 +82,9 @@ struct HttpRequestRow
     // code. Only a code mapped to a text is recorded as a business error.
     QList<QPair<int, QString>> serverErrorCodes;
     QList<QPair<int, QString>> statusErrorCodes; // HTTP status of a failing answer -> "pelto-org-20002"
+
+    // Reads "code" from a reply object; false when the reply carries none that counts.
+    using CodeReader = bool (*)(const Json::Value &root, int *code);
 
     HttpRequestRow &withContentType(HttpContentType type) { contentType = type; return *this; }
     HttpRequestRow &withUserAgent() { userAgent = true; return *this; }
@@ -114,6 +124,8 @@ struct HttpRequestRow
     HttpRequestRow &serverErrorCode(int code, const QString &text) { serverErrorCodes.append({code, text}); return *this; }
     // A failing status filed as a business error under that text, like a server code.
     HttpRequestRow &statusErrorCode(int status, const QString &text) { statusErrorCodes.append({status, text}); return *this; }
+    HttpRequestRow &withCodeReader(CodeReader reader) { codeReader = reader; return *this; }
+    HttpRequestRow &resentOnRefusal(int times) { refusalResends = times; return *this; }
 
     // Re-sends this row allows: none for a Write.
     int effectiveResends() const { return kind == HttpRequestKind::Write ? 0 : resends; }

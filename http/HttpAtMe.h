@@ -1,0 +1,32 @@
+#pragma once
+// Client of the IM centre's @-me service: the messages in which the user was
+// @-mentioned (list, session receipt, removal), in the records of the followed
+// people's messages. HttpMgr makes one object per call; it answers once and
+// releases itself.
+
+#include <QList>
+#include <QString>
+
+#include "http/core/HttpRequestFrame.h"
+#include "records/ConcernPeopleData.h"
+
+class HttpAtMe : public HttpRequestFrame
+{
+    Q_OBJECT
+
+public:
+    explicit HttpAtMe(QObject *parent = nullptr);
+
+    void queryAtMeMessageList(qint64 startTime, int pageSize);
+    // No result signal; a refused receipt is posted again, 3 posts in all.
+    void sendAtMeMessageList(const QString &strSessionSeqIds);
+    void deleteAtMeMessage(int nRemoveType, const QString &strSessionId);
+
+    // Reader of the list reply's "data"; false when it is no array.
+    static bool readAtMeMessages(const Json::Value &data, QList<ConcernPeopleData> *list);
+
+signals:
+    void signal_queryAtMeMessageListFinished(bool bIsSucess, const QList<ConcernPeopleData> &concernMsgDataList);
+    // strSessionSeq is the session id of a type-1 removal, empty otherwise.
+    void signal_deleteAtMeMessageFinished(bool bIsSucess, const QString &strSessionSeq);
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Client of the IM centre's "attention" service: follow and unfollow people, the
+// followed list, the followed people's messages (list, delete, session receipt)
+// and the top sessions. HttpMgr makes one object per call, connects its result
+// signal and calls one request; the object answers once and releases itself.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "http/core/HttpRequestFrame.h"
+#include "records/ConcernPeopleData.h"
+
+class HttpConernOperation : public HttpRequestFrame
+{
+    Q_OBJECT
+
+public:
+    // The keys of one message element; a null burnKey leaves the flag false.
+    struct MessageKeys {
+        const char *senderKey;
+        const char *timeStampKey;
+        const char *burnKey;
+    };
+
+    explicit HttpConernOperation(QObject *parent = nullptr);
+
+    void operateConcernPeople(const QStringList &strJids, int nType);
+    void queryConcernPeopleList(const QString &strVersion);
+    void queryConcernMessageList(qint64 startTime, int pageSize);
+    // No result signal; a refused receipt is posted again, 3 posts in all.
+    void sendConcernMessageList(const QString &strSessionSeqIds);
+    void deleteConcernMsg(int nType, const QString &strSessionSeqId);
+    void queryConcernTopSessions();
+
+    // Readers of the reply's "data"; false when it has a shape they cannot take.
+    static bool readConcernPeople(const Json::Value &data, QStringList *jids, QString *version);
+    static bool readMessageList(const Json::Value &data, const MessageKeys &keys, QList<ConcernPeopleData> *list);
+    static void readTopSessions(const Json::Value &data, QStringList *atMe, QStringList *attention);
+
+signals:
+    // nType is 3 when the server refused the operation.
+    void signal_operateConcernPeopleFinished(bool bIsSucess, const QStringList &strOperateJids, int nType);
+    void signal_queryConcernPeopleListFinished(bool bIsSucess, const QStringList &strConcernedJids,
+                                               const QString &strVersion);
+    void signal_queryConcernMessageListFinished(bool bIsSucess, const QList<ConcernPeopleData> &concernMsgDataList);
+    // strSessionSeq is the message id of a type-3 deletion, empty otherwise.
+    void signal_deleteConcernMessageFinished(bool bIsSucess, const QString &strSessionSeq);
+    void signal_queryConcernTopSessionsFinished(bool bIsSucess, QStringList strAtMeSessionIds,
+                                                QStringList strConcernSessionIds);
+};
