@@ -82,9 +82,8 @@ struct HttpRequestRow
     // code. Only a code mapped to a text is recorded as a business error.
     QList<QPair<int, QString>> serverErrorCodes;
     QList<QPair<int, QString>> statusErrorCodes; // HTTP status of a failing answer -> "pelto-org-20002"
-
-    // Reads "code" from a reply object; false when the reply carries none that counts.
-    using CodeReader = bool (*)(const Json::Value &root, int *code);
+    CodeReader codeReader = nullptr; // null: "code" must be an integer
+    int refusalResends = 0;      // re-sends after the server refused ("code" not 0)
 
     HttpRequestRow &withContentType(HttpContentType type) { contentType = type; return *this; }
     HttpRequestRow &withUserAgent() { userAgent = true; return *this; }
