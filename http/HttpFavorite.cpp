@@ -73,21 +73,7 @@ HttpFavorite::HttpFavorite(QObject *parent)
 void HttpFavorite::addFavorite(const FavoriteData &favorite)
 {
     send(kAdd, HttpForm{{QStringLiteral("favoriteJson"), buildFavoriteJson(favorite)}}, [this](const HttpResult &r) {
-        switch (r.outcome) {
-        case HttpResult::Success:
-            break;
-        case HttpResult::BadReply:
-            recordBusinessError(kErrorCode, excerpt(r));
-            break;
-        case HttpResult::ServerError: // recorded by the frame
-        case HttpResult::LoginExpired:
-        case HttpResult::Refused:
-            break;
-        default:
-            if (r.status != kDegraded)
-                LOG_INFO << "HttpFavorite::slot_addFavoriteFinished ERROR,添加收藏失败，http返回码为" << reportedStatus(r);
-            break;
-        }
+        noteWriteResult(r, "HttpFavorite::slot_addFavoriteFinished ERROR,添加收藏失败，http返回码为");
         emit signal_addFavoriteFinished(r.succeeded(), reportedStatus(r));
     });
 }
@@ -96,24 +82,27 @@ void HttpFavorite::deleteFavorite(qlonglong favoriteCode)
 {
     send(kDelete, HttpForm().add(QStringLiteral("favoriteCode"), qint64(favoriteCode)),
          [this, favoriteCode](const HttpResult &r) {
-             switch (r.outcome) {
-             case HttpResult::Success:
-                 break;
-             case HttpResult::BadReply:
-                 recordBusinessError(kErrorCode, excerpt(r));
-                 break;
-             case HttpResult::ServerError:
-             case HttpResult::LoginExpired:
-             case HttpResult::Refused:
-                 break;
-             default:
-                 if (r.status != kDegraded)
-                     LOG_INFO << "HttpFavorite::slot_deleteFavoriteFinished ERROR,删除收藏失败，http返回码为"
-                              << reportedStatus(r);
-                 break;
-             }
+             noteWriteResult(r, "HttpFavorite::slot_deleteFavoriteFinished ERROR,删除收藏失败，http返回码为");
              emit signal_deleteFavoriteFinished(r.succeeded(), favoriteCode, reportedStatus(r));
          });
+}
+
+void HttpFavorite::noteWriteResult(const HttpResult &result, const char *failureLine)
+{
+    switch (result.outcome) {
+    case HttpResult::BadReply:
+        recordBusinessError(kErrorCode, excerpt(result));
+        break;
+    case HttpResult::Success:
+    case HttpResult::ServerError: // recorded by the frame
+    case HttpResult::LoginExpired:
+    case HttpResult::Refused:
+        break;
+    default:
+        if (result.status != kDegraded)
+            LOG_INFO << failureLine << reportedStatus(result);
+        break;
+    }
 }
 
 void HttpFavorite::getFavoriteList(int pageNo, int pageSize, QString searchText)

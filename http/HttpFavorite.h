@@ -43,6 +43,8 @@ signals:
 
 private:
     void finishList(int pageNo, int pageSize, const HttpResult &result);
+    // Business error and log line of an add or delete result.
+    void noteWriteResult(const HttpResult &result, const char *failureLine);
     // The status a failing result reports: 480 for an expired login, else the HTTP status.
     static int reportedStatus(const HttpResult &result);
 };
