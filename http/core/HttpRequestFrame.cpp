@@ -203,7 +203,6 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     for (const QNetworkReply::RawHeaderPair &pair : pReply->rawHeaderPairs())
         result.headers.append(pair);
     result.body = body;
-    recordExchange(status, error, result.errorText, body.size());
     pReply->deleteLater();
 
     // A transfer that broke off after a good status counts as a network error.
@@ -212,6 +211,12 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         key = 480;
     else if (status == 0 || (status >= 200 && status < 300 && error != QNetworkReply::NoError))
         key = HttpRequestRow::kNetworkError;
+    // The session cancels an attempt that got no answer in time: recorded as the object's time-out.
+    const bool sessionGaveUp = key == HttpRequestRow::kNetworkError && error == QNetworkReply::OperationCanceledError;
+    if (sessionGaveUp)
+        recordExchange(status, error, kTimeoutText, body.size(), m_timeoutErrorCode);
+    else
+        recordExchange(status, error, result.errorText, body.size());
 
     CPassportLoginServer *holder = signOnHolder();
     if (key == 302 && holder && m_row.refreshOn302 && routeFor(m_row, 302) != HttpPath::Deliver)
@@ -220,8 +225,8 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         holder->UserOverdue();
 
     const QString segment = LogRedaction::lastPathSegment(m_url);
-    if (key == HttpRequestRow::kNetworkError && error == QNetworkReply::OperationCanceledError)
-        attemptTimedOut(m_attempts); // the session gave up waiting
+    if (sessionGaveUp)
+        attemptTimedOut(m_attempts);
     switch (routeFor(m_row, key)) {
     case HttpPath::ReadEnvelope:
         readReply(result, body);
@@ -388,7 +393,7 @@ void HttpRequestFrame::slot_timeout()
 {
     if (m_done)
         return;
-    recordExchange(0, 0, kTimeoutText, 0);
+    recordExchange(0, 0, kTimeoutText, 0, m_timeoutErrorCode);
     LOG_ERROR << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " no answer in time";
     attemptTimedOut(m_attempts);
     // The earlier attempt is aborted first, so that it cannot reach the server too.
@@ -420,7 +425,8 @@ void HttpRequestFrame::retireSession(bool pendingReply)
         session->deleteLater(); // we are inside its signal
 }
 
-void HttpRequestFrame::recordExchange(int status, int networkError, const QString &errorText, qint64 bytes)
+void HttpRequestFrame::recordExchange(int status, int networkError, const QString &errorText, qint64 bytes,
+                                      const QString &errorCode)
 {
     HttpExchangeRecord record;
     record.requestName = QString::fromLatin1(m_row.name);
@@ -433,6 +439,7 @@ void HttpRequestFrame::recordExchange(int status, int networkError, const QStrin
     record.status = status;
     record.networkError = networkError;
     record.errorText = errorText;
+    record.errorCode = errorCode;
     record.attempt = m_attempts;
     HttpMonitorHooks::recordExchange(record);
 }

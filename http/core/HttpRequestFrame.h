@@ -89,6 +89,9 @@ protected:
     // mapped server "code" (for a reply the class counts as refused on other grounds).
     // Only from the reader.
     void reportBusinessError(const HttpResult &result, const QString &serverErrorCode);
+    // The error code the monitor record of a time-out carries ("103"); none
+    // by default.
+    void setTimeoutErrorCode(const QString &code) { m_timeoutErrorCode = code; }
     // Called when an attempt got no answer in time (the object's timer, or the
     // session's, which cancels the reply), before it is re-sent or given up.
     virtual void attemptTimedOut(int attempt);
@@ -109,12 +112,14 @@ private:
     void failWith(HttpResult &result, int key, const QByteArray &body, const QString &segment);
     void conclude(HttpResult result);
     void retireSession(bool pendingReply);
-    void recordExchange(int status, int networkError, const QString &errorText, qint64 bytes);
+    void recordExchange(int status, int networkError, const QString &errorText, qint64 bytes,
+                        const QString &errorCode = QString());
 
     HttpRequestRow m_row{nullptr, nullptr};
     QString m_url;
     QString m_body;
     QString m_resendBody;
+    QString m_timeoutErrorCode;
     Reader m_reader;
     QPointer<CHttpSession> m_session;
     QTimer m_timer;
