@@ -266,7 +266,8 @@ void HttpRequestFrame::readEnvelope(const HttpRequestRow &row, const QByteArray 
         return;
     }
     Json::Value root;
-    if (!SafeJson::parse(body, root) || (!root.isObject() && row.objectReply)) {
+    const bool parsed = row.envelopeParser ? row.envelopeParser(body, root) : SafeJson::parse(body, root);
+    if (!parsed || (!root.isObject() && row.objectReply)) {
         result.outcome = HttpResult::BadReply;
         return;
     }
