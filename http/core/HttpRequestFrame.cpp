@@ -323,19 +323,12 @@ void HttpRequestFrame::readReply(HttpResult &result, const QByteArray &body)
         reportBusinessError(result, result.serverErrorCode);
 }
 
-void HttpRequestFrame::reportBusinessError(const HttpResult &result, const QString &serverErrorCode)
+void HttpRequestFrame::reportBusinessError(const HttpResult &result, const QString &serverErrorCode) const
 {
-    BusinessErrorRecord record;
-    record.requestName = QString::fromLatin1(m_row.name);
-    record.time = m_beginTime;
-    record.module = m_row.monitorModule;
-    record.activity = m_row.monitorActivity;
-    record.interfaceUrl = LogRedaction::pathUrl(QUrl(m_url, QUrl::TolerantMode));
-    record.serverErrorCode = serverErrorCode;
-    record.code = result.code;
     const Json::Value &root = result.root;
-    record.message = SafeJson::hasMember(root, "msg") ? SafeJson::getText(root, "msg") : SafeJson::getText(root, "message");
-    HttpMonitorHooks::recordBusinessError(record);
+    recordBusinessError(serverErrorCode,
+                        SafeJson::hasMember(root, "msg") ? SafeJson::getText(root, "msg") : SafeJson::getText(root, "message"),
+                        result.code);
 }
 
 bool HttpRequestFrame::codeAbsentIsZero(const Json::Value &root, int *code)
@@ -354,7 +347,7 @@ bool HttpRequestFrame::codeNumberOrText(const Json::Value &root, int *code)
     return true;
 }
 
-void HttpRequestFrame::recordBusinessError(const QString &serverErrorCode, const QString &detail) const
+void HttpRequestFrame::recordBusinessError(const QString &serverErrorCode, const QString &detail, int code) const
 {
     BusinessErrorRecord record;
     record.requestName = QString::fromLatin1(m_row.name);
@@ -363,6 +356,7 @@ void HttpRequestFrame::recordBusinessError(const QString &serverErrorCode, const
     record.activity = m_row.monitorActivity;
     record.interfaceUrl = LogRedaction::pathUrl(QUrl(m_url, QUrl::TolerantMode));
     record.serverErrorCode = serverErrorCode;
+    record.code = code;
     record.message = detail;
     HttpMonitorHooks::recordBusinessError(record);
 }
