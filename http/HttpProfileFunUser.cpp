@@ -79,6 +79,8 @@ void HttpProfileFun::downloadAvatar(const QString &transferId, const QString &ob
         emit signal_downloadAvatarFinished(result);
         deleteLater();
     }, Qt::QueuedConnection); // after the call returns, also for a refused record
+    // A cancelled transfer ends without a result: the worker goes with it.
+    connect(transfer, &QObject::destroyed, this, &QObject::deleteLater);
     transfer->sendFileDownloadFirstRequest(data);
 }
 
