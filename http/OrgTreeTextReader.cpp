@@ -238,6 +238,9 @@ bool OrgTreeTextReader::readString(std::string_view &bytes, std::string &buffer)
 bool OrgTreeTextReader::readNumber(Json::Value *value)
 {
     const char *begin = m_pos++;
+    // A sign before "I" starts an infinity, which the JSON parser refuses.
+    if ((*begin == '-' || *begin == '+') && m_pos != m_end && *m_pos == 'I')
+        return false;
     bool plain = *begin != '+';
     int digits = (*begin >= '0' && *begin <= '9') ? 1 : 0;
     while (m_pos != m_end && *m_pos >= '0' && *m_pos <= '9') {

@@ -5,8 +5,9 @@
 // tens of thousands of nodes is read faster than it would be parsed.
 // HttpOrgReplyParser offers it to HttpOrgFun; the tree rows judge the reply's
 // envelope with readEnvelope. It accepts the texts SafeJson::parse accepts
-// (nesting at most SafeJson::kMaxDepth values deep), converts values as
-// SafeJson's getters do, lets a repeated member replace the earlier one, and
+// (nesting at most SafeJson::kMaxDepth values deep, comments, trailing commas,
+// text after the document; of comments only well-formed ones), converts values
+// as SafeJson's getters do, lets a repeated member replace the earlier one, and
 // never throws.
 
 #include <QByteArray>

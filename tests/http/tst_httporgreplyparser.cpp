@@ -573,6 +573,7 @@ void TestHttpOrgReplyParser::treeText_refusedWhereTheParserRefuses_data()
     QTest::newRow("number beyond double") << QByteArray("{\"org\":[{\"orgId\":1e999}]}");
     QTest::newRow("leading dot") << QByteArray("{\"emp\":[{\"duty\":.5}]}");
     QTest::newRow("cut literal") << QByteArray("{\"emp\":[{\"duty\":tru}]}");
+    QTest::newRow("signed infinity") << QByteArray("{\"emp\":[{\"duty\":-Infinity}]}");
     QTest::newRow("single quotes") << QByteArray("{'org':[]}");
     QTest::newRow("bad value in a skipped member") << QByteArray("{\"other\":[1,{\"a\":x}],\"org\":[]}");
     QByteArray deep(SafeJson::kMaxDepth, '[');
