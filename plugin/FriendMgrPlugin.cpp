@@ -2,6 +2,7 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DBWorkers.h"
+#include "http/HttpMgr.h"
 #include "http/core/HttpMonitorBridge.h"
 #include "plugin/FriendMgrMessageProcess.h"
 #include "plugin/ModuleIds.h"
@@ -9,6 +10,12 @@
 FriendMgrPlugin::FriendMgrPlugin(QObject *parent)
     : QObject(parent)
 {
+}
+
+FriendMgrPlugin::~FriendMgrPlugin()
+{
+    // The façade's workers and their replies must not outlive the module's code.
+    HttpMgr::releaseInstance();
 }
 
 QString FriendMgrPlugin::pluginName()

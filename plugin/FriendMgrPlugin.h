@@ -1,6 +1,7 @@
 #pragma once
 // The plug-in entry object: answers the host's interface operations and hands
-// out the module's event endpoint. It holds no data of its own.
+// out the module's event endpoint. It holds no data of its own; when the host
+// unloads it, it releases the module's request façade.
 
 #include "plugin/PluginInterface.h"
 
@@ -14,6 +15,7 @@ class FriendMgrPlugin : public QObject, public PluginInterface
 
 public:
     explicit FriendMgrPlugin(QObject *parent = nullptr);
+    ~FriendMgrPlugin() override;
 
     QString pluginName() override;
     int request(int value) override;
