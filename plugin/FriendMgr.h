@@ -148,6 +148,9 @@ private:
 
     // Files an entry in the record maps by its flags (and in the host context).
     void fileByFlags(const FriendData &entry);
+    // Replaces the entry in the friend maps that hold its jid, whatever its
+    // flags say (and in the host context).
+    void refileWhereHeld(const FriendData &entry);
     QMap<QString, GroupData> &groupMap(bool bInnerGroup) { return bInnerGroup ? m_mapGroup : m_mapOutsideGroup; }
     QMap<QString, QStringList> &memberMap(bool bInnerGroup)
     {

@@ -134,40 +134,24 @@ void FriendMgr::delFriend(const QString &jid, bool bInnerFriend)
     }
     QMutexLocker locker(&m_mutex);
     FriendData entry = getFriendData(jid);
-    if (bInnerFriend) {
-        const QString formerGroup = entry.groupid;
-        entry.ismyfriend = false;
-        entry.groupid = QString(QLatin1String(""));
-        entry.groupName = QString(QLatin1String(""));
-        if (!formerGroup.isEmpty()) {
-            QStringList members = m_mapGroupMember.value(formerGroup);
-            members.removeOne(jid);
-            m_mapGroupMember.insert(formerGroup, members);
-        }
-    } else {
-        const QString formerGroup = entry.extension1;
-        entry.isoutsidefriend = false;
-        entry.extension1 = QString(QLatin1String(""));
-        entry.outsideGroupName = QString(QLatin1String(""));
-        if (!formerGroup.isEmpty()) {
-            QStringList members = m_mapOutsideGroupMember.value(formerGroup);
-            members.removeOne(jid);
-            m_mapOutsideGroupMember.insert(formerGroup, members);
-        }
-    }
+    bool &kindFlag = bInnerFriend ? entry.ismyfriend : entry.isoutsidefriend;
+    QString &groupId = bInnerFriend ? entry.groupid : entry.extension1;
+    QString &groupName = bInnerFriend ? entry.groupName : entry.outsideGroupName;
+    const QString formerGroup = groupId;
+    kindFlag = false;
+    groupId = QString(QLatin1String(""));
+    groupName = QString(QLatin1String(""));
+    if (!formerGroup.isEmpty())
+        memberMap(bInnerFriend)[formerGroup].removeOne(jid);
     if (!entry.ismyfriend && !entry.isoutsidefriend)
         entry.setMysetName(QString(QLatin1String("")));
     // Only the map of the deleted kind loses the contact: a friend that stays
     // an outside friend (or the other way round) is still one.
-    if (bInnerFriend) {
-        m_mapMyFriend.remove(jid);
-        if (m_mapOutsideFriend.contains(jid))
-            m_mapOutsideFriend.insert(jid, entry);
-    } else {
-        m_mapOutsideFriend.remove(jid);
-        if (m_mapMyFriend.contains(jid))
-            m_mapMyFriend.insert(jid, entry);
-    }
+    QMap<QString, FriendData> &deletedKind = bInnerFriend ? m_mapMyFriend : m_mapOutsideFriend;
+    QMap<QString, FriendData> &otherKind = bInnerFriend ? m_mapOutsideFriend : m_mapMyFriend;
+    deletedKind.remove(jid);
+    if (otherKind.contains(jid))
+        otherKind.insert(jid, entry);
     m_mapAllFriend.insert(jid, entry);
     // The host's copy follows, so the other modules no longer see a friend.
     CommonFun::updateFriendData(jid, entry);

@@ -321,6 +321,19 @@ void FriendMgr::setFriendVcard(const QString &jid, const VcardInfo &vcard)
 
 // ---- Remark names and contact flags ----
 
+void FriendMgr::refileWhereHeld(const FriendData &entry)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_mapMyFriend.contains(entry.jid)) {
+        m_mapMyFriend.insert(entry.jid, entry);
+        CommonFun::setFriendData(entry.jid, entry);
+    }
+    if (m_mapOutsideFriend.contains(entry.jid)) {
+        m_mapOutsideFriend.insert(entry.jid, entry);
+        CommonFun::setFriendData(entry.jid, entry);
+    }
+}
+
 void FriendMgr::updateFriendRemark(const QString &jid, const QString &remarkName)
 {
     QMutexLocker locker(&m_mutex);
@@ -330,15 +343,7 @@ void FriendMgr::updateFriendRemark(const QString &jid, const QString &remarkName
     const QString initials = CChCharacterToPP::getPinyinInitials(remarkName, false);
     held->mysetname = remarkName;
     held->extension2 = initials;
-    const FriendData entry = held.value();
-    if (m_mapMyFriend.contains(jid)) {
-        m_mapMyFriend.insert(jid, entry);
-        CommonFun::setFriendData(jid, entry);
-    }
-    if (m_mapOutsideFriend.contains(jid)) {
-        m_mapOutsideFriend.insert(jid, entry);
-        CommonFun::setFriendData(jid, entry);
-    }
+    refileWhereHeld(held.value());
     locker.unlock();
     FriendMgrEventProcess::sendCmd1287(jid, remarkName);
     if (BasicInfoDBOperateThread *db = BasicInfoDBOperateThread::getInstance())
@@ -361,15 +366,7 @@ void FriendMgr::updateFriendFlags(const QMap<QString, bool> &map)
             continue;
         held->contactFlag = it.value();
         held->contactFlag2 = it.value();
-        const FriendData entry = held.value();
-        if (m_mapMyFriend.contains(jid)) {
-            m_mapMyFriend.insert(jid, entry);
-            CommonFun::setFriendData(jid, entry);
-        }
-        if (m_mapOutsideFriend.contains(jid)) {
-            m_mapOutsideFriend.insert(jid, entry);
-            CommonFun::setFriendData(jid, entry);
-        }
+        refileWhereHeld(held.value());
     }
     locker.unlock();
     if (!result.isEmpty())
