@@ -2,13 +2,23 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DBWorkers.h"
+#include "http/HttpMgr.h"
 #include "http/core/HttpMonitorBridge.h"
+#include "plugin/FriendMgr.h"
 #include "plugin/FriendMgrMessageProcess.h"
 #include "plugin/ModuleIds.h"
 
 FriendMgrPlugin::FriendMgrPlugin(QObject *parent)
     : QObject(parent)
 {
+}
+
+FriendMgrPlugin::~FriendMgrPlugin()
+{
+    // The façade's workers and their replies, and the roster worker's thread,
+    // must not outlive the module's code.
+    HttpMgr::releaseInstance();
+    FriendMgr::releaseInstance();
 }
 
 QString FriendMgrPlugin::pluginName()
