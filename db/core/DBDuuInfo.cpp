@@ -35,26 +35,12 @@ const char kDuuMsgColumns[] =
 // The columns whose NULLs become 0 at every open.
 const char *const kFilledColumns[] = {"category", "isMyAckFlag", "replied"};
 
-DBMainConnection &mainConnection()
-{
-    static DBMainConnection *const connection =
-        new DBMainConnection(QStringLiteral("ZelmarIMDuu"), &HostContext::duuDatabase, &HostContext::setDuuDatabase,
-                             DBConnectPool::DuuKind);
-    return *connection;
-}
-
-DBSchemaCache &schemaCache()
-{
-    static DBSchemaCache *const cache = new DBSchemaCache;
-    return *cache;
-}
-
 bool createIfMissing(const QString &table, const QString &columns)
 {
     if (DBDuuInfo::isExistTable(table))
         return false;
     const bool created = DBStatement::run(DBDuuInfo::getReadDB(), QStringLiteral("CREATE TABLE ") + table + columns);
-    schemaCache().refresh(DBDuuInfo::getReadDB(), table);
+    DBDuuInfo::schemaCache().refresh(DBDuuInfo::getReadDB(), table);
     return created;
 }
 
@@ -90,6 +76,14 @@ void copyIfPending(const QString &basicInfoPath)
 
 } // namespace
 
+DBMainConnection &DBDuuInfo::mainConnection()
+{
+    static DBMainConnection *const connection =
+        new DBMainConnection(QStringLiteral("ZelmarIMDuu"), &HostContext::duuDatabase, &HostContext::setDuuDatabase,
+                             DBConnectPool::DuuKind);
+    return *connection;
+}
+
 bool DBDuuInfo::openDataBase(const QString &userFolder, const QString &rootPath)
 {
     DBMainConnection::FileSteps steps("DBDuuInfo::openDataBase()");
@@ -115,40 +109,9 @@ bool DBDuuInfo::openDataBase(const QString &userFolder, const QString &rootPath)
     return mainConnection().openFile(path, steps);
 }
 
-void DBDuuInfo::closeDataBase()
-{
-    mainConnection().close();
-    schemaCache().clear();
-}
-
 QSqlDatabase DBDuuInfo::getWriteDB()
 {
     return mainConnection().readDB();
-}
-
-QSqlDatabase DBDuuInfo::getReadDB()
-{
-    return mainConnection().readDB();
-}
-
-bool DBDuuInfo::isExistTable(const QString &tableName)
-{
-    return schemaCache().tableExists(getReadDB(), tableName);
-}
-
-bool DBDuuInfo::isExistColumn(const QString &tableName, const QString &columnName)
-{
-    return schemaCache().columnExists(getReadDB(), tableName, columnName);
-}
-
-bool DBDuuInfo::isExistIndex(const QString &tableName, const QString &indexSuffix)
-{
-    return DBSchemaCache::indexExists(getReadDB(), tableName, indexSuffix);
-}
-
-void DBDuuInfo::loadTableSchemas()
-{
-    schemaCache().load(getReadDB());
 }
 
 void DBDuuInfo::createDuuTables()

@@ -28,26 +28,12 @@ const QString kSessionSetting = QStringLiteral("sessionsetting");
 const QString kSessionGroups = QStringLiteral("sessiongroups");
 const QString kAllSessionKey = QStringLiteral("all_session");
 
-DBMainConnection &mainConnection()
-{
-    static DBMainConnection *const connection =
-        new DBMainConnection(QStringLiteral("ZelmarIMSession"), &HostContext::sessionDatabase,
-                             &HostContext::setSessionDatabase, DBConnectPool::SessionKind);
-    return *connection;
-}
-
-DBSchemaCache &schemaCache()
-{
-    static DBSchemaCache *const cache = new DBSchemaCache;
-    return *cache;
-}
-
 void createIfMissing(const QString &table, const QString &columns)
 {
     if (DBSessionManager::isExistTable(table))
         return;
     DBStatement::run(DBSessionManager::getReadDB(), QStringLiteral("CREATE TABLE ") + table + columns);
-    schemaCache().refresh(DBSessionManager::getReadDB(), table);
+    DBSessionManager::schemaCache().refresh(DBSessionManager::getReadDB(), table);
 }
 
 // The user folder whose session file is owed the first row of last_time: the
@@ -127,6 +113,14 @@ void copyIfPending(const QString &basicInfoPath)
 
 } // namespace
 
+DBMainConnection &DBSessionManager::mainConnection()
+{
+    static DBMainConnection *const connection =
+        new DBMainConnection(QStringLiteral("ZelmarIMSession"), &HostContext::sessionDatabase,
+                             &HostContext::setSessionDatabase, DBConnectPool::SessionKind);
+    return *connection;
+}
+
 bool DBSessionManager::openDataBase(const QString &userFolder, const QString &rootPath)
 {
     DBMainConnection::FileSteps steps("DBSessionManager::openDataBase()");
@@ -154,12 +148,6 @@ bool DBSessionManager::openDataBase(const QString &userFolder, const QString &ro
     return mainConnection().openFile(path, steps);
 }
 
-void DBSessionManager::closeDataBase()
-{
-    mainConnection().close();
-    schemaCache().clear();
-}
-
 bool DBSessionManager::isOpen()
 {
     return mainConnection().isOpen();
@@ -183,31 +171,6 @@ void DBSessionManager::seedLastTimeFromBasicInfo()
 QSqlDatabase DBSessionManager::getWriteDB()
 {
     return DBConnectPool::getConnection(DBConnectPool::SessionKind);
-}
-
-QSqlDatabase DBSessionManager::getReadDB()
-{
-    return mainConnection().readDB();
-}
-
-bool DBSessionManager::isExistTable(const QString &tableName)
-{
-    return schemaCache().tableExists(getReadDB(), tableName);
-}
-
-bool DBSessionManager::isExistColumn(const QString &tableName, const QString &columnName)
-{
-    return schemaCache().columnExists(getReadDB(), tableName, columnName);
-}
-
-bool DBSessionManager::isExistIndex(const QString &tableName, const QString &indexSuffix)
-{
-    return DBSchemaCache::indexExists(getReadDB(), tableName, indexSuffix);
-}
-
-void DBSessionManager::loadTableSchemas()
-{
-    schemaCache().load(getReadDB());
 }
 
 void DBSessionManager::createTables()
