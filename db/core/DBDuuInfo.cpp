@@ -86,27 +86,9 @@ DBMainConnection &DBDuuInfo::mainConnection()
 
 bool DBDuuInfo::openDataBase(const QString &userFolder, const QString &rootPath)
 {
-    DBMainConnection::FileSteps steps("DBDuuInfo::openDataBase()");
-    const QString path = DBMainConnection::userFilePath(rootPath, userFolder, kFileName, steps.caller);
-    if (path.isEmpty())
-        return false;
-    const QString basicInfoPath = DBBasicInfoCopy::basicInfoPathBeside(path);
-    steps.prepareOpened = [&](bool created) {
-        // One worker per database: an earlier one is kept, none is made twice.
-        CommonFun::getHostContext()->duuDBOperateThread();
-        DBBasicInfoCopy::markPendingWhenNew(getReadDB(), created, basicInfoPath);
-        loadTableSchemas();
-        createTables();
-        copyIfPending(basicInfoPath);
-        // The cache serves the upkeep only; later checks ask the file.
-        schemaCache().clear();
-        return true;
-    };
-    steps.prepareReused = [&] {
-        copyIfPending(basicInfoPath);
-        return true;
-    };
-    return mainConnection().openFile(path, steps);
+    return openUserFile(userFolder, rootPath,
+                        {"DBDuuInfo::openDataBase()", kFileName,
+                         [] { CommonFun::getHostContext()->duuDBOperateThread(); }, &copyIfPending, {}});
 }
 
 QSqlDatabase DBDuuInfo::getWriteDB()

@@ -123,29 +123,15 @@ DBMainConnection &DBSessionManager::mainConnection()
 
 bool DBSessionManager::openDataBase(const QString &userFolder, const QString &rootPath)
 {
-    DBMainConnection::FileSteps steps("DBSessionManager::openDataBase()");
-    const QString path = DBMainConnection::userFilePath(rootPath, userFolder, kFileName, steps.caller);
-    if (path.isEmpty())
-        return false;
-    const QString basicInfoPath = DBBasicInfoCopy::basicInfoPathBeside(path);
-    steps.prepareOpened = [&](bool created) {
-        // One worker per database: an earlier one is kept, none is made twice.
-        CommonFun::getHostContext()->sessionDBOperateThread();
-        DBBasicInfoCopy::markPendingWhenNew(getReadDB(), created, basicInfoPath);
-        loadTableSchemas();
-        createTables();
-        copyIfPending(basicInfoPath);
+    // A seed the basic-info schema could not write while this file was closed is written now.
+    const auto writeOwedSeed = [](const QString &path) {
         if (takeOwedSeed(QFileInfo(path).absolutePath()))
             seedLastTime();
-        // The cache serves the upkeep only; later checks ask the file.
-        schemaCache().clear();
-        return true;
     };
-    steps.prepareReused = [&] {
-        copyIfPending(basicInfoPath);
-        return true;
-    };
-    return mainConnection().openFile(path, steps);
+    return openUserFile(userFolder, rootPath,
+                        {"DBSessionManager::openDataBase()", kFileName,
+                         [] { CommonFun::getHostContext()->sessionDBOperateThread(); }, &copyIfPending,
+                         writeOwedSeed});
 }
 
 bool DBSessionManager::isOpen()
