@@ -94,6 +94,8 @@ private slots:
     void searchReader();
     void refreshReader_data();
     void refreshReader();
+    void failingCodes_fileForumError_data();
+    void failingCodes_fileForumError();
     void shorterForms_data();
     void shorterForms();
     void shorterForm_receivesTheResult();
@@ -192,7 +194,7 @@ void TestHttpDynamicFunAdmin::wire()
     QCOMPARE(seen.path, path);
     QCOMPARE(seen.body, body);
     QCOMPARE(seen.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
-    QVERIFY2(seen.header("Cookie").contains("imAuthId=" + RequestTestBench::authId()), seen.header("Cookie"));
+    QVERIFY2(seen.header("Cookie").contains("imAuthId=" + RequestTestBench::authId()), seen.header("Cookie").constData());
     QCOMPARE(seen.header("clientType"), QByteArray());
     QVERIFY(seen.header("User-Agent") != "PcClient");
 }
@@ -212,7 +214,7 @@ void TestHttpDynamicFunAdmin::answers_data()
     const char *names[] = {"search", "essence", "top", "refresh"};
     for (int op = Search; op <= Update; ++op) {
         const bool reader = op == Search || op == Update;
-        auto row = [&](const char *what) { return QTest::addRow("%s, %s", names[op], what); };
+        auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s, %s", names[op], what); };
         row("code 0") << op << 200 << QByteArray("{\"code\":0,\"data\":{}}") << true << -1 << QString() << false;
         row("code 5") << op << 200 << QByteArray("{\"code\":5,\"msg\":\"no\"}") << false << 5 << QString() << false;
         row("code 1024") << op << 200 << QByteArray("{\"code\":1024}") << false << 1024 << QString() << false;
@@ -445,6 +447,49 @@ void TestHttpDynamicFunAdmin::refreshReader()
         QVERIFY(!d.bSticky && !d.bSticky2);
     }
     QCOMPARE(texts.join(QLatin1Char(';')), items);
+}
+
+void TestHttpDynamicFunAdmin::failingCodes_fileForumError_data()
+{
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("recorded");
+
+    const Call remove([](HttpDynamicFun *f) { f->deleteDynamic(DynamicRequestData(), 0); });
+    const Call comment([](HttpDynamicFun *f) { f->commentDynamic(DynamicRequestData(), 0); });
+    const Call hotTopics([](HttpDynamicFun *f) { f->getHotTopics(DynamicRequestData(), 0); });
+    const Call square([](HttpDynamicFun *f) { f->getSquareList(DynamicRequestData(), false, 0); });
+    const Call latestId([](HttpDynamicFun *f) { f->getLatestStatusId(true, 0); });
+    QTest::newRow("delete post, code 5") << remove << "/center/status/destroy.do" << 5 << true;
+    QTest::newRow("comment, code 1024") << comment << "/center/status/addComment.do" << 1024 << true;
+    QTest::newRow("hot topics, code 7") << hotTopics << "/center/topic/getHotTopics.do" << 7 << true;
+    // The black list is answered with signal_inblack, not filed.
+    QTest::newRow("hot topics, code 1024") << hotTopics << "/center/topic/getHotTopics.do" << 1024 << false;
+    QTest::newRow("square, code 1024") << square << "/center/status/getSquareStatus.do" << 1024 << false;
+    QTest::newRow("latest id, code 1024") << latestId << "/center/status/getSquareLatestStatusId.do" << 1024 << false;
+    QTest::newRow("latest id, code -2") << latestId << "/center/status/getSquareLatestStatusId.do" << -2 << true;
+}
+
+void TestHttpDynamicFunAdmin::failingCodes_fileForumError()
+{
+    QFETCH(Call, call);
+    QFETCH(QString, path);
+    QFETCH(int, code);
+    QFETCH(bool, recorded);
+    m_bench.server.enqueue(path, RequestTestBench::reply(200, "{\"code\":" + QByteArray::number(code) + "}"));
+    QPointer<HttpDynamicFun> object = new HttpDynamicFun;
+    call(object);
+    QTRY_VERIFY(object.isNull());
+    QCOMPARE(m_bench.businessErrors.size(), recorded ? 1 : 0);
+    if (!recorded)
+        return;
+    const BusinessErrorRecord &error = m_bench.businessErrors.first();
+    QCOMPARE(error.serverErrorCode, kForumError);
+    QCOMPARE(error.code, code);
+    QCOMPARE(error.module, QStringLiteral("forum"));
+    QCOMPARE(error.activity, QStringLiteral("Forum/colleaguecircle"));
+    QVERIFY2(error.interfaceUrl.endsWith(path), qPrintable(error.interfaceUrl));
 }
 
 void TestHttpDynamicFunAdmin::shorterForms_data()
