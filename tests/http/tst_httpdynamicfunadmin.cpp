@@ -94,6 +94,7 @@ private slots:
     void searchReader();
     void refreshReader_data();
     void refreshReader();
+    void refreshReader_attachmentPraisesComments();
     void failingCodes_fileForumError_data();
     void failingCodes_fileForumError();
     void shorterForms_data();
@@ -490,6 +491,44 @@ void TestHttpDynamicFunAdmin::failingCodes_fileForumError()
     QCOMPARE(error.module, QStringLiteral("forum"));
     QCOMPARE(error.activity, QStringLiteral("Forum/colleaguecircle"));
     QVERIFY2(error.interfaceUrl.endsWith(path), qPrintable(error.interfaceUrl));
+}
+
+void TestHttpDynamicFunAdmin::refreshReader_attachmentPraisesComments()
+{
+    const char *text = R"({"statuses":[
+        {"_id":1,"type":5,"info":"{\"t\":\"W k\",\"hlk\":\"h\"}",
+         "praises":[{"uid":"u1","nick":"n1"},{"uid":"u2"}],
+         "comments":[{"_id":4,"uid":"a","nick":"A","comment":"c","create":1700000000123,
+                      "replyUid":"b","replyNick":"B","photoName":"p"},
+                     {"_id":5,"replyCMTId":4,"create":-7},{"create":1700000000123.9}]},
+        {"_id":2,"type":5,"info":"not json"},
+        {"_id":3,"type":6,"info":"{\"t\":\"x\"}"}]})";
+    QList<DynamicResponseData> items;
+    QVERIFY(HttpDynamicFun::readRefreshedItems(json(text), items));
+    QCOMPARE(items.size(), 3);
+
+    const DynamicResponseData &first = items.at(0);
+    QCOMPARE(first.strType, QStringLiteral("5"));
+    QCOMPARE(first.linkInfo.t, QStringLiteral("W k"));
+    QCOMPARE(first.linkInfo.hlk, QStringLiteral("h"));
+    QCOMPARE(first.listPraises.size(), 2);
+    QCOMPARE(first.listPraises.at(0).uid + first.listPraises.at(0).nick, QStringLiteral("u1n1"));
+    QCOMPARE(first.listPraises.at(1).uid + first.listPraises.at(1).nick, QStringLiteral("u2"));
+    QCOMPARE(first.listComments.size(), 3);
+    const DynamicCommentData &comment = first.listComments.at(0);
+    QCOMPARE(QStringList({comment.cmtId, comment.uid, comment.nick, comment.comment, comment.create, comment.replyCMTId,
+                          comment.replyUid, comment.replyNick, comment.photoName})
+                 .join(QLatin1Char('|')),
+             QStringLiteral("4|a|A|c|1700000000123|0|b|B|p"));
+    QCOMPARE(first.listComments.at(1).replyCMTId, QStringLiteral("4"));
+    QCOMPARE(first.listComments.at(1).create, QStringLiteral("0"));
+    QCOMPARE(first.listComments.at(2).create, QStringLiteral("1700000000123"));
+    QCOMPARE(first.listComments.at(2).cmtId, QStringLiteral("0"));
+
+    // An "info" that is not JSON leaves the attachment empty; an unknown type reads none.
+    QVERIFY(items.at(1).linkInfo.t.isEmpty() && items.at(1).linkInfo.hlk.isEmpty());
+    QCOMPARE(items.at(2).strType, QStringLiteral("6"));
+    QVERIFY(items.at(2).linkInfo.t.isEmpty() && items.at(2).topicInfo.toJson() == DynamicTopicInfo().toJson());
 }
 
 void TestHttpDynamicFunAdmin::shorterForms_data()
