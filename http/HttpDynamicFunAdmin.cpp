@@ -76,39 +76,42 @@ void readAttachment(const Json::Value &item, DynamicResponseData &record)
     }
 }
 
+// Hands each element of holder[key] to read, in order. True when the member is
+// absent or null; false when it is not an array of objects or read refuses one.
+template <typename Read>
+bool readObjects(const Json::Value &holder, const char *key, Read read)
+{
+    const Json::Value &array = SafeJson::member(holder, key);
+    if (array.isNull())
+        return true;
+    if (!array.isArray())
+        return false;
+    for (int i = 0; i < SafeJson::arraySize(array); ++i) {
+        const Json::Value &entry = SafeJson::element(array, i);
+        if (!entry.isObject() || !read(entry))
+            return false;
+    }
+    return true;
+}
+
 bool readPraises(const Json::Value &item, DynamicResponseData &record)
 {
-    const Json::Value &praises = SafeJson::member(item, "praises");
-    if (praises.isNull())
-        return true;
-    if (!praises.isArray())
-        return false;
     QList<DynamicPraiseData> list;
-    for (int i = 0; i < SafeJson::arraySize(praises); ++i) {
-        const Json::Value &entry = SafeJson::element(praises, i);
-        if (!entry.isObject())
-            return false;
+    const bool ok = readObjects(item, "praises", [&list](const Json::Value &entry) {
         DynamicPraiseData praise;
         praise.uid = SafeJson::getText(entry, "uid");
         praise.nick = SafeJson::getText(entry, "nick");
         list.append(praise);
-    }
+        return true;
+    });
     record.setPraises(list);
-    return true;
+    return ok;
 }
 
 bool readComments(const Json::Value &item, DynamicResponseData &record)
 {
-    const Json::Value &comments = SafeJson::member(item, "comments");
-    if (comments.isNull())
-        return true;
-    if (!comments.isArray())
-        return false;
     QList<DynamicCommentData> list;
-    for (int i = 0; i < SafeJson::arraySize(comments); ++i) {
-        const Json::Value &entry = SafeJson::element(comments, i);
-        if (!entry.isObject())
-            return false;
+    const bool ok = readObjects(item, "comments", [&list](const Json::Value &entry) {
         DynamicCommentData comment;
         comment.cmtId = idText(SafeJson::member(entry, "_id"));
         comment.uid = SafeJson::getText(entry, "uid");
@@ -120,16 +123,15 @@ bool readComments(const Json::Value &item, DynamicResponseData &record)
         comment.replyNick = SafeJson::getText(entry, "replyNick");
         comment.photoName = SafeJson::getText(entry, "photoName");
         list.append(comment);
-    }
+        return true;
+    });
     record.listComments = list;
-    return true;
+    return ok;
 }
 
 // One post of a batch refresh: what can change on a post the receiver already shows.
 bool readRefreshedItem(const Json::Value &item, DynamicResponseData &record)
 {
-    if (!item.isObject())
-        return false;
     record.strId = idText(SafeJson::member(item, "_id"));
     record.nCommentCount = SafeJson::getInt(item, "countComment");
     record.nReadCount = SafeJson::getInt64(item, "readCount");
@@ -149,16 +151,8 @@ bool readRefreshedItem(const Json::Value &item, DynamicResponseData &record)
 
 bool HttpDynamicFun::readSearchTopics(const Json::Value &data, QList<TopicData> &topics)
 {
-    if (!data.isObject())
-        return false;
-    const Json::Value &list = SafeJson::member(data, "topics");
-    if (!list.isNull() && !list.isArray())
-        return false;
     QList<TopicData> read;
-    for (int i = 0; i < SafeJson::arraySize(list); ++i) {
-        const Json::Value &entry = SafeJson::element(list, i);
-        if (!entry.isObject())
-            return false;
+    const bool ok = data.isObject() && readObjects(data, "topics", [&read](const Json::Value &entry) {
         TopicData topic;
         topic.strId = idText(SafeJson::member(entry, "_id"));
         topic.strName = SafeJson::getText(entry, "name");
@@ -167,27 +161,26 @@ bool HttpDynamicFun::readSearchTopics(const Json::Value &data, QList<TopicData> 
         topic.strPhotoId = SafeJson::getText(entry, "photoid");
         topic.strPhotoId2 = topic.strPhotoId;
         read.append(topic);
-    }
-    topics = read;
-    return true;
+        return true;
+    });
+    if (ok)
+        topics = read;
+    return ok;
 }
 
 bool HttpDynamicFun::readRefreshedItems(const Json::Value &data, QList<DynamicResponseData> &items)
 {
-    if (!data.isObject())
-        return false;
-    const Json::Value &list = SafeJson::member(data, "statuses");
-    if (!list.isNull() && !list.isArray())
-        return false;
     QList<DynamicResponseData> read;
-    for (int i = 0; i < SafeJson::arraySize(list); ++i) {
+    const bool ok = data.isObject() && readObjects(data, "statuses", [&read](const Json::Value &entry) {
         DynamicResponseData item;
-        if (!readRefreshedItem(SafeJson::element(list, i), item))
+        if (!readRefreshedItem(entry, item))
             return false;
         read.append(item);
-    }
-    items = read;
-    return true;
+        return true;
+    });
+    if (ok)
+        items = read;
+    return ok;
 }
 
 void HttpDynamicFun::searchTopic(DynamicRequestData data, const QString &strKeys, int nSendReqType)
