@@ -7,10 +7,11 @@ namespace {
 const QByteArray kClientType = QByteArrayLiteral("clientType");
 const QByteArray kWindows = QByteArrayLiteral("WINDOWS");
 
-// Every feed row: plain form content type, the session's own time-out, one send.
+// Every feed row: plain form content type, one send; the object's own timer
+// ends a request that gets no answer.
 HttpRequestRow feedRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow(name, url).withoutOwnTimer().monitor(QStringLiteral("forum"), QStringLiteral("Forum/colleaguecircle"));
+    return HttpRequestRow(name, url).monitor(QStringLiteral("forum"), QStringLiteral("Forum/colleaguecircle"));
 }
 
 // Rows that create feed content carry the client type.
@@ -95,9 +96,13 @@ HttpDynamicFun::~HttpDynamicFun() = default;
 
 void HttpDynamicFun::sendFeed(const HttpRequestRow &row, const HttpForm &form, Resolver resolver, const QString &url)
 {
-    send(row, form,
-         [this, resolver](const HttpResult &result) {
-             if (result.outcome == HttpResult::HttpError && result.status == 490)
+    const ReplyRule *rule = &replyRule(resolver);
+    send(HttpFeedEnvelope::withFeedCodes(row, rule->rules), form,
+         [this, resolver, rule](const HttpResult &result) {
+             m_reply = rule;
+             // The notice count takes 490 as an ordinary failure.
+             if (result.outcome == HttpResult::HttpError && result.status == 490
+                 && resolver != &HttpDynamicFun::resolveJsonGetNoticeCount)
                  emit signal_UserAuthorityError(QStringLiteral("490"));
              (this->*resolver)(result);
          },

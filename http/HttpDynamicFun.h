@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "http/HttpFeedEnvelope.h"
 #include "http/core/HttpRequestFrame.h"
 #include "records/DynamicRequestData.h"
 #include "records/DynamicResponseData.h"
@@ -88,8 +89,21 @@ signals:
 
 private:
     using Resolver = void (HttpDynamicFun::*)(const HttpResult &);
-    // Sends the row on the frame; the result reaches the resolver once.
+    // How a resolver's reply is judged: its name for log lines and its envelope rules.
+    struct ReplyRule
+    {
+        Resolver resolver;
+        const char *name;
+        HttpFeedEnvelope::Rules rules;
+    };
+    static const ReplyRule &replyRule(Resolver resolver);
+
+    // Sends the row, with the feed's codes of the resolver's rules, on the
+    // frame; the result reaches the resolver once.
     void sendFeed(const HttpRequestRow &row, const HttpForm &form, Resolver resolver, const QString &url = QString());
+    // The verdict on the reply under way; logs an empty reply and files the
+    // business errors that the row's codes do not file.
+    HttpFeedEnvelope::Verdict judgeFeed(const HttpResult &result);
 
     // Reply resolvers, one per request.
     void resolveJsonPublishDynamic(const HttpResult &result);
@@ -123,4 +137,5 @@ private:
     DynamicRequestData::DynamicReqType m_reqType = DynamicRequestData::UserTimeline;
     DynamicResponseData m_pendingItem;
     int m_nSendReqType = 0;
+    const ReplyRule *m_reply = nullptr;
 };
