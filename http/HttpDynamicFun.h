@@ -101,8 +101,9 @@ private:
     // Sends the row, with the feed's codes of the resolver's rules, on the
     // frame; the result reaches the resolver once.
     void sendFeed(const HttpRequestRow &row, const HttpForm &form, Resolver resolver, const QString &url = QString());
-    // The verdict on the reply under way; logs an empty reply and files the
-    // business errors that the row's codes do not file.
+    // The verdict on the reply under way; logs an empty reply, files the
+    // business errors that the row's codes do not file, and emits
+    // signal_inblack for an InBlack verdict (the resolver then emits nothing).
     HttpFeedEnvelope::Verdict judgeFeed(const HttpResult &result);
 
     // Reply resolvers, one per request.

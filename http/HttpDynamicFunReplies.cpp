@@ -65,6 +65,17 @@ int refusalOrNoAnswer(const HttpResult &result, Verdict verdict, bool tells413)
 const Parser::Options kNotAudited = Parser::LeavesAudited;
 const Parser::Options kStickyWithoutForum = Parser::Sticky | Parser::LeavesIsForum | Parser::LeavesAudited;
 
+// The posts of a list reply's data: the sticky array's (when named) first, then "statuses".
+QList<DynamicResponseData> posts(const Json::Value &data, const char *stickyKey, Parser::Options sticky,
+                                 Parser::Options ordinary)
+{
+    QList<DynamicResponseData> items;
+    if (stickyKey)
+        Parser::appendItems(SafeJson::member(data, stickyKey), sticky, items);
+    Parser::appendItems(SafeJson::member(data, "statuses"), ordinary, items);
+    return items;
+}
+
 // Deleting a post reads no data and takes 10002 (already deleted) as success.
 Rules deletion()
 {
@@ -129,6 +140,8 @@ HttpFeedEnvelope::Verdict HttpDynamicFun::judgeFeed(const HttpResult &result)
         LOG_DEBUG << "HttpDynamicFun::" << rule.name << " strJson.isEmpty";
     if (HttpFeedEnvelope::filesBusinessError(verdict, rule.rules))
         reportBusinessError(result, HttpFeedEnvelope::serverErrorCode());
+    if (verdict == HttpFeedEnvelope::InBlack)
+        emit signal_inblack(m_nSendReqType);
     return verdict;
 }
 
@@ -247,10 +260,8 @@ void HttpDynamicFun::resolveJsonGetCommentContent(const HttpResult &result)
 void HttpDynamicFun::resolveJsonGetDynamic(const HttpResult &result)
 {
     const Verdict verdict = judgeFeed(result);
-    if (verdict == HttpFeedEnvelope::InBlack) {
-        emit signal_inblack(m_nSendReqType);
+    if (verdict == HttpFeedEnvelope::InBlack)
         return;
-    }
     QList<DynamicResponseData> items;
     TopicData header;
     const bool ok = hasData(verdict);
@@ -258,8 +269,7 @@ void HttpDynamicFun::resolveJsonGetDynamic(const HttpResult &result)
         const Json::Value &data = HttpFeedEnvelope::data(result);
         if (m_reqType == DynamicRequestData::TopicTimeline)
             header = HttpTopicReplyParser::parseTimelineHeader(data, m_strId);
-        Parser::appendItems(SafeJson::member(data, "stickyStatuses"), kStickyWithoutForum, items);
-        Parser::appendItems(SafeJson::member(data, "statuses"), 0, items);
+        items = posts(data, "stickyStatuses", kStickyWithoutForum, 0);
     }
     emit signal_getDynamicDone(ok, m_strId, m_reqType, m_nSendReqType, items, header, 0);
 }
@@ -280,48 +290,37 @@ void HttpDynamicFun::resolveJsonGetDynamicById(const HttpResult &result)
 void HttpDynamicFun::resolveJsonGetForumEssenseStatus(const HttpResult &result)
 {
     const Verdict verdict = judgeFeed(result);
-    if (verdict == HttpFeedEnvelope::InBlack) {
-        emit signal_inblack(m_nSendReqType);
+    if (verdict == HttpFeedEnvelope::InBlack)
         return;
-    }
     QList<DynamicResponseData> items;
-    if (hasData(verdict)) {
-        const Json::Value &data = HttpFeedEnvelope::data(result);
-        Parser::appendItems(SafeJson::member(data, "stickyStatus"), kStickyWithoutForum, items);
-        Parser::appendItems(SafeJson::member(data, "statuses"), kNotAudited, items);
-    }
+    if (hasData(verdict))
+        items = posts(HttpFeedEnvelope::data(result), "stickyStatus", kStickyWithoutForum, kNotAudited);
     emit signal_getForumEssenseStatusFinished(hasData(verdict), items);
 }
 
 void HttpDynamicFun::resolveJsonGetHomeTimeline(const HttpResult &result)
 {
     const Verdict verdict = judgeFeed(result);
-    if (verdict == HttpFeedEnvelope::InBlack) {
-        emit signal_inblack(m_nSendReqType);
+    if (verdict == HttpFeedEnvelope::InBlack)
         return;
-    }
     QList<DynamicResponseData> items;
     if (hasData(verdict))
-        Parser::appendItems(SafeJson::member(HttpFeedEnvelope::data(result), "statuses"), kNotAudited, items);
+        items = posts(HttpFeedEnvelope::data(result), nullptr, 0, kNotAudited);
     emit signal_getHomeTimelineFinished(hasData(verdict), m_nSendReqType, items);
 }
 
 void HttpDynamicFun::resolveJsonGetHotStatus(const HttpResult &result)
 {
     const Verdict verdict = judgeFeed(result);
-    if (verdict == HttpFeedEnvelope::InBlack) {
-        emit signal_inblack(m_nSendReqType);
+    if (verdict == HttpFeedEnvelope::InBlack)
         return;
-    }
     QList<DynamicResponseData> items;
     if (hasData(verdict)) {
         // A missing "data" reads as an empty one.
-        const Json::Value &data = HttpFeedEnvelope::data(result);
-        Parser::appendItems(SafeJson::member(data, "stickyStatus"),
-                            Parser::Sticky | Parser::LeavesTitle | Parser::LeavesIsForum | Parser::LeavesEssense
-                                | Parser::LeavesAudited | Parser::LeavesTopicName | Parser::LeavesTopics,
-                            items);
-        Parser::appendItems(SafeJson::member(data, "statuses"), Parser::LeavesTitle | Parser::LeavesAudited, items);
+        items = posts(HttpFeedEnvelope::data(result), "stickyStatus",
+                      Parser::Sticky | Parser::LeavesTitle | Parser::LeavesIsForum | Parser::LeavesEssense
+                          | Parser::LeavesAudited | Parser::LeavesTopicName | Parser::LeavesTopics,
+                      Parser::LeavesTitle | Parser::LeavesAudited);
     }
     emit signal_getHotStatusDone(hasData(verdict), m_nSendReqType, items);
 }
@@ -329,10 +328,8 @@ void HttpDynamicFun::resolveJsonGetHotStatus(const HttpResult &result)
 void HttpDynamicFun::resolveJsonGetHotTopics(const HttpResult &result)
 {
     const Verdict verdict = judgeFeed(result);
-    if (verdict == HttpFeedEnvelope::InBlack) {
-        emit signal_inblack(m_nSendReqType);
+    if (verdict == HttpFeedEnvelope::InBlack)
         return;
-    }
     QList<TopicData> topics;
     if (hasData(verdict))
         topics = HttpTopicReplyParser::parseTopics(HttpFeedEnvelope::data(result), false);
@@ -342,10 +339,8 @@ void HttpDynamicFun::resolveJsonGetHotTopics(const HttpResult &result)
 void HttpDynamicFun::resolveJsonGetLatestStatusId(const HttpResult &result)
 {
     const Verdict verdict = judgeFeed(result);
-    if (verdict == HttpFeedEnvelope::InBlack) {
-        emit signal_inblack(m_nSendReqType);
+    if (verdict == HttpFeedEnvelope::InBlack)
         return;
-    }
     DynamicResponseData latest;
     if (hasData(verdict))
         latest.nLatestStatusId = SafeJson::getInt64(HttpFeedEnvelope::data(result), "statusId");
@@ -364,10 +359,8 @@ void HttpDynamicFun::resolveJsonGetLatestTopic(const HttpResult &result)
 void HttpDynamicFun::resolveJsonGetNoticeContent(const HttpResult &result)
 {
     const Verdict verdict = judgeFeed(result);
-    if (verdict == HttpFeedEnvelope::InBlack) {
-        emit signal_inblack(m_nSendReqType);
+    if (verdict == HttpFeedEnvelope::InBlack)
         return;
-    }
     QList<DynamicResponseData> notices;
     if (hasData(verdict))
         notices = Parser::parseNotices(HttpFeedEnvelope::data(result));
@@ -388,16 +381,11 @@ void HttpDynamicFun::resolveJsonGetNoticeCount(const HttpResult &result)
 void HttpDynamicFun::resolveJsonGetSquareList(const HttpResult &result)
 {
     const Verdict verdict = judgeFeed(result);
-    if (verdict == HttpFeedEnvelope::InBlack) {
-        emit signal_inblack(m_nSendReqType);
+    if (verdict == HttpFeedEnvelope::InBlack)
         return;
-    }
     QList<DynamicResponseData> items;
-    if (hasData(verdict)) {
-        const Json::Value &data = HttpFeedEnvelope::data(result);
-        Parser::appendItems(SafeJson::member(data, "stickyStatuses"), kStickyWithoutForum, items);
-        Parser::appendItems(SafeJson::member(data, "statuses"), kNotAudited, items);
-    }
+    if (hasData(verdict))
+        items = posts(HttpFeedEnvelope::data(result), "stickyStatuses", kStickyWithoutForum, kNotAudited);
     emit signal_getSquareListFinished(hasData(verdict), m_nSendReqType, items);
 }
 
