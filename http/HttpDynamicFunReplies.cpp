@@ -44,7 +44,7 @@ Rules inlineReply(bool needsData)
     return rules;
 }
 
-bool hasData(Verdict verdict)
+bool succeeded(Verdict verdict)
 {
     return verdict == HttpFeedEnvelope::Success;
 }
@@ -148,7 +148,7 @@ HttpFeedEnvelope::Verdict HttpDynamicFun::judgeFeed(const HttpResult &result)
 void HttpDynamicFun::resolveJsonPublishDynamic(const HttpResult &result)
 {
     const Verdict verdict = judgeFeed(result);
-    if (hasData(verdict)) {
+    if (succeeded(verdict)) {
         const Json::Value &data = HttpFeedEnvelope::data(result);
         m_pendingItem.strId = Parser::idText(SafeJson::member(data, "statusId"));
         m_pendingItem.strCreateTime = Parser::timeText(SafeJson::member(data, "createTime"));
@@ -172,7 +172,7 @@ void HttpDynamicFun::resolveJsonPublishDynamic(const HttpResult &result)
 void HttpDynamicFun::resolveJsonPraiseDynamic(const HttpResult &result)
 {
     const Verdict verdict = judgeFeed(result);
-    if (hasData(verdict)) {
+    if (succeeded(verdict)) {
         emit signal_praiseDynamicDone(true, 0, m_strId, m_strStatusId, m_nSendReqType,
                                       Parser::idText(SafeJson::member(result.root, "id")),
                                       SafeJson::getInt(result.root, "countPraise"));
@@ -185,7 +185,7 @@ void HttpDynamicFun::resolveJsonPraiseDynamic(const HttpResult &result)
 void HttpDynamicFun::resolveJsonQueryForumAdmin(const HttpResult &result)
 {
     QStringList topics;
-    const bool ok = hasData(judgeFeed(result));
+    const bool ok = succeeded(judgeFeed(result));
     if (ok) {
         const Json::Value &list = SafeJson::member(HttpFeedEnvelope::data(result), "topics");
         for (int i = 0; i < SafeJson::arraySize(list); ++i) {
@@ -200,13 +200,13 @@ void HttpDynamicFun::resolveJsonQueryForumAdmin(const HttpResult &result)
 
 void HttpDynamicFun::resolveJsonAddForumBlackList(const HttpResult &result)
 {
-    emit signal_addForumBlackListFinished(hasData(judgeFeed(result)));
+    emit signal_addForumBlackListFinished(succeeded(judgeFeed(result)));
 }
 
 void HttpDynamicFun::resolveJsonCancelPraise(const HttpResult &result)
 {
     const Verdict verdict = judgeFeed(result);
-    if (hasData(verdict)) {
+    if (succeeded(verdict)) {
         emit signal_cancelPraiseDone(true, 0, m_strId, m_strStatusId, m_nSendReqType,
                                      SafeJson::getInt(result.root, "countPraise"));
         return;
@@ -217,13 +217,13 @@ void HttpDynamicFun::resolveJsonCancelPraise(const HttpResult &result)
 
 void HttpDynamicFun::resolveJsonClearNotice(const HttpResult &result)
 {
-    emit signal_clearNoticeDone(hasData(judgeFeed(result)), m_nSendReqType);
+    emit signal_clearNoticeDone(succeeded(judgeFeed(result)), m_nSendReqType);
 }
 
 void HttpDynamicFun::resolveJsonCommentDynamic(const HttpResult &result)
 {
     const Verdict verdict = judgeFeed(result);
-    if (hasData(verdict)) {
+    if (succeeded(verdict)) {
         const Json::Value &data = HttpFeedEnvelope::data(result);
         m_pendingItem.strCommentId = Parser::idText(SafeJson::member(data, "cmtId"));
         m_pendingItem.strCreateTime = Parser::timeText(SafeJson::member(data, "createTime"));
@@ -239,19 +239,19 @@ void HttpDynamicFun::resolveJsonCommentDynamic(const HttpResult &result)
 void HttpDynamicFun::resolveJsonDeleteComment(const HttpResult &result)
 {
     const Verdict verdict = judgeFeed(result);
-    const int code = hasData(verdict) ? 0 : verdict == HttpFeedEnvelope::Refused ? result.code : -1;
-    emit signal_deleteCommentDone(hasData(verdict), code, m_strStatusId, m_strId, m_nSendReqType);
+    const int code = succeeded(verdict) ? 0 : verdict == HttpFeedEnvelope::Refused ? result.code : -1;
+    emit signal_deleteCommentDone(succeeded(verdict), code, m_strStatusId, m_strId, m_nSendReqType);
 }
 
 void HttpDynamicFun::resolveJsonDeleteDynamic(const HttpResult &result)
 {
-    emit signal_deleteDynamicDone(hasData(judgeFeed(result)), m_strId, m_nSendReqType);
+    emit signal_deleteDynamicDone(succeeded(judgeFeed(result)), m_strId, m_nSendReqType);
 }
 
 void HttpDynamicFun::resolveJsonGetCommentContent(const HttpResult &result)
 {
     QList<DynamicResponseData> comments;
-    const bool ok = hasData(judgeFeed(result));
+    const bool ok = succeeded(judgeFeed(result));
     if (ok)
         comments = Parser::parseCommentItems(SafeJson::member(HttpFeedEnvelope::data(result), "comments"));
     emit signal_getCommentContentDone(ok, m_strId, m_strStatusId, m_nSendReqType, m_strOwnerUid, comments);
@@ -264,7 +264,7 @@ void HttpDynamicFun::resolveJsonGetDynamic(const HttpResult &result)
         return;
     QList<DynamicResponseData> items;
     TopicData header;
-    const bool ok = hasData(verdict);
+    const bool ok = succeeded(verdict);
     if (ok) {
         const Json::Value &data = HttpFeedEnvelope::data(result);
         if (m_reqType == DynamicRequestData::TopicTimeline)
@@ -276,7 +276,7 @@ void HttpDynamicFun::resolveJsonGetDynamic(const HttpResult &result)
 
 void HttpDynamicFun::resolveJsonGetDynamicById(const HttpResult &result)
 {
-    if (hasData(judgeFeed(result))) {
+    if (succeeded(judgeFeed(result))) {
         emit signal_getDynamicByIdDone(true, m_nSendReqType,
                                        Parser::parseSinglePost(HttpFeedEnvelope::data(result), m_nSendReqType));
         return;
@@ -293,9 +293,9 @@ void HttpDynamicFun::resolveJsonGetForumEssenseStatus(const HttpResult &result)
     if (verdict == HttpFeedEnvelope::InBlack)
         return;
     QList<DynamicResponseData> items;
-    if (hasData(verdict))
+    if (succeeded(verdict))
         items = posts(HttpFeedEnvelope::data(result), "stickyStatus", kStickyWithoutForum, kNotAudited);
-    emit signal_getForumEssenseStatusFinished(hasData(verdict), items);
+    emit signal_getForumEssenseStatusFinished(succeeded(verdict), items);
 }
 
 void HttpDynamicFun::resolveJsonGetHomeTimeline(const HttpResult &result)
@@ -304,9 +304,9 @@ void HttpDynamicFun::resolveJsonGetHomeTimeline(const HttpResult &result)
     if (verdict == HttpFeedEnvelope::InBlack)
         return;
     QList<DynamicResponseData> items;
-    if (hasData(verdict))
+    if (succeeded(verdict))
         items = posts(HttpFeedEnvelope::data(result), nullptr, 0, kNotAudited);
-    emit signal_getHomeTimelineFinished(hasData(verdict), m_nSendReqType, items);
+    emit signal_getHomeTimelineFinished(succeeded(verdict), m_nSendReqType, items);
 }
 
 void HttpDynamicFun::resolveJsonGetHotStatus(const HttpResult &result)
@@ -315,14 +315,14 @@ void HttpDynamicFun::resolveJsonGetHotStatus(const HttpResult &result)
     if (verdict == HttpFeedEnvelope::InBlack)
         return;
     QList<DynamicResponseData> items;
-    if (hasData(verdict)) {
+    if (succeeded(verdict)) {
         // A missing "data" reads as an empty one.
         items = posts(HttpFeedEnvelope::data(result), "stickyStatus",
                       Parser::Sticky | Parser::LeavesTitle | Parser::LeavesIsForum | Parser::LeavesEssense
                           | Parser::LeavesAudited | Parser::LeavesTopicName | Parser::LeavesTopics,
                       Parser::LeavesTitle | Parser::LeavesAudited);
     }
-    emit signal_getHotStatusDone(hasData(verdict), m_nSendReqType, items);
+    emit signal_getHotStatusDone(succeeded(verdict), m_nSendReqType, items);
 }
 
 void HttpDynamicFun::resolveJsonGetHotTopics(const HttpResult &result)
@@ -331,9 +331,9 @@ void HttpDynamicFun::resolveJsonGetHotTopics(const HttpResult &result)
     if (verdict == HttpFeedEnvelope::InBlack)
         return;
     QList<TopicData> topics;
-    if (hasData(verdict))
+    if (succeeded(verdict))
         topics = HttpTopicReplyParser::parseTopics(HttpFeedEnvelope::data(result), false);
-    emit signal_getHotTopicsDone(hasData(verdict), m_nSendReqType, topics);
+    emit signal_getHotTopicsDone(succeeded(verdict), m_nSendReqType, topics);
 }
 
 void HttpDynamicFun::resolveJsonGetLatestStatusId(const HttpResult &result)
@@ -342,15 +342,15 @@ void HttpDynamicFun::resolveJsonGetLatestStatusId(const HttpResult &result)
     if (verdict == HttpFeedEnvelope::InBlack)
         return;
     DynamicResponseData latest;
-    if (hasData(verdict))
+    if (succeeded(verdict))
         latest.nLatestStatusId = SafeJson::getInt64(HttpFeedEnvelope::data(result), "statusId");
-    emit signal_getLatestStatusIdDone(hasData(verdict), m_nSendReqType, latest);
+    emit signal_getLatestStatusIdDone(succeeded(verdict), m_nSendReqType, latest);
 }
 
 void HttpDynamicFun::resolveJsonGetLatestTopic(const HttpResult &result)
 {
     QList<TopicData> topics;
-    const bool ok = hasData(judgeFeed(result));
+    const bool ok = succeeded(judgeFeed(result));
     if (ok)
         topics = HttpTopicReplyParser::parseTopics(HttpFeedEnvelope::data(result), false, &m_strId);
     emit signal_getLatestTopicDone(ok, m_nSendReqType, topics);
@@ -362,14 +362,14 @@ void HttpDynamicFun::resolveJsonGetNoticeContent(const HttpResult &result)
     if (verdict == HttpFeedEnvelope::InBlack)
         return;
     QList<DynamicResponseData> notices;
-    if (hasData(verdict))
+    if (succeeded(verdict))
         notices = Parser::parseNotices(HttpFeedEnvelope::data(result));
-    emit signal_getNoticeContentDone(hasData(verdict), m_nSendReqType, notices);
+    emit signal_getNoticeContentDone(succeeded(verdict), m_nSendReqType, notices);
 }
 
 void HttpDynamicFun::resolveJsonGetNoticeCount(const HttpResult &result)
 {
-    if (hasData(judgeFeed(result))) {
+    if (succeeded(judgeFeed(result))) {
         const Json::Value &data = HttpFeedEnvelope::data(result);
         emit signal_getNoticeCountDone(true, SafeJson::getInt(data, "countNotice"), m_nSendReqType,
                                        Parser::textOf(data, "imgId"));
@@ -384,16 +384,16 @@ void HttpDynamicFun::resolveJsonGetSquareList(const HttpResult &result)
     if (verdict == HttpFeedEnvelope::InBlack)
         return;
     QList<DynamicResponseData> items;
-    if (hasData(verdict))
+    if (succeeded(verdict))
         items = posts(HttpFeedEnvelope::data(result), "stickyStatuses", kStickyWithoutForum, kNotAudited);
-    emit signal_getSquareListFinished(hasData(verdict), m_nSendReqType, items);
+    emit signal_getSquareListFinished(succeeded(verdict), m_nSendReqType, items);
 }
 
 void HttpDynamicFun::resolveJsonGetTopicClassifyList(const HttpResult &result)
 {
     QList<TopicClassData> classes;
     QList<TopicData> topics;
-    const bool ok = hasData(judgeFeed(result));
+    const bool ok = succeeded(judgeFeed(result));
     if (ok)
         HttpTopicReplyParser::parseClassList(HttpFeedEnvelope::data(result), classes, topics);
     emit signal_getTopicClassDone(ok, m_nSendReqType, classes, topics);
@@ -402,7 +402,7 @@ void HttpDynamicFun::resolveJsonGetTopicClassifyList(const HttpResult &result)
 void HttpDynamicFun::resolveJsonGetTopicListById(const HttpResult &result)
 {
     QList<TopicData> topics;
-    const bool ok = hasData(judgeFeed(result));
+    const bool ok = succeeded(judgeFeed(result));
     if (ok)
         topics = HttpTopicReplyParser::parseTopics(HttpFeedEnvelope::data(result), true, &m_strId);
     emit signal_getTopicListByIdDone(ok, m_strId, m_nSendReqType, topics);

@@ -10,10 +10,6 @@
 #include "http/core/HttpRequestRow.h"
 #include "http/core/HttpResult.h"
 
-namespace Json {
-class Value;
-}
-
 class HttpFeedEnvelope
 {
 public:
