@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kKind = 3;
 
-// How each request's reply is read, as its reader is specified.
+// How each request's reply is read.
 struct Road
 {
     const char *name;
