@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "http/HttpFeedEnvelope.h"
 #include "http/core/HttpRequestFrame.h"
 #include "records/DynamicRequestData.h"
 #include "records/DynamicResponseData.h"
@@ -51,11 +52,6 @@ public:
     void setForumEssense(QString strStatusId, int iEssenseOperateType);
     void setForumTop(QString strStatusId, int iOperateType, QString strTopicId, int nTimeLimit);
     void updateDynamic(DynamicRequestData data, int nSendReqType);
-
-    // Readers of the "data" of a topic search and of a batch refresh reply;
-    // false (and nothing kept) when its shape is not the one expected.
-    static bool readSearchTopics(const Json::Value &data, QList<TopicData> &topics);
-    static bool readRefreshedItems(const Json::Value &data, QList<DynamicResponseData> &items);
 
     // The item a publish or comment request completes from its reply.
     const DynamicResponseData &pendingItem() const { return m_pendingItem; }
@@ -120,8 +116,22 @@ signals:
 
 private:
     using Resolver = void (HttpDynamicFun::*)(const HttpResult &);
-    // Sends the row on the frame; the result reaches the resolver once.
+    // How a resolver's reply is judged: its name for log lines and its envelope rules.
+    struct ReplyRule
+    {
+        Resolver resolver;
+        const char *name;
+        HttpFeedEnvelope::Rules rules;
+    };
+    static const ReplyRule &replyRule(Resolver resolver);
+
+    // Sends the row, with the feed's codes of the resolver's rules, on the
+    // frame; the result reaches the resolver once.
     void sendFeed(const HttpRequestRow &row, const HttpForm &form, Resolver resolver, const QString &url = QString());
+    // The verdict on the reply under way; logs an empty reply, files the
+    // business errors that the row's codes do not file, and emits
+    // signal_inblack for an InBlack verdict (the resolver then emits nothing).
+    HttpFeedEnvelope::Verdict judgeFeed(const HttpResult &result);
 
     // Reply resolvers, one per request.
     void resolveJsonPublishDynamic(const HttpResult &result);
@@ -151,9 +161,7 @@ private:
     void resolveJsonSetForumEssense(const HttpResult &result);
     void resolveJsonSetForumTop(const HttpResult &result);
     void resolveJsonUpdateDynamic(const HttpResult &result);
-    // Files the business error of a reply that is not JSON at all.
-    void recordUnreadableReply(const HttpResult &result);
-    // The row of a request of this class, with the class's monitor names and error code.
+    // The row of a request of this class, with the class's monitor names.
     static HttpRequestRow feedRequestRow(const char *name, QString (*url)());
 
     QString m_strId;
@@ -163,4 +171,5 @@ private:
     DynamicRequestData::DynamicReqType m_reqType = DynamicRequestData::UserTimeline;
     DynamicResponseData m_pendingItem;
     int m_nSendReqType = 0;
+    const ReplyRule *m_reply = nullptr;
 };

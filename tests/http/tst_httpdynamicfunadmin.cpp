@@ -14,6 +14,8 @@
 
 #include "common/SafeJson.h"
 #include "http/HttpDynamicFun.h"
+#include "http/HttpFeedItemParser.h"
+#include "http/HttpTopicReplyParser.h"
 #include "http/core/CHttpSession.h"
 #include "tests/http/RequestTestBench.h"
 #include "tests/support/LogCapture.h"
@@ -346,41 +348,36 @@ void TestHttpDynamicFunAdmin::update_deliversRefreshedPosts()
 void TestHttpDynamicFunAdmin::searchReader_data()
 {
     QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<bool>("read");
     QTest::addColumn<QString>("topics"); // "id,name,desc,partakeNum,photoid,photoidCopy,classifyId;..."
 
-    QTest::newRow("no topics key") << QByteArray("{}") << true << "";
-    QTest::newRow("empty topics") << QByteArray("{\"topics\":[]}") << true << "";
-    QTest::newRow("null topics") << QByteArray("{\"topics\":null}") << true << "";
+    QTest::newRow("no topics key") << QByteArray("{}") << "";
+    QTest::newRow("empty topics") << QByteArray("{\"topics\":[]}") << "";
+    QTest::newRow("null topics") << QByteArray("{\"topics\":null}") << "";
     QTest::newRow("full topic")
         << QByteArray("{\"topics\":[{\"_id\":5,\"name\":\"N\",\"desc\":\"D\",\"partakeNum\":9,\"photoid\":\"ph\","
                       "\"recommended\":1,\"property\":2}]}")
-        << true << "5,N,D,9,ph,ph,none";
-    QTest::newRow("negative partakeNum, no id") << QByteArray("{\"topics\":[{\"partakeNum\":-3}]}") << true
+        << "5,N,D,9,ph,ph,none";
+    QTest::newRow("negative partakeNum, no id") << QByteArray("{\"topics\":[{\"partakeNum\":-3}]}")
                                                 << "0,,,0,,,none";
     QTest::newRow("large id, listed twice") << QByteArray("{\"topics\":[{\"_id\":4294967296},{\"_id\":4294967296}]}")
-                                            << true << "4294967296,,,0,,,none;4294967296,,,0,,,none";
+                                            << "4294967296,,,0,,,none;4294967296,,,0,,,none";
     QTest::newRow("wrong member types")
-        << QByteArray("{\"topics\":[{\"_id\":\"x\",\"name\":[1],\"partakeNum\":\"7\",\"photoid\":{}}]}") << true
+        << QByteArray("{\"topics\":[{\"_id\":\"x\",\"name\":[1],\"partakeNum\":\"7\",\"photoid\":{}}]}")
         << "0,,,0,,,none";
-    QTest::newRow("topics an object") << QByteArray("{\"topics\":{\"_id\":1}}") << false << "";
-    QTest::newRow("topic not an object") << QByteArray("{\"topics\":[{\"_id\":1},3]}") << false << "";
-    QTest::newRow("data an array") << QByteArray("[]") << false << "";
-    QTest::newRow("data null") << QByteArray("null") << false << "";
+    // Wrong shapes read as absent members; the reply envelope refuses a "data"
+    // that is no object before the reader runs.
+    QTest::newRow("topics an object") << QByteArray("{\"topics\":{\"_id\":1}}") << "";
+    QTest::newRow("topic not an object") << QByteArray("{\"topics\":[{\"_id\":1},3]}")
+                                         << "1,,,0,,,none;0,,,0,,,none";
+    QTest::newRow("data an array") << QByteArray("[]") << "";
+    QTest::newRow("data null") << QByteArray("null") << "";
 }
 
 void TestHttpDynamicFunAdmin::searchReader()
 {
     QFETCH(QByteArray, data);
-    QFETCH(bool, read);
     QFETCH(QString, topics);
-    QList<TopicData> list;
-    list.append(TopicData()); // a failed read leaves the list as it was
-    QCOMPARE(HttpDynamicFun::readSearchTopics(json(data.constData()), list), read);
-    if (!read) {
-        QCOMPARE(list.size(), 1);
-        return;
-    }
+    const QList<TopicData> list = HttpTopicReplyParser::parseTopics(json(data.constData()), false);
     QStringList texts;
     for (const TopicData &t : list) {
         texts << QStringList{t.strId,   t.strName,     t.strDesc,      QString::number(t.nPartakeNum),
@@ -397,39 +394,33 @@ void TestHttpDynamicFunAdmin::searchReader()
 void TestHttpDynamicFunAdmin::refreshReader_data()
 {
     QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<bool>("read");
     // "id|comments|reads|praises|praised|forum|essence|type|topicName|topicId" per item, joined by ";"
     QTest::addColumn<QString>("items");
 
-    QTest::newRow("no statuses") << QByteArray("{}") << true << "";
+    QTest::newRow("no statuses") << QByteArray("{}") << "";
     QTest::newRow("counters and flags")
         << QByteArray("{\"statuses\":[{\"_id\":11,\"countComment\":2,\"readCount\":5000000000,\"countPraise\":3,"
                       "\"praiseFlag\":2,\"isForum\":true,\"essense\":true,\"type\":0,\"topicName\":\"T\","
                       "\"topics\":[12,34],\"uid\":\"u\",\"nick\":\"n\",\"content\":\"c\",\"create\":1}]}")
-        << true << "11|2|5000000000|3|1|1|1|0|T|12";
+        << "11|2|5000000000|3|1|1|1|0|T|12";
     QTest::newRow("empty topics, missing flags")
-        << QByteArray("{\"statuses\":[{\"_id\":1,\"topics\":[]},{\"_id\":2}]}") << true
+        << QByteArray("{\"statuses\":[{\"_id\":1,\"topics\":[]},{\"_id\":2}]}")
         << "1|0|0|0|0|0|0|0||-1;2|0|0|0|0|0|0|0||";
-    QTest::newRow("statuses an object") << QByteArray("{\"statuses\":{}}") << false << "";
-    QTest::newRow("item not an object") << QByteArray("{\"statuses\":[1]}") << false << "";
-    QTest::newRow("topics a number") << QByteArray("{\"statuses\":[{\"topics\":5}]}") << false << "";
-    QTest::newRow("praises an object") << QByteArray("{\"statuses\":[{\"praises\":{}}]}") << false << "";
-    QTest::newRow("comment not an object") << QByteArray("{\"statuses\":[{\"comments\":[\"x\"]}]}") << false << "";
-    QTest::newRow("data a text") << QByteArray("\"x\"") << false << "";
+    // Wrong shapes read as absent members: an item keeps what a new record has.
+    const QString blank = QStringLiteral("0|0|0|0|0|0|0|0||");
+    QTest::newRow("statuses an object") << QByteArray("{\"statuses\":{}}") << "";
+    QTest::newRow("item not an object") << QByteArray("{\"statuses\":[1]}") << blank;
+    QTest::newRow("topics a number") << QByteArray("{\"statuses\":[{\"topics\":5}]}") << blank;
+    QTest::newRow("praises an object") << QByteArray("{\"statuses\":[{\"praises\":{}}]}") << blank;
+    QTest::newRow("comment not an object") << QByteArray("{\"statuses\":[{\"comments\":[\"x\"]}]}") << blank;
+    QTest::newRow("data a text") << QByteArray("\"x\"") << "";
 }
 
 void TestHttpDynamicFunAdmin::refreshReader()
 {
     QFETCH(QByteArray, data);
-    QFETCH(bool, read);
     QFETCH(QString, items);
-    QList<DynamicResponseData> list;
-    list.append(DynamicResponseData());
-    QCOMPARE(HttpDynamicFun::readRefreshedItems(json(data.constData()), list), read);
-    if (!read) {
-        QCOMPARE(list.size(), 1);
-        return;
-    }
+    const QList<DynamicResponseData> list = HttpFeedItemParser::parseRefreshItems(json(data.constData()));
     QStringList texts;
     for (const DynamicResponseData &d : list) {
         texts << QStringList{d.strId,
@@ -469,7 +460,8 @@ void TestHttpDynamicFunAdmin::failingCodes_fileForumError_data()
     QTest::newRow("hot topics, code 1024") << hotTopics << "/center/topic/getHotTopics.do" << 1024 << false;
     QTest::newRow("square, code 1024") << square << "/center/status/getSquareStatus.do" << 1024 << false;
     QTest::newRow("latest id, code 1024") << latestId << "/center/status/getSquareLatestStatusId.do" << 1024 << false;
-    QTest::newRow("latest id, code -2") << latestId << "/center/status/getSquareLatestStatusId.do" << -2 << true;
+    // The latest id files no business error at all.
+    QTest::newRow("latest id, code -2") << latestId << "/center/status/getSquareLatestStatusId.do" << -2 << false;
 }
 
 void TestHttpDynamicFunAdmin::failingCodes_fileForumError()
@@ -503,8 +495,7 @@ void TestHttpDynamicFunAdmin::refreshReader_attachmentPraisesComments()
                      {"_id":5,"replyCMTId":4,"create":-7},{"create":1700000000123.9}]},
         {"_id":2,"type":5,"info":"not json"},
         {"_id":3,"type":6,"info":"{\"t\":\"x\"}"}]})";
-    QList<DynamicResponseData> items;
-    QVERIFY(HttpDynamicFun::readRefreshedItems(json(text), items));
+    const QList<DynamicResponseData> items = HttpFeedItemParser::parseRefreshItems(json(text));
     QCOMPARE(items.size(), 3);
 
     const DynamicResponseData &first = items.at(0);
