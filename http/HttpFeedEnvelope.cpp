@@ -1,0 +1,72 @@
+#include "http/HttpFeedEnvelope.h"
+
+#include "http/core/HttpRequestFrame.h"
+
+const QString &HttpFeedEnvelope::serverErrorCode()
+{
+    static const QString code = QStringLiteral("pelto-forum-20001");
+    return code;
+}
+
+HttpRequestRow HttpFeedEnvelope::withFeedCodes(HttpRequestRow row, const Rules &rules)
+{
+    if (!rules.filesRefusals)
+        return row;
+    // A code mapped to an empty text first is left out of the business errors.
+    if (rules.singlesOutInBlack)
+        row.serverErrorCode(kInBlackCode, QString());
+    if (rules.otherSuccessCode != 0)
+        row.serverErrorCode(rules.otherSuccessCode, QString());
+    return row.serverErrorCode(HttpRequestRow::kAnyCode, serverErrorCode());
+}
+
+HttpResult HttpFeedEnvelope::read(const HttpRequestRow &row, const QByteArray &body)
+{
+    HttpResult result;
+    result.status = 200;
+    result.body = body;
+    HttpRequestFrame::readEnvelope(row, body, result);
+    return result;
+}
+
+const Json::Value &HttpFeedEnvelope::data(const HttpResult &result)
+{
+    static const Json::Value none;
+    const Json::Value &value = result.data();
+    return value.isObject() ? value : none;
+}
+
+HttpFeedEnvelope::Verdict HttpFeedEnvelope::judge(const HttpResult &result, const Rules &rules)
+{
+    switch (result.outcome) {
+    case HttpResult::Success:
+        break;
+    case HttpResult::ServerError:
+        if (rules.singlesOutInBlack && result.code == kInBlackCode)
+            return InBlack;
+        if (rules.otherSuccessCode != 0 && result.code == rules.otherSuccessCode)
+            return Success;
+        return Refused;
+    case HttpResult::BadReply:
+        if (result.body.isEmpty())
+            return Empty;
+        // The frame keeps the root only of a reply that parsed as an object.
+        return result.root.isNull() ? NotJson : NoCode;
+    default:
+        return NoAnswer;
+    }
+    if (!rules.needsData)
+        return Success;
+    const Json::Value &value = result.data();
+    if (value.isObject())
+        return Success;
+    // A "data" of another shape is no payload either; only a missing one may be optional.
+    if (value.isNull() && rules.dataOptional)
+        return Success;
+    return NoData;
+}
+
+bool HttpFeedEnvelope::filesBusinessError(Verdict verdict, const Rules &rules)
+{
+    return rules.filesBadReplies && (verdict == NotJson || verdict == NoData);
+}
