@@ -5,6 +5,7 @@
 #include "plugin/MyProfileCases.h"
 #include "plugin/RelayCases.h"
 #include "plugin/ReplyRelayCases.h"
+#include "plugin/RosterCases.h"
 #include "plugin/ServiceNumCases.h"
 
 const DispatchTable &DispatchTable::instance()
@@ -22,6 +23,7 @@ void DispatchTable::registerAll()
 {
     RelayCases::registerCases(*this);
     ReplyRelayCases::registerCases(*this);
+    RosterCases::registerCases(*this);
     ServiceNumCases::registerCases(*this);
     AgentCases::registerCases(*this);
     MyProfileCases::registerCases(*this);

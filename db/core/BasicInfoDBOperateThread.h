@@ -132,6 +132,18 @@ public:
         runLocked(DBGroup::saveOutsideFriendGroup, groupData);
     }
 
+    void batchSaveGroupList(const QList<CRosterInfoData> &groupList, const QList<CRosterInfoData> &outsideGroupList)
+    {
+        emit signal_batchSaveGroupList(groupList, outsideGroupList);
+    }
+    Q_SIGNAL void signal_batchSaveGroupList(const QList<CRosterInfoData> &groupList,
+                                            const QList<CRosterInfoData> &outsideGroupList);
+    Q_SLOT void slot_batchSaveGroupList(const QList<CRosterInfoData> &groupList,
+                                        const QList<CRosterInfoData> &outsideGroupList)
+    {
+        runLocked(DBGroup::batchSaveGroupList, groupList, outsideGroupList);
+    }
+
     void delGroupById(const QString &strGroupId) { emit signal_delGroupById(strGroupId); }
     Q_SIGNAL void signal_delGroupById(const QString &strGroupId);
     Q_SLOT void slot_delGroupById(const QString &strGroupId) { runLocked(DBGroup::delGroupById, strGroupId); }

@@ -8,6 +8,7 @@
 #include "plugin/ModuleIds.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RecordingReceiver.h"
+#include "tests/support/SentPayloads.h"
 
 #include <QtTest>
 
@@ -18,27 +19,6 @@ using namespace ModuleIds;
 namespace {
 
 const QStringList kConditional = {m77CCE3F9(), m4188F242(), m2EFF6261(), m8F0DFF95(), mB488FA93(), m672DE83E()};
-
-// Frees the one heap object an outgoing event names, as its receiving module does.
-void freePayload(int command, qint64 address)
-{
-    void *object = reinterpret_cast<void *>(static_cast<quintptr>(address));
-    switch (command) {
-    case 0x1009: delete static_cast<QMap<QString, FriendData> *>(object); break;
-    case 0x100A: case 0x10E8: delete static_cast<VcardInfo *>(object); break;
-    case 0x1013: delete static_cast<QList<FriendData> *>(object); break;
-    case 0x1014: delete static_cast<QMap<QString, PresenceData> *>(object); break;
-    case 0x1016: delete static_cast<QList<GroupData> *>(object); break;
-    case 0x104A: delete static_cast<CServiceNumData *>(object); break;
-    case 0x10E9: case 0x10EC: delete static_cast<FriendData *>(object); break;
-    case 0x1211: delete static_cast<QList<CServiceNumData> *>(object); break;
-    case 0x1263: delete static_cast<QMap<QString, bool> *>(object); break;
-    case 0x12A2: delete static_cast<QList<AgentData> *>(object); break;
-    case 0x12BE: delete static_cast<CSChannelData *>(object); break;
-    case 0x1339: delete static_cast<CApplicationData *>(object); break;
-    default: QFAIL(qPrintable(QStringLiteral("no payload expected for 0x%1").arg(command, 0, 16)));
-    }
-}
 
 } // namespace
 
@@ -79,8 +59,10 @@ private:
         const QList<RecordingReceiver::Event> events = m_receiver->events;
         m_receiver->events.clear();
         for (const RecordingReceiver::Event &event : events) {
-            for (qint64 address : event.pointers)
-                freePayload(event.command, address);
+            for (qint64 address : event.pointers) {
+                if (!SentPayloads::free(event.command, address))
+                    qFatal("no payload expected for 0x%x", unsigned(event.command));
+            }
         }
         return events;
     }
