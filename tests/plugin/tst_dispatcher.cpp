@@ -285,7 +285,7 @@ void TestDispatcher::dispatchTable_holdsTheManagerFamilies_data()
                                                    0x1212, 0x1213, 0x1214, 0x1215, 0x12BA, 0x12BF};
     QTest::newRow("agents") << QList<int>{0x128C, 0x128D, 0x128E, 0x128F, 0x129C, 0x12A2, 0x12A3, 0x12A5, 0x12C0};
     QTest::newRow("own profile") << QList<int>{0x1001, 0x1019, 0x10B7, 0x10BB, 0x10E5, 0x10E6, 0x10E8, 0x10F6,
-                                               0x111C, 0x111D};
+                                               0x111C, 0x111D, 0x1131};
 }
 
 void TestDispatcher::dispatchTable_holdsTheManagerFamilies()
