@@ -1,10 +1,10 @@
 #include "plugin/RosterCases.h"
 
-#include "env/LogLine.h"
 #include "plugin/BaseEvent.h"
 #include "plugin/DispatchTable.h"
 #include "plugin/EventArgs.h"
 #include "plugin/FriendMgr.h"
+#include "plugin/MyProfileMgr.h"
 
 #include <memory>
 
@@ -13,25 +13,6 @@ namespace {
 FriendMgr *mgr()
 {
     return FriendMgr::instance();
-}
-
-template<class T>
-void answer(BaseEvent &event, const T &value)
-{
-    event.data = EventArgs::encode(value);
-}
-
-// An object answer is a heap object the requester frees; a posted event has
-// no requester waiting, so the object is not handed out.
-template<class T>
-void answerObject(BaseEvent &event, T *object)
-{
-    if (event.async) {
-        LOG_WARN << "RosterCases: posted query 0x" << QString::number(event.command, 16) << " not answered";
-        delete object;
-        return;
-    }
-    event.data = EventArgs::encode(EventArgs::addressOf(object));
 }
 
 // Reads the items; false when the event is to be dropped.
@@ -47,7 +28,7 @@ void cmd103D(BaseEvent &event)
 {
     QString userId;
     if (read(event, userId))
-        answerObject(event, new FriendData(mgr()->getOwnOrFriendData(userId)));
+        EventArgs::answerWithCopy(event, mgr()->getOwnOrFriendData(userId));
 }
 
 void cmd1017(BaseEvent &event)
@@ -82,7 +63,7 @@ void cmd1331(BaseEvent &event)
     QString name;
     bool inner = false;
     if (read(event, name, inner))
-        answer(event, mgr()->getGroupIdByName(name, inner));
+        EventArgs::answer(event, mgr()->getGroupIdByName(name, inner));
 }
 
 void cmd1010(BaseEvent &event)
@@ -125,40 +106,42 @@ void cmd10F3(BaseEvent &event)
 {
     QString jid;
     if (read(event, jid))
-        answer(event, mgr()->isMyFriend(jid));
+        EventArgs::answer(event, mgr()->isMyFriend(jid));
 }
 
 void cmd1107(BaseEvent &event)
 {
     bool inner = false;
     if (read(event, inner))
-        answer(event, mgr()->getFriendCount(inner));
+        EventArgs::answer(event, mgr()->getFriendCount(inner));
 }
 
 void cmd110B(BaseEvent &event)
 {
     int type = 0;
     if (read(event, type))
-        answerObject(event, new QMap<QString, FriendData>(mgr()->getFriendMap(type)));
+        EventArgs::answerWithCopy(event, mgr()->getFriendMap(type));
 }
 
 void cmd110C(BaseEvent &event)
 {
     QStringList jids;
-    if (read(event, jids))
-        answerObject(event, mgr()->getFriendDataByJids(jids));
+    if (!read(event, jids))
+        return;
+    const std::unique_ptr<QMap<QString, FriendData>> result(mgr()->getFriendDataByJids(jids));
+    EventArgs::answerWithCopy(event, *result);
 }
 
 void cmd119F(BaseEvent &event)
 {
-    answer(event, mgr()->hasFriends());
+    EventArgs::answer(event, mgr()->hasFriends());
 }
 
 void cmd137E(BaseEvent &event)
 {
     QString jid;
     if (read(event, jid))
-        answer(event, mgr()->isOutsideFriend(jid));
+        EventArgs::answer(event, mgr()->isOutsideFriend(jid));
 }
 
 // ---- Group queries ----
@@ -168,7 +151,7 @@ void cmd10FF(BaseEvent &event)
     QString name;
     bool inner = false;
     if (read(event, name, inner))
-        answer(event, mgr()->getGroupMembersByName(name, inner));
+        EventArgs::answer(event, mgr()->getGroupMembersByName(name, inner));
 }
 
 void cmd1100(BaseEvent &event)
@@ -176,7 +159,7 @@ void cmd1100(BaseEvent &event)
     QString name;
     QStringList jids;
     if (read(event, name, jids))
-        answer(event, mgr()->getGroupOnlineText(name, jids));
+        EventArgs::answer(event, mgr()->getGroupOnlineText(name, jids));
 }
 
 void cmd1101(BaseEvent &event)
@@ -185,33 +168,33 @@ void cmd1101(BaseEvent &event)
     QStringList jids;
     bool exclude = false;
     if (read(event, name, jids, exclude))
-        answer(event, mgr()->getGroupMemberList(name, jids, exclude));
+        EventArgs::answer(event, mgr()->getGroupMemberList(name, jids, exclude));
 }
 
 void cmd1103(BaseEvent &event)
 {
     QString groupId;
     if (read(event, groupId))
-        answer(event, mgr()->hasGroup(groupId));
+        EventArgs::answer(event, mgr()->hasGroup(groupId));
 }
 
 void cmd1108(BaseEvent &event)
 {
-    answer(event, mgr()->getGroupCount());
+    EventArgs::answer(event, mgr()->getGroupCount());
 }
 
 void cmd1109(BaseEvent &event)
 {
     bool inner = false;
     if (read(event, inner))
-        answerObject(event, new QStringList(mgr()->getGroupNameList(inner)));
+        EventArgs::answerWithCopy(event, mgr()->getGroupNameList(inner));
 }
 
 void cmd110A(BaseEvent &event)
 {
     bool inner = false;
     if (read(event, inner))
-        answerObject(event, new QList<GroupData>(mgr()->getGroupList(inner)));
+        EventArgs::answerWithCopy(event, mgr()->getGroupList(inner));
 }
 
 void cmd112E(BaseEvent &event)
@@ -219,7 +202,7 @@ void cmd112E(BaseEvent &event)
     QString groupId;
     bool inner = false;
     if (read(event, groupId, inner))
-        answer(event, mgr()->getGroupMemberCount(groupId, inner));
+        EventArgs::answer(event, mgr()->getGroupMemberCount(groupId, inner));
 }
 
 // ---- Roster-wide notifications, intake, vCards ----
@@ -336,6 +319,16 @@ void cmd1018(BaseEvent &event)
         mgr()->moveFriendGroup(success, jid, oldGroupId, newGroupId, inner, true, status);
 }
 
+// The own account among the common contacts, then the profile's own handling.
+void cmd1131(BaseEvent &event)
+{
+    int value = 0;
+    if (!read(event, value))
+        return;
+    mgr()->addSelfToCommonContacts(value);
+    MyProfileMgr::instance()->onCmd1131(value);
+}
+
 void cmd1172(BaseEvent &event)
 {
     int value = 0;
@@ -423,6 +416,7 @@ void RosterCases::registerCases(DispatchTable &table)
     table.add(0x1287, &cmd1287);
     table.add(0x1288, &cmd1288);
     table.add(0x1018, &cmd1018);
+    table.add(0x1131, &cmd1131);
     table.add(0x1172, &cmd1172);
     table.add(0x1191, &cmd1191);
     table.add(0x1217, &cmd1217);

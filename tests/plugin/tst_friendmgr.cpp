@@ -105,6 +105,7 @@ private slots:
     void headImageAndNickname();
     void remarkFlagsAndSettings();
     void batchEntries_addOnlyUnknownJids();
+    void commonContacts_fileTheOwnAccountOnlyWhenHeld();
     void unreadableEvents_areDropped_data();
     void unreadableEvents_areDropped();
 
@@ -1001,6 +1002,37 @@ void TestFriendMgr::batchEntries_addOnlyUnknownJids()
     QVERIFY(mgr()->allFriends().contains("s1"));
     QCOMPARE(mgr()->allFriends().value(QString()).vcard.nickname, QStringLiteral("no jid"));
     QCOMPARE(mgr()->allFriends().value("a").vcard.nickname, before.vcard.nickname);
+    QVERIFY(events().isEmpty());
+}
+
+void TestFriendMgr::commonContacts_fileTheOwnAccountOnlyWhenHeld()
+{
+    MyProfileData profile;
+    profile.jid = kMe;
+    profile.vcard.nickname = QStringLiteral("Me");
+    m_db->context().setMyProfile(profile);
+    sendRoster({rosterEntry(kMe, "g1", "Team")});
+    events();
+    // Without the host's flag nothing happens.
+    send(0x1172, EventArgs::encode(0));
+    QCOMPARE(mgr()->myFriends().value(kMe).groupName, QStringLiteral("Team"));
+
+    m_db->context().setContextFlag(true);
+    send(0x1131, EventArgs::encode(7));
+    const FriendData own = mgr()->myFriends().value(kMe);
+    QCOMPARE(own.groupName, QStringLiteral("commonConatct"));
+    QCOMPARE(own.vcard.nickname, QStringLiteral("Me"));
+    QVERIFY(own.ismyfriend);
+    QCOMPARE(m_db->context().friendMap().value(kMe).groupName, QStringLiteral("commonConatct"));
+    // Then the profile's own handling: 0x1190 to FE9829B7 and the roster view.
+    QList<Sent> out = sent();
+    QCOMPARE(out.size(), 2);
+    QCOMPARE(out.first().command, 0x1190);
+
+    // Not held: the new entry is no roster relation and nothing is stored.
+    FriendMgr::releaseInstance();
+    send(0x1172, EventArgs::encode(0));
+    QVERIFY(!mgr()->allFriends().contains(kMe));
     QVERIFY(events().isEmpty());
 }
 
