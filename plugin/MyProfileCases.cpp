@@ -3,7 +3,6 @@
 #include "plugin/BaseEvent.h"
 #include "plugin/DispatchTable.h"
 #include "plugin/EventArgs.h"
-#include "plugin/FriendMgr.h"
 #include "plugin/MyProfileMgr.h"
 
 #include <memory>
@@ -56,14 +55,6 @@ void MyProfileCases::registerCases(DispatchTable &table)
         int value = 0;
         if (EventArgs(event.data).readAll(event, jid, value))
             manager()->initMyProfile(jid, value);
-    });
-    table.add(0x1131, [](BaseEvent &event) {
-        // The roster files the own account first, then the profile's relay runs.
-        int value = 0;
-        if (!EventArgs(event.data).readAll(event, value))
-            return;
-        FriendMgr::instance()->addSelfToCommonContacts(value);
-        manager()->onCmd1131(value);
     });
     table.add(0x111C, [](BaseEvent &event) { EventArgs::answer(event, manager()->getStoredText()); });
     table.add(0x111D, [](BaseEvent &event) {
