@@ -1,5 +1,7 @@
 #include "host/OutgoingPayloads.h"
 
+#include "records/AgentData.h"
+#include "records/CServiceNumData.h"
 #include "records/FriendData.h"
 #include "records/GroupData.h"
 #include "records/PresenceData.h"
@@ -65,6 +67,41 @@ QString OutgoingPayloads::describeAndFree(const QString &kind, qint64 address)
         const QString text = kind + QLatin1Char('=') + card->nickname;
         delete card;
         return text;
+    }
+    if (kind == QLatin1String("servicenumlist")) {
+        auto *list = object<QList<CServiceNumData>>(address);
+        QStringList codes;
+        for (const CServiceNumData &number : *list)
+            codes << number.code;
+        delete list;
+        return counted(kind, codes);
+    }
+    if (kind == QLatin1String("servicenum")) {
+        auto *number = object<CServiceNumData>(address);
+        const QString text = kind + QLatin1Char('=') + number->code;
+        delete number;
+        return text;
+    }
+    if (kind == QLatin1String("channel")) {
+        auto *channel = object<CSChannelData>(address);
+        const QString text = kind + QLatin1Char('=') + channel->channelId;
+        delete channel;
+        return text;
+    }
+    if (kind == QLatin1String("agent")) {
+        auto *agent = object<AgentData>(address);
+        const QString text = kind + QLatin1Char('=') + agent->agentJid + QLatin1Char(',') + agent->name
+                             + QLatin1Char(',') + agent->workGroupIds.join(QLatin1Char('|'));
+        delete agent;
+        return text;
+    }
+    if (kind == QLatin1String("agentlist")) {
+        auto *list = object<QList<AgentData>>(address);
+        QStringList jids;
+        for (const AgentData &agent : *list)
+            jids << agent.agentJid;
+        delete list;
+        return counted(kind, jids);
     }
     return kind + QStringLiteral("=unknown");
 }

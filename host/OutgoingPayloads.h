@@ -10,6 +10,8 @@ class OutgoingPayloads
 public:
     // The summary of the object of kind at address ("friendmap=3:a,b,c";
     // the keys only for five entries or fewer), after which it is freed.
-    // Kinds: friendlist, friendmap, grouplist, presencemap, flagmap, vcard.
+    // Kinds: friendlist, friendmap, grouplist, presencemap, flagmap, vcard,
+    // servicenumlist, servicenum and channel ("channel=<id>"), agent
+    // ("agent=<jid>,<name>,<work groups joined by |>") and agentlist.
     static QString describeAndFree(const QString &kind, qint64 address);
 };

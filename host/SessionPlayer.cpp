@@ -2,6 +2,7 @@
 
 #include "host/EventItems.h"
 #include "host/HostReceiver.h"
+#include "host/OutgoingPayloads.h"
 #include "plugin/BaseEvent.h"
 #include "plugin/HostContext.h"
 #include "plugin/PluginInterface.h"
@@ -136,8 +137,12 @@ bool SessionPlayer::step(const QStringList &words, QString *error)
         QStringList expected;
         if (!normalised(words.mid(1), &expected, error))
             return false;
+        // An object answer (p:<kind>=<summary>) is read by its kind, printed and freed.
+        QStringList types;
+        for (const QString &item : words.mid(1))
+            types << (item.startsWith(QLatin1String("p:")) ? item.section(QLatin1Char('='), 0, 0) : item);
         QStringList actual;
-        const bool fits = EventItems::decode(m_lastSync->data, words.mid(1), &actual);
+        const bool fits = EventItems::decode(m_lastSync->data, types, &actual, &OutgoingPayloads::describeAndFree);
         std::fprintf(m_out, "answer %s\n", qPrintable(actual.join(QLatin1Char(' '))));
         if (!fits || actual != expected) {
             *error = QStringLiteral("the answer differs");

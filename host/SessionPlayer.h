@@ -11,7 +11,8 @@
 //   <verb> [words]                           a step the host registered (setHostStep), such as
 //                                            "server" and "expect-request" (host/HostServer.h)
 // Items are s:text, i:int, l:int64, b:0|1, sl:a|b|c; an expected event's payload
-// object is p:<summary> as the receiver prints it; "#" starts a comment.
+// object, or an object answer, is p:<summary> as the receiver prints it (the
+// answer's object is then freed, as the requester frees it); "#" starts a comment.
 
 #include <QString>
 

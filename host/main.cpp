@@ -13,6 +13,7 @@
 #include "host/HostReceiver.h"
 #include "host/HostRoster.h"
 #include "host/HostServer.h"
+#include "host/HostServiceDesk.h"
 #include "host/SessionPlayer.h"
 #include "plugin/HostContext.h"
 #include "plugin/PluginInterface.h"
@@ -163,6 +164,10 @@ int main(int argc, char *argv[])
     });
     player.setHostStep(QStringLiteral("rows"), [&roster](const QStringList &arguments, QString *error) {
         return roster.rowsStep(arguments, error);
+    });
+    HostServiceDesk serviceDesk(plugin->eventReceiver(), stdout);
+    player.setHostStep(QStringLiteral("agents"), [&serviceDesk](const QStringList &arguments, QString *error) {
+        return serviceDesk.agentsStep(arguments, error);
     });
     const bool passed = player.play(sessionPath);
     // A session that stopped early still lets the workers finish their writes.

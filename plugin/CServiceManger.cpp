@@ -106,15 +106,20 @@ void CServiceManger::addServiceNum(CServiceNumData serviceData)
 
     const DBServiceData row = serviceRow(serviceData, RowUse::Added);
     BasicInfoDBOperateThread *worker = basicInfoWorker();
-    const CSChannelData &channel = serviceData.channel;
-    if (!channel.channelId.isEmpty()) {
-        m_mapChannel.insert(channel.channelId, channel);
-        if (worker)
-            worker->saveChannel(channel);
-        FriendMgrEventProcess::sendServiceChannel(channel);
-    }
+    fileChannelOf(serviceData, worker);
     if (worker)
         worker->saveSericeNum(row);
+}
+
+void CServiceManger::fileChannelOf(const CServiceNumData &serviceData, BasicInfoDBOperateThread *worker)
+{
+    const CSChannelData &channel = serviceData.channel;
+    if (channel.channelId.isEmpty())
+        return;
+    m_mapChannel.insert(channel.channelId, channel);
+    if (worker)
+        worker->saveChannel(channel);
+    FriendMgrEventProcess::sendServiceChannel(channel);
 }
 
 void CServiceManger::setServiceNumList(const QList<CServiceNumData> &listServiceData)
@@ -388,13 +393,7 @@ void CServiceManger::slot_getServiceNumInfoFinished(const CServiceNumData &servi
             BasicInfoDBOperateThread *worker = basicInfoWorker();
             if (old.fold != serviceData.fold && worker)
                 worker->UpdateServiceNumSessionIsFold(code, serviceData.fold);
-            const CSChannelData &channel = serviceData.channel;
-            if (!channel.channelId.isEmpty()) {
-                m_mapChannel.insert(channel.channelId, channel);
-                if (worker)
-                    worker->saveChannel(channel);
-                FriendMgrEventProcess::sendServiceChannel(channel);
-            }
+            fileChannelOf(serviceData, worker);
             if (worker)
                 worker->saveSericeNum(row);
         }

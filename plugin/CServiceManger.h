@@ -14,6 +14,8 @@
 
 #include "records/CServiceNumData.h"
 
+class BasicInfoDBOperateThread;
+
 class CServiceManger : public QObject
 {
     Q_OBJECT
@@ -65,6 +67,8 @@ private:
     void startInfoRequest(const QString &strCode, const QString &strVersion);
     // Deletes the number's local conversation and, where the host allows, its server history.
     void purgeMessages(const QString &strCode);
+    // The number's channel stored, queued for its table and sent (0x12BE), when it has one.
+    void fileChannelOf(const CServiceNumData &serviceData, BasicInfoDBOperateThread *worker);
     // The stored channel of the number, forgotten, with 0x12BD sent for it.
     void dropChannelOf(const CServiceNumData &serviceData);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The own-profile commands: each case reads its arguments, calls MyProfileMgr
-// (0x1131 FriendMgr first) and frees the payload it received or answers in place.
+// and frees the payload it received or answers in place. (0x1131, which
+// reaches FriendMgr first, is a case of the roster's family.)
 
 class BaseEvent;
 class DispatchTable;

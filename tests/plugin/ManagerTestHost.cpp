@@ -7,11 +7,10 @@
 #include "http/core/CPassportLoginServer.h"
 #include "plugin/FriendMgrMessageProcess.h"
 #include "plugin/ModuleIds.h"
-#include "records/AgentData.h"
 #include "records/CServiceNumData.h"
-#include "records/FriendData.h"
 #include "records/RecordMetaTypes.h"
 #include "tests/http/core/LoopbackCatalogue.h"
+#include "tests/support/SentPayloads.h"
 #include "tests/support/TestDatabaseWorkers.h"
 
 namespace {
@@ -37,25 +36,8 @@ QString shortModule(const QString &id)
 
 void freePayload(const RecordingReceiver::Event &event)
 {
-    switch (event.command) {
-    case 0x1211:
-        delete ManagerTestHost::payload<QList<CServiceNumData>>(event);
-        break;
-    case 0x12BE:
-        delete ManagerTestHost::payload<CSChannelData>(event);
-        break;
-    case 0x104A:
-        delete ManagerTestHost::serviceNumDataOf(event);
-        break;
-    case 0x10E8:
-        delete ManagerTestHost::payload<VcardInfo>(event);
-        break;
-    case 0x12A2:
-        delete ManagerTestHost::payload<QList<AgentData>>(event);
-        break;
-    default:
-        break;
-    }
+    if (!event.pointers.isEmpty())
+        SentPayloads::free(event.command, event.pointers.first());
 }
 
 } // namespace

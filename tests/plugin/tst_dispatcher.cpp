@@ -23,6 +23,8 @@ private slots:
     void init();
     void cleanup();
 
+    // First: the table was built in initTestCase, before any log line is cleared.
+    void dispatchTable_registersEachCommandOnce();
     void instance_warnsOnceOnCreation();
     void instance_isOneObjectOnTheGuiThread();
     void nullEvent_isLoggedAndIgnored();
@@ -39,6 +41,8 @@ private slots:
     void sendEventToHost_withoutReceiverSendsNothing();
     void sendEventToHost_syncFromAnotherThreadIsPosted();
     void dispatchTable_holdsTheRelays();
+    void dispatchTable_holdsTheManagerFamilies_data();
+    void dispatchTable_holdsTheManagerFamilies();
 
 private:
     void dispatch(BaseEvent &event) { QCoreApplication::sendEvent(FriendMgrMessageProcess::instance(), &event); }
@@ -57,6 +61,8 @@ void TestDispatcher::initTestCase()
 {
     CommonFun::setHostContext(&m_context);
     m_log = new LogCapture(&m_context);
+    // The families register their cases now, with the log captured.
+    DispatchTable::instance();
 }
 
 void TestDispatcher::cleanupTestCase()
@@ -274,6 +280,29 @@ void TestDispatcher::dispatchTable_holdsTheRelays()
     QVERIFY(DispatchTable::instance().find(0x100E));
     QVERIFY(DispatchTable::instance().find(0x110D));
     QVERIFY(!DispatchTable::instance().find(0x100F));
+}
+
+void TestDispatcher::dispatchTable_registersEachCommandOnce()
+{
+    QVERIFY2(!m_log->contains(LogLine::Error, QStringLiteral("registered twice")),
+             qPrintable(m_log->texts().join(QStringLiteral(" | "))));
+}
+
+void TestDispatcher::dispatchTable_holdsTheManagerFamilies_data()
+{
+    QTest::addColumn<QList<int>>("commands");
+    QTest::newRow("service numbers") << QList<int>{0x1048, 0x1049, 0x10F4, 0x120D, 0x120E, 0x120F, 0x1211,
+                                                   0x1212, 0x1213, 0x1214, 0x1215, 0x12BA, 0x12BF};
+    QTest::newRow("agents") << QList<int>{0x128C, 0x128D, 0x128E, 0x128F, 0x129C, 0x12A2, 0x12A3, 0x12A5, 0x12C0};
+    QTest::newRow("own profile") << QList<int>{0x1001, 0x1019, 0x10B7, 0x10BB, 0x10E5, 0x10E6, 0x10E8, 0x10F6,
+                                               0x111C, 0x111D};
+}
+
+void TestDispatcher::dispatchTable_holdsTheManagerFamilies()
+{
+    QFETCH(QList<int>, commands);
+    for (int command : commands)
+        QVERIFY2(DispatchTable::instance().find(command), qPrintable(QString::number(command, 16)));
 }
 
 FRIENDMGR_TEST_MAIN(TestDispatcher)

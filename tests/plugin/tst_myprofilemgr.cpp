@@ -56,6 +56,7 @@ private slots:
     void relays_passCommandsOn_data();
     void relays_passCommandsOn();
     void relay10E8_sendsACopyOfTheCard();
+    void cmd1131_filesTheOwnAccountThenRelays();
     void unreadableEvents_areDropped_data();
     void unreadableEvents_areDropped();
 
@@ -192,6 +193,8 @@ void TestMyProfileMgr::relays_passCommandsOn_data()
     QTest::addColumn<QString>("senderId");
     QTest::newRow("0x1001") << 0x1001 << EventArgs::encode(4, -9) << QStringList{"0x1190 FE9829B7", "0x1190 77CCE3F9"}
                             << QByteArray() << ModuleIds::own();
+    QTest::newRow("0x1131") << 0x1131 << EventArgs::encode(8) << QStringList{"0x1190 FE9829B7", "0x1190 77CCE3F9"}
+                            << QByteArray() << ModuleIds::own();
     QTest::newRow("0x10B7") << 0x10B7 << EventArgs::encode(2, 5, QStringList{"a", "b"})
                             << QStringList{"0x10e4 5EE3221F"} << EventArgs::encode(2, 5, QStringList{"a", "b"})
                             << ModuleIds::own();
@@ -227,6 +230,31 @@ void TestMyProfileMgr::relay10E8_sendsACopyOfTheCard()
     QCOMPARE(ManagerTestHost::payload<VcardInfo>(event)->nickname, QStringLiteral("Relayed"));
     // Passed on only: the own profile is not this card.
     QVERIFY(askProfile().vcard.nickname != QLatin1String("Relayed"));
+}
+
+void TestMyProfileMgr::cmd1131_filesTheOwnAccountThenRelays()
+{
+    // The own account is in the roster; 0x1131 files it again, in the common contacts, with the profile's card.
+    const QString ownJid = QStringLiteral("10001@self.example.test");
+    m_host->context().setContextFlag(true);
+    QVERIFY(m_host->db().exec("INSERT INTO loginInfo (trueAccount, displayname) VALUES ('10001', 'Myself')"));
+    m_host->send(0x10F6, EventArgs::encode(ownJid, 0));
+    FriendData self(ownJid);
+    self.ismyfriend = true;
+    self.relation = 3;
+    self.groupid = QStringLiteral("g-self");
+    self.groupName = QStringLiteral("Mine");
+    m_host->send(0x1008, EventArgs::encode(EventArgs::addressOf(new QList<FriendData>{self})));
+    QTRY_COMPARE(m_host->context().friendMap().value(ownJid).groupName, QStringLiteral("Mine"));
+    m_host->clearEvents();
+
+    m_host->send(0x1131, EventArgs::encode(1));
+    QCoreApplication::sendPostedEvents();
+    const FriendData filed = m_host->context().friendMap().value(ownJid);
+    m_host->context().setContextFlag(false);
+    QCOMPARE(filed.groupName, QStringLiteral("commonConatct"));
+    QCOMPARE(filed.vcard.nickname, QStringLiteral("Myself"));
+    QCOMPARE(m_host->trace(), (QStringList{"0x1190 FE9829B7", "0x1190 77CCE3F9"}));
 }
 
 void TestMyProfileMgr::unreadableEvents_areDropped_data()
