@@ -633,7 +633,8 @@ void HostContextTest::presence_concurrentReadersAndWriters()
     }
     for (int r = 0; r < 3; ++r) {
         threads.push_back(QThread::create([&] {
-            while (!stop.load()) {
+            // At least one read each, even when the writers finish first.
+            do {
                 const PresenceData one = context.presence(QStringLiteral("b"));
                 const QString expectedText = one.show == 0 ? QString() : QString::number(one.show);
                 if (one.jid != QStringLiteral("b") || one.show != one.showAux || one.statusText != expectedText)
@@ -646,7 +647,7 @@ void HostContextTest::presence_concurrentReadersAndWriters()
                         ++torn;
                 }
                 ++reads;
-            }
+            } while (!stop.load());
         }));
     }
     for (QThread *t : threads)
