@@ -1,6 +1,7 @@
 #include "http/HttpDynamicFun.h"
 
 #include "env/ServerUrls.h"
+#include "http/core/BasicAuthorization.h"
 
 namespace {
 
@@ -410,4 +411,9 @@ void HttpDynamicFun::getTopicListById(DynamicRequestData request, QString classi
     appendIfSet(form, QStringLiteral("&count="), request.strCount);
     appendIfSet(form, QStringLiteral("&page="), request.strPage);
     sendFeed(kListByClassify, form, &HttpDynamicFun::resolveJsonGetTopicListById);
+}
+
+QByteArray HttpDynamicFun::makeBasicAuthHeader(QString user, QString password)
+{
+    return BasicAuthorization::basicAuthValue(user, password).toLatin1();
 }

@@ -56,6 +56,10 @@ public:
     // The item a publish or comment request completes from its reply.
     const DynamicResponseData &pendingItem() const { return m_pendingItem; }
 
+    // The Basic "Authorization" value of BasicAuthorization; no request sends it.
+    [[deprecated("password-equivalent; no request may send it")]] static QByteArray makeBasicAuthHeader(QString user,
+                                                                                                       QString password);
+
 signals:
     // The trailing parameters' defaults give the shorter forms a receiver may connect.
     void signal_publishDynamicDone(bool bSucced, int nRepCode = 0, int nSendReqType = 0,

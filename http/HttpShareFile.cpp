@@ -7,6 +7,7 @@
 #include "common/SafeJson.h"
 #include "env/AllUrlSettings.h"
 #include "env/LogLine.h"
+#include "http/core/BasicAuthorization.h"
 
 namespace {
 
@@ -220,4 +221,9 @@ void HttpShareFile::readList(const HttpResult &result, bool bSearch)
         else
             emit signal_downPagefileInfosFailed(m_strRoomJid);
     }
+}
+
+QString HttpShareFile::makeBasicAuthHeader(QString user, QString password)
+{
+    return BasicAuthorization::basicAuthValue(user, password);
 }

@@ -47,6 +47,10 @@ public:
     // that carry a "fileid". False when the reply's shape is not a list reply.
     static bool readFileList(const Json::Value &root, const QString &strRoomJid, ShareFileMap &mapFiles);
 
+    // The Basic "Authorization" value of BasicAuthorization; no request sends it.
+    [[deprecated("password-equivalent; no request may send it")]] static QString makeBasicAuthHeader(QString user,
+                                                                                                    QString password);
+
 signals:
     void signal_deleteSuccess(QString strRoomJid, QString fileid);
     void signal_deleteFailed(QString strRoomJid, QString fileid);
