@@ -19,6 +19,7 @@
 #include "http/core/CHttpFunNew.h"
 #include "http/core/HttpRequestFrame.h"
 #include "loopback/LoopbackHttpServer.h"
+#include "plugin/FriendMgrPlugin.h"
 #include "tests/http/RequestTestBench.h"
 #include "tests/support/LogCapture.h"
 
@@ -204,6 +205,7 @@ private slots:
     void finishedSlot_onlyMedalFailuresLogAndUnblock_data();
     void finishedSlot_onlyMedalFailuresLogAndUnblock();
     void release_dropsWorkersWhoseReplyComesLater();
+    void pluginUnload_releasesTheFacade();
 
 private:
     static QList<HttpRequestFrame *> workers();
@@ -727,5 +729,19 @@ void TestHttpMgr::release_dropsWorkersWhoseReplyComesLater()
     QVERIFY(HttpMgr::instance() != nullptr);
 }
 
+void TestHttpMgr::pluginUnload_releasesTheFacade()
+{
+    m_server.setDefaultReply(RequestTestBench::reply(200, "{\"code\":0}", 300));
+    QPointer<HttpMgr> facade = HttpMgr::instance();
+    facade->deleteMessageByTime("s1", "1", "2");
+    QPointer<HttpRequestFrame> worker = workers().value(0);
+    QVERIFY(worker);
+    delete new FriendMgrPlugin;
+    QVERIFY(facade.isNull());
+    QVERIFY(worker.isNull());
+    QTest::qWait(400);
+}
+
 QTEST_MAIN(TestHttpMgr)
 #include "tst_httpmgr.moc"
+
