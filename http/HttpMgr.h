@@ -1,11 +1,8 @@
 #pragma once
-// The one entry object through which the module starts a server request
-// without knowing the request classes: each request method makes a fresh
-// one-shot worker (a child of the façade), calls one operation on it and
-// re-emits the worker's result signals as its own, with the same values, so a
-// listener connects once here. It also de-duplicates medal-image downloads.
-// GUI thread only (calls from elsewhere are refused and logged); the plug-in
-// releases the singleton when it unloads.
+// The entry through which the module starts a server request without knowing
+// the request classes: each method makes a one-shot worker (a child of the
+// façade), calls one operation on it and re-emits the worker's result signals
+// with the same values. GUI thread only; the plug-in releases it on unload.
 
 #include <QHash>
 #include <QList>
