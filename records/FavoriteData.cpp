@@ -93,6 +93,22 @@ QString textOrStyled(const Json::Value &content, const char *key)
     return value.isString() ? SafeJson::asText(value) : QString();
 }
 
+// A number into a 64-bit field: whole numbers exactly (a code above 2^53 must
+// keep every digit), a fraction truncated; a value outside the 64-bit range
+// or no number leaves the field as it was.
+void readWholeNumber(const Json::Value &value, qint64 &field)
+{
+    if (value.isInt64()) {
+        field = SafeJson::asInt64(value);
+        return;
+    }
+    if (!value.isNumeric())
+        return;
+    const double number = SafeJson::asDouble(value);
+    if (number > -9223372036854775808.0 && number < 9223372036854775808.0)
+        field = static_cast<qint64>(number);
+}
+
 } // namespace
 
 FavoriteData::FavoriteData() = default;
@@ -414,12 +430,8 @@ QString buildFavoriteJson(const FavoriteData &favorite)
 
 void parseFavoriteItem(FavoriteData &favorite, const Json::Value &item)
 {
-    const Json::Value &code = SafeJson::member(item, "favoriteCode");
-    if (code.isNumeric())
-        favorite.favoriteCode = static_cast<qint64>(SafeJson::asDouble(code));
-    const Json::Value &created = SafeJson::member(item, "createTime");
-    if (created.isNumeric())
-        favorite.createTime = static_cast<qint64>(SafeJson::asDouble(created));
+    readWholeNumber(SafeJson::member(item, "favoriteCode"), favorite.favoriteCode);
+    readWholeNumber(SafeJson::member(item, "createTime"), favorite.createTime);
     favorite.favoriteType = SafeJson::getText(item, "favoriteType");
     const Json::Value &content = SafeJson::getObject(item, "content");
     const QString &kind = favorite.favoriteType;

@@ -315,6 +315,12 @@ void TestFeedRecords::parseItemNumbers_data()
     QTest::newRow("double") << "{\"favoriteCode\":12.0}" << qint64(12);
     QTest::newRow("string") << "{\"favoriteCode\":\"12\"}" << qint64(0);
     QTest::newRow("missing") << "{}" << qint64(0);
+    QTest::newRow("above 2^53 keeps every digit") << "{\"favoriteCode\":9007199254740993}" << qint64(9007199254740993LL);
+    QTest::newRow("largest 64-bit") << "{\"favoriteCode\":9223372036854775807}" << qint64(9223372036854775807LL);
+    QTest::newRow("negative") << "{\"favoriteCode\":-3}" << qint64(-3);
+    QTest::newRow("fraction truncated") << "{\"favoriteCode\":12.75}" << qint64(12);
+    QTest::newRow("beyond 64 bits left as it was") << "{\"favoriteCode\":1e300}" << qint64(0);
+    QTest::newRow("unsigned beyond 64-bit signed") << "{\"favoriteCode\":18446744073709551615}" << qint64(0);
 }
 
 void TestFeedRecords::parseItemNumbers()
