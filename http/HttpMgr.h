@@ -19,6 +19,7 @@
 #include "records/ContactSearchData.h"
 #include "records/DynamicRequestData.h"
 #include "records/DynamicResponseData.h"
+#include "records/FavoriteData.h"
 #include "records/GroupData.h"
 #include "records/HttpResponseData.h"
 #include "records/LabelData.h"
@@ -127,6 +128,10 @@ public:
     void deleteMessageByTime(const QString &sessionId, const QString &startTime, QString endTime);
     void getNotReceiptMessageSendResult(MessageData message);
     void getNotReceiptMsgListSendResult(const QString &sessionId, QStringList msgIds);
+
+    // Favourites (HttpFavorite).
+    void getFavoriteList(int nPageNumber, int nPageSize, QString strSearchText);
+    void deleteFavorite(qint64 nFavoriteCode);
 
     // Open-platform authorisations (HttpOpenPlatForm).
     void getAuthRequestStatus(const QStringList &requestIdList, const QString &type);
@@ -277,6 +282,12 @@ signals:
     void signal_getNotReceiptMessageSendResultFinished(bool bIsNeedSetMsgSendFailStatus, const MessageData &messageData);
     void signal_getNotReceiptMsgListSendResultFinished(bool bIsSuccess, const QString &strSessionId,
                                                        QMap<QString, bool> statusMap);
+
+    // HttpFavorite
+    void signal_getFavoriteListFinished(bool bSucced, int nPageNumber, int nPageSize, int nTotalCount,
+                                        QList<FavoriteData> favoriteDataList, int nStatusCode);
+    // The worker's status code is not carried.
+    void signal_deleteFavoriteFinished(bool bSucced, qlonglong nFavoriteCode);
 
     // HttpOpenPlatForm
     void signal_getAuthRequestStatus(bool bIsSuccess, QMap<QString, int> mapData);

@@ -1,11 +1,12 @@
 // The façade's requests of the other services: shared files, message history,
-// open platform, cloud emoticons, followed people, @-me messages and medals.
+// favourites, open platform, cloud emoticons, followed people, @-me messages and medals.
 
 #include "http/HttpMgr.h"
 
 #include "http/HttpAtMe.h"
 #include "http/HttpCloudEmotion.h"
 #include "http/HttpConernOperation.h"
+#include "http/HttpFavorite.h"
 #include "http/HttpGloryHall.h"
 #include "http/HttpHistoryMsg.h"
 #include "http/HttpOpenPlatForm.h"
@@ -94,6 +95,23 @@ void HttpMgr::getNotReceiptMsgListSendResult(const QString &sessionId, QStringLi
         relay(w, &HttpHistoryMsg::signal_getNotReceiptMsgListSendResultFinished,
               &HttpMgr::signal_getNotReceiptMsgListSendResultFinished);
         w->getNotReceiptMsgListSendResult(sessionId, msgIds);
+    }
+}
+
+void HttpMgr::getFavoriteList(int nPageNumber, int nPageSize, QString strSearchText)
+{
+    if (auto *w = makeWorker<HttpFavorite>("getFavoriteList")) {
+        relay(w, &HttpFavorite::signal_getFavoriteListFinished, &HttpMgr::signal_getFavoriteListFinished);
+        w->getFavoriteList(nPageNumber, nPageSize, strSearchText);
+    }
+}
+
+void HttpMgr::deleteFavorite(qint64 nFavoriteCode)
+{
+    if (auto *w = makeWorker<HttpFavorite>("deleteFavorite")) {
+        // The shorter signal takes the worker's first two values.
+        connect(w, &HttpFavorite::signal_deleteFavoriteFinished, this, &HttpMgr::signal_deleteFavoriteFinished);
+        w->deleteFavorite(nFavoriteCode);
     }
 }
 

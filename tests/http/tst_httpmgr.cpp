@@ -109,6 +109,8 @@ const QHash<QString, Call> &calls()
         {"deleteMessageByTime", [](HttpMgr *m) { m->deleteMessageByTime("s@1", "100", "200"); }},
         {"getNotReceiptMessageSendResult", [](HttpMgr *m) { m->getNotReceiptMessageSendResult(message("m1")); }},
         {"getNotReceiptMsgListSendResult", [](HttpMgr *m) { m->getNotReceiptMsgListSendResult("s2", {"a", "b"}); }},
+        {"getFavoriteList", [](HttpMgr *m) { m->getFavoriteList(3, 25, "plan"); }},
+        {"deleteFavorite", [](HttpMgr *m) { m->deleteFavorite(9007199254740993LL); }},
         {"getAuthRequestStatus", [](HttpMgr *m) { m->getAuthRequestStatus({"r1", "r2"}, "kept"); }},
         {"confirmApply", [](HttpMgr *m) { m->confirmApply("r1", "q2", "t3", "1"); }},
         {"getCloudEmotionList", [](HttpMgr *m) { m->getCloudEmotionList("6"); }},
@@ -432,6 +434,11 @@ void TestHttpMgr::methods_data()
         "signal_getNotReceiptMessageSendResultFinished", "false|MessageData(m1)");
     row("getNotReceiptMsgListSendResult", "/center/message/checkMessageStatusList.do", "msgIds=a%2Cb", 200, ok,
         "signal_getNotReceiptMsgListSendResultFinished", "true|s2|{}");
+    // Favourites: the delete result carries the flag and the code only.
+    row("getFavoriteList", "/center/favorites/getFavoriteList.do", "pageNo=3&pageSize=25&version=20160930&searchText=plan",
+        200, "{\"code\":0,\"totalCount\":7,\"data\":[]}", "signal_getFavoriteListFinished", "true|3|25|7|0 items|200");
+    row("deleteFavorite", "/center/favorites/removeFavorite.do", "favoriteCode=9007199254740993", 200, ok,
+        "signal_deleteFavoriteFinished", "true|9007199254740993");
     // Open-platform authorisations: the type is kept, the status sent.
     row("getAuthRequestStatus", "/center/sysmsg/querySysMsgStatus.do", "requestIdList=r1%2Cr2", 200, ok,
         "signal_getAuthRequestStatus", "true|{}");
@@ -517,7 +524,8 @@ void TestHttpMgr::methods()
     const QByteArray name = signal.toLatin1();
     QVERIFY2(own.spy(name.constData()).count() == 1, qPrintable(own.summary()));
     const QList<QVariant> relayed = facade.spy(name.constData()).first();
-    QCOMPARE(describe(relayed), describe(own.spy(name.constData()).first()));
+    // The façade's signal may leave out trailing values of the worker's.
+    QCOMPARE(describe(relayed), describe(own.spy(name.constData()).first().mid(0, relayed.size())));
     QCOMPARE(describe(relayed), arguments);
 }
 
