@@ -7,10 +7,25 @@ namespace {
 const QByteArray kClientType = QByteArrayLiteral("clientType");
 const QByteArray kWindows = QByteArrayLiteral("WINDOWS");
 
-// Every feed row: plain form content type, the session's own time-out, one send.
-HttpRequestRow feedRow(const char *name, QString (*url)())
+const QString kForumError = QStringLiteral("pelto-forum-20001");
+
+HttpRequestRow plainFeedRow(const char *name, QString (*url)())
 {
     return HttpRequestRow(name, url).withoutOwnTimer().monitor(QStringLiteral("forum"), QStringLiteral("Forum/colleaguecircle"));
+}
+
+// Every feed row: plain form content type, the session's own time-out, one
+// send; every failing "code" is filed under the forum's error code.
+HttpRequestRow feedRow(const char *name, QString (*url)())
+{
+    return plainFeedRow(name, url).serverErrorCode(HttpRequestRow::kAnyCode, kForumError);
+}
+
+// Rows whose reply with "code" 1024 (the user is on the forum black list) is
+// answered by signal_inblack: no business error for it.
+HttpRequestRow listRow(const char *name, QString (*url)())
+{
+    return plainFeedRow(name, url).serverErrorCode(1024, QString()).serverErrorCode(HttpRequestRow::kAnyCode, kForumError);
 }
 
 // Rows that create feed content carry the client type.
@@ -32,20 +47,20 @@ const HttpRequestRow kDeleteComment =
     feedRow("HttpDynamicFun::deleteComment", &ServerUrls::getUrlStatusRemoveComment).changesState();
 const HttpRequestRow kDeleteDynamic = feedRow("HttpDynamicFun::deleteDynamic", &ServerUrls::getUrlStatusDestroy).changesState();
 const HttpRequestRow kGetComments = feedRow("HttpDynamicFun::getCommentContent", &ServerUrls::getUrlStatusGetComments);
-const HttpRequestRow kUserTimeline = feedRow("HttpDynamicFun::getDynamic", &ServerUrls::getUrlStatusUserTimeline);
-const HttpRequestRow kTopicTimeline = feedRow("HttpDynamicFun::getDynamic", &ServerUrls::getUrlStatusGetStatusByTopic);
-const HttpRequestRow kNoTimeline = feedRow("HttpDynamicFun::getDynamic", nullptr);
+const HttpRequestRow kUserTimeline = listRow("HttpDynamicFun::getDynamic", &ServerUrls::getUrlStatusUserTimeline);
+const HttpRequestRow kTopicTimeline = listRow("HttpDynamicFun::getDynamic", &ServerUrls::getUrlStatusGetStatusByTopic);
+const HttpRequestRow kNoTimeline = listRow("HttpDynamicFun::getDynamic", nullptr);
 const HttpRequestRow kShowById = feedRow("HttpDynamicFun::getDynamicById", &ServerUrls::getUrlStatusShowById);
-const HttpRequestRow kEssense = feedRow("HttpDynamicFun::getForumEssenseStatus", &ServerUrls::getUrlStatusGetEssenseStatus);
-const HttpRequestRow kHomeTimeline = feedRow("HttpDynamicFun::getHomeTimeline", &ServerUrls::getUrlStatusHomeTimeline);
-const HttpRequestRow kHotStatus = feedRow("HttpDynamicFun::getHotStatus", &ServerUrls::getUrlStatusGetHotStatus);
-const HttpRequestRow kHotTopics = feedRow("HttpDynamicFun::getHotTopics", &ServerUrls::getUrlTopicGetHotTopics);
+const HttpRequestRow kEssense = listRow("HttpDynamicFun::getForumEssenseStatus", &ServerUrls::getUrlStatusGetEssenseStatus);
+const HttpRequestRow kHomeTimeline = listRow("HttpDynamicFun::getHomeTimeline", &ServerUrls::getUrlStatusHomeTimeline);
+const HttpRequestRow kHotStatus = listRow("HttpDynamicFun::getHotStatus", &ServerUrls::getUrlStatusGetHotStatus);
+const HttpRequestRow kHotTopics = listRow("HttpDynamicFun::getHotTopics", &ServerUrls::getUrlTopicGetHotTopics);
 const HttpRequestRow kLatestStatusId =
-    feedRow("HttpDynamicFun::getLatestStatusId", &ServerUrls::getUrlStatusGetSquareLatestStatusId);
+    listRow("HttpDynamicFun::getLatestStatusId", &ServerUrls::getUrlStatusGetSquareLatestStatusId);
 const HttpRequestRow kLatestTopic = feedRow("HttpDynamicFun::getLatestTopic", &ServerUrls::getUrlTopicPartakeTopicList);
-const HttpRequestRow kNoticeList = feedRow("HttpDynamicFun::getNoticeContent", &ServerUrls::getUrlNoticeGetList);
+const HttpRequestRow kNoticeList = listRow("HttpDynamicFun::getNoticeContent", &ServerUrls::getUrlNoticeGetList);
 const HttpRequestRow kNoticeCount = feedRow("HttpDynamicFun::getNoticeCount", &ServerUrls::getUrlNoticeGetCount);
-const HttpRequestRow kSquareList = feedRow("HttpDynamicFun::getSquareList", &ServerUrls::getUrlStatusGetSquareStatus);
+const HttpRequestRow kSquareList = listRow("HttpDynamicFun::getSquareList", &ServerUrls::getUrlStatusGetSquareStatus);
 const HttpRequestRow kClassifyList =
     feedRow("HttpDynamicFun::getTopicClassifyList", &ServerUrls::getUrlTopicClassifyClassifyList);
 const HttpRequestRow kListByClassify = feedRow("HttpDynamicFun::getTopicListById", &ServerUrls::getUrlTopicListByClassify);
@@ -92,6 +107,11 @@ HttpDynamicFun::HttpDynamicFun(QObject *parent, QNetworkAccessManager *)
 }
 
 HttpDynamicFun::~HttpDynamicFun() = default;
+
+HttpRequestRow HttpDynamicFun::feedRequestRow(const char *name, QString (*url)())
+{
+    return feedRow(name, url);
+}
 
 void HttpDynamicFun::sendFeed(const HttpRequestRow &row, const HttpForm &form, Resolver resolver, const QString &url)
 {

@@ -47,44 +47,76 @@ public:
     void getSquareList(DynamicRequestData request, bool autoFresh, int nSendReqType);
     void getTopicClassifyList(bool needTopic, int nSendReqType);
     void getTopicListById(DynamicRequestData request, QString classifyId, int nSendReqType);
+    void searchTopic(DynamicRequestData data, const QString &strKeys, int nSendReqType);
+    void setForumEssense(QString strStatusId, int iEssenseOperateType);
+    void setForumTop(QString strStatusId, int iOperateType, QString strTopicId, int nTimeLimit);
+    void updateDynamic(DynamicRequestData data, int nSendReqType);
+
+    // Readers of the "data" of a topic search and of a batch refresh reply;
+    // false (and nothing kept) when its shape is not the one expected.
+    static bool readSearchTopics(const Json::Value &data, QList<TopicData> &topics);
+    static bool readRefreshedItems(const Json::Value &data, QList<DynamicResponseData> &items);
 
     // The item a publish or comment request completes from its reply.
     const DynamicResponseData &pendingItem() const { return m_pendingItem; }
 
 signals:
-    void signal_publishDynamicDone(bool bSucced, int nRepCode, int nSendReqType, DynamicResponseData repData);
-    void signal_deleteDynamicDone(bool bSucced, QString statusId, int nSendReqType);
-    void signal_getDynamicDone(bool bSucced, QString strId, DynamicRequestData::DynamicReqType reqType, int nSendReqType,
-                               QList<DynamicResponseData> dynamicDataList, TopicData topicData, int statuscode);
-    void signal_commentDynamicDone(bool bSucced, int repCode, int nSendReqType, QString id, QString strStatusId,
-                                   DynamicResponseData repData);
-    void signal_deleteCommentDone(bool bSucced, int errorCode, QString strStatusId, QString id, int nSendReqType);
-    void signal_praiseDynamicDone(bool bSucced, int repCode, QString id, QString statusId, int nSendReqType,
-                                  QString strPraiseId, int praiseCount);
-    void signal_cancelPraiseDone(bool bSucced, int repCode, QString id, QString strStatusId, int nSendReqType,
-                                 int praiseCount);
-    void signal_getNoticeCountDone(bool bSucced, int noticeCount, int nSendReqType, QString noticeImgId);
-    void signal_clearNoticeDone(bool bSucced, int nSendReqType);
-    void signal_getNoticeContentDone(bool bSucced, int nSendReqType, QList<DynamicResponseData> dynamicDataList);
-    void signal_getCommentContentDone(bool bSucced, QString id, QString statusId, int nSendReqType,
-                                      QString dynamicOwnerUid, QList<DynamicResponseData> dynamicDataList);
-    void signal_getTopicClassDone(bool bSucced, int nSendReqType, QList<TopicClassData> classList,
-                                  QList<TopicData> topiclist);
-    void signal_getTopicListByIdDone(bool bSucced, QString classId, int nSendReqType, QList<TopicData> dataList);
-    void signal_getDynamicByIdDone(bool bSucced, int nSendReqType, DynamicResponseData data);
-    void signal_getLatestTopicDone(bool bSucced, int nSendReqType, QList<TopicData> topicList);
+    // The trailing parameters' defaults give the shorter forms a receiver may connect.
+    void signal_publishDynamicDone(bool bSucced, int nRepCode = 0, int nSendReqType = 0,
+                                   DynamicResponseData repData = DynamicResponseData());
+    void signal_deleteDynamicDone(bool bSucced, QString statusId, int nSendReqType = 0);
+    void signal_getDynamicDone(bool bSucced, QString strId, DynamicRequestData::DynamicReqType reqType, int nSendReqType = 0,
+                               QList<DynamicResponseData> dynamicDataList = QList<DynamicResponseData>(),
+                               TopicData topicData = TopicData(), int statuscode = 0);
+    // Declared for the receivers that relay it; no request of this class emits it.
+    void signal_getTopicListDone(bool bSuccced, int nSendReqType = 0, QList<TopicData> topicList = QList<TopicData>());
+    // The current state of the posts a batch refresh asked for; id echoes the request's.
+    void signal_updateDynamicDone(bool bSucced, QString id, int nSendReqType = 0,
+                                  QList<DynamicResponseData> dynamicDataList = QList<DynamicResponseData>());
+    void signal_commentDynamicDone(bool bSucced, int repCode, int nSendReqType = 0, QString id = QString(),
+                                   QString strStatusId = QString(), DynamicResponseData repData = DynamicResponseData());
+    void signal_deleteCommentDone(bool bSucced, int errorCode, QString strStatusId, QString id, int nSendReqType = 0);
+    void signal_praiseDynamicDone(bool bSucced, int repCode, QString id, QString statusId, int nSendReqType = 0,
+                                  QString strPraiseId = QString(), int praiseCount = 0);
+    void signal_cancelPraiseDone(bool bSucced, int repCode, QString id, QString strStatusId, int nSendReqType = 0,
+                                 int praiseCount = 0);
+    void signal_getNoticeCountDone(bool bSucced, int noticeCount = 0, int nSendReqType = 0, QString noticeImgId = QString());
+    void signal_clearNoticeDone(bool bSucced, int nSendReqType = 0);
+    void signal_getNoticeContentDone(bool bSucced, int nSendReqType = 0,
+                                     QList<DynamicResponseData> dynamicDataList = QList<DynamicResponseData>());
+    void signal_getCommentContentDone(bool bSucced, QString id, QString statusId, int nSendReqType = 0,
+                                      QString dynamicOwnerUid = QString(),
+                                      QList<DynamicResponseData> dynamicDataList = QList<DynamicResponseData>());
+    void signal_getTopicClassDone(bool bSucced, int nSendReqType = 0, QList<TopicClassData> classList = QList<TopicClassData>(),
+                                  QList<TopicData> topiclist = QList<TopicData>());
+    void signal_getTopicListByIdDone(bool bSucced, QString classId, int nSendReqType = 0,
+                                     QList<TopicData> dataList = QList<TopicData>());
+    // The topics a search found (empty on failure).
+    void signal_searchTopicDone(bool bSucced, int nSendReqType = 0, QList<TopicData> dataList = QList<TopicData>());
+    // Declared for the receivers that relay it; no request of this class emits it.
+    void signal_downTopicAvatarDone(bool bSucced, QString id, int nSendReqType = 0, QString filePath = QString());
+    void signal_getDynamicByIdDone(bool bSucced, int nSendReqType = 0, DynamicResponseData data = DynamicResponseData());
+    void signal_getLatestTopicDone(bool bSucced, int nSendReqType = 0, QList<TopicData> topicList = QList<TopicData>());
     // A reply with HTTP status 490; the request's failure result follows.
     void signal_UserAuthorityError(QString strErrorCode);
-    void signal_getHomeTimelineFinished(bool bSucced, int nSendReqType, QList<DynamicResponseData> dynamicDataList);
-    void signal_getSquareListFinished(bool bSucced, int nSendReqType, QList<DynamicResponseData> dynamicDataList);
-    void signal_getHotTopicsDone(bool bSucced, int nSendReqType, QList<TopicData> dataList);
-    void signal_getHotStatusDone(bool bSucced, int nSendReqType, QList<DynamicResponseData> dynamicDataList);
-    void signal_getLatestStatusIdDone(bool bSucced, int nSendReqType, DynamicResponseData data);
+    void signal_getHomeTimelineFinished(bool bSucced, int nSendReqType = 0,
+                                        QList<DynamicResponseData> dynamicDataList = QList<DynamicResponseData>());
+    void signal_getSquareListFinished(bool bSucced, int nSendReqType = 0,
+                                      QList<DynamicResponseData> dynamicDataList = QList<DynamicResponseData>());
+    void signal_getHotTopicsDone(bool bSucced, int nSendReqType = 0, QList<TopicData> dataList = QList<TopicData>());
+    void signal_getHotStatusDone(bool bSucced, int nSendReqType = 0,
+                                 QList<DynamicResponseData> dynamicDataList = QList<DynamicResponseData>());
+    void signal_getLatestStatusIdDone(bool bSucced, int nSendReqType = 0, DynamicResponseData data = DynamicResponseData());
     // A list, count or latest-id reply whose "code" is 1024, in place of its result.
-    void signal_inblack(int nSendReqType);
-    void signal_getForumEssenseStatusFinished(bool bSucceed, QList<DynamicResponseData> dynamicDataList);
+    void signal_inblack(int nSendReqType = 0);
+    void signal_getForumEssenseStatusFinished(bool bSucceed,
+                                              QList<DynamicResponseData> dynamicDataList = QList<DynamicResponseData>());
+    // Pinning or unpinning a post: the operation value sent and the post id.
+    void signal_setForumTopFinished(bool bSucceed, int iOperateType, QString strStatusId);
+    // Marking a post as essence or taking the mark away: the post id and the value sent.
+    void signal_setForumEssenseFinished(bool bSucceed, QString strStatusId, int iEssenseOperateType);
     void signal_addForumBlackListFinished(bool bSucceed);
-    void signal_queryForumAdminFinished(bool bSucceed, QStringList topicList);
+    void signal_queryForumAdminFinished(bool bSucceed, QStringList topicList = QStringList());
 
 private:
     using Resolver = void (HttpDynamicFun::*)(const HttpResult &);
@@ -115,6 +147,14 @@ private:
     void resolveJsonGetSquareList(const HttpResult &result);
     void resolveJsonGetTopicClassifyList(const HttpResult &result);
     void resolveJsonGetTopicListById(const HttpResult &result);
+    void resolveJsonSearchTopic(const HttpResult &result);
+    void resolveJsonSetForumEssense(const HttpResult &result);
+    void resolveJsonSetForumTop(const HttpResult &result);
+    void resolveJsonUpdateDynamic(const HttpResult &result);
+    // Files the business error of a reply that is not JSON at all.
+    void recordUnreadableReply(const HttpResult &result);
+    // The row of a request of this class, with the class's monitor names and error code.
+    static HttpRequestRow feedRequestRow(const char *name, QString (*url)());
 
     QString m_strId;
     QString m_strStatusId;

@@ -120,7 +120,8 @@ AllSignalsSpy::AllSignalsSpy(QObject *object)
     const QMetaObject *meta = object->metaObject();
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
-        if (method.methodType() != QMetaMethod::Signal)
+        // A shorter form of a signal with defaulted parameters fires with the full one.
+        if (method.methodType() != QMetaMethod::Signal || (method.attributes() & QMetaMethod::Cloned))
             continue;
         const QByteArray signature = QByteArray("2") + method.methodSignature();
         m_spies.emplace_back(new QSignalSpy(object, signature.constData()));

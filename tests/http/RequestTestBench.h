@@ -68,7 +68,8 @@ private:
     LogCapture *m_log = nullptr;
 };
 
-// A spy on each signal that the object's own class declares (not its bases').
+// A spy on each signal that the object's own class declares (not its bases'),
+// in its full form only.
 class AllSignalsSpy
 {
 public:
