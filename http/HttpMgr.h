@@ -87,6 +87,7 @@ public:
 
     // Feeds (HttpDynamicFun).
     void publishDynamic(DynamicRequestData request, int nSendReqType);
+    void updateDynamic(DynamicRequestData request, int nSendReqType);
     void deleteDynamic(DynamicRequestData request, int nSendReqType);
     void getDynamic(DynamicRequestData request, int nSendReqType);
     void getDynamicById(DynamicRequestData request, int nSendReqType);
@@ -107,7 +108,10 @@ public:
     void getLatestTopic(qint32 nIsForum);
     void getTopicClassifyList(bool needTopic, int nSendReqType);
     void getTopicListById(DynamicRequestData request, QString classifyId, int nSendReqType);
+    void searchTopic(DynamicRequestData request, const QString &strKeys, int nSendReqType);
     void getForumEssenseStatus(DynamicRequestData request);
+    void setForumEssense(QString strStatusId, int iEssenseOperateType);
+    void setForumTop(QString strStatusId, int iOperateType, QString strTopicId, int nTimeLimit);
     void addForumBlackList(QString statusId, int timeLimit);
     void queryForumAdmin();
 
@@ -235,6 +239,7 @@ signals:
 
     // HttpDynamicFun
     void signal_publishDynamicDone(bool bSucced, int nRepCode, int nSendReqType, DynamicResponseData repData);
+    void signal_updateDynamicDone(bool bSucced, QString id, int nSendReqType, QList<DynamicResponseData> dynamicDataList);
     void signal_deleteDynamicDone(bool bSucced, QString statusId, int nSendReqType);
     void signal_getDynamicDone(bool bSucced, QString strId, DynamicRequestData::DynamicReqType reqType, int nSendReqType,
                                QList<DynamicResponseData> dynamicDataList, TopicData topicData, int statuscode);
@@ -260,7 +265,10 @@ signals:
     void signal_getTopicClassDone(bool bSucced, int nSendReqType, QList<TopicClassData> classList,
                                   QList<TopicData> topiclist);
     void signal_getTopicListByIdDone(bool bSucced, QString classId, int nSendReqType, QList<TopicData> dataList);
+    void signal_searchTopicDone(bool bSucced, int nSendReqType, QList<TopicData> dataList);
     void signal_getForumEssenseStatusFinished(bool bSucceed, QList<DynamicResponseData> dynamicDataList);
+    void signal_setForumEssenseFinished(bool bSucceed, QString strStatusId, int iEssenseOperateType);
+    void signal_setForumTopFinished(bool bSucceed, int iOperateType, QString strStatusId);
     void signal_addForumBlackListFinished(bool bSucceed);
     void signal_queryForumAdminFinished(bool bSucceed, QStringList topicList);
     void signal_UserAuthorityError(QString strErrorCode);

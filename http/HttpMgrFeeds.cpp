@@ -21,6 +21,15 @@ void HttpMgr::publishDynamic(DynamicRequestData request, int nSendReqType)
     }
 }
 
+void HttpMgr::updateDynamic(DynamicRequestData request, int nSendReqType)
+{
+    if (auto *w = makeWorker<HttpDynamicFun>("updateDynamic")) {
+        relay(w, &HttpDynamicFun::signal_updateDynamicDone, &HttpMgr::signal_updateDynamicDone);
+        relayFeedErrors(w, AuthorityError | InBlack);
+        w->updateDynamic(request, nSendReqType);
+    }
+}
+
 void HttpMgr::deleteDynamic(DynamicRequestData request, int nSendReqType)
 {
     if (auto *w = makeWorker<HttpDynamicFun>("deleteDynamic")) {
@@ -192,12 +201,39 @@ void HttpMgr::getTopicListById(DynamicRequestData request, QString classifyId, i
     }
 }
 
+void HttpMgr::searchTopic(DynamicRequestData request, const QString &strKeys, int nSendReqType)
+{
+    if (auto *w = makeWorker<HttpDynamicFun>("searchTopic")) {
+        relay(w, &HttpDynamicFun::signal_searchTopicDone, &HttpMgr::signal_searchTopicDone);
+        relayFeedErrors(w, AuthorityError);
+        w->searchTopic(request, strKeys, nSendReqType);
+    }
+}
+
 void HttpMgr::getForumEssenseStatus(DynamicRequestData request)
 {
     if (auto *w = makeWorker<HttpDynamicFun>("getForumEssenseStatus")) {
         relay(w, &HttpDynamicFun::signal_getForumEssenseStatusFinished, &HttpMgr::signal_getForumEssenseStatusFinished);
         relayFeedErrors(w, InBlack);
         w->getForumEssenseStatus(request);
+    }
+}
+
+void HttpMgr::setForumEssense(QString strStatusId, int iEssenseOperateType)
+{
+    if (auto *w = makeWorker<HttpDynamicFun>("setForumEssense")) {
+        relay(w, &HttpDynamicFun::signal_setForumEssenseFinished, &HttpMgr::signal_setForumEssenseFinished);
+        relayFeedErrors(w, InBlack);
+        w->setForumEssense(strStatusId, iEssenseOperateType);
+    }
+}
+
+void HttpMgr::setForumTop(QString strStatusId, int iOperateType, QString strTopicId, int nTimeLimit)
+{
+    if (auto *w = makeWorker<HttpDynamicFun>("setForumTop")) {
+        relay(w, &HttpDynamicFun::signal_setForumTopFinished, &HttpMgr::signal_setForumTopFinished);
+        relayFeedErrors(w, InBlack);
+        w->setForumTop(strStatusId, iOperateType, strTopicId, nTimeLimit);
     }
 }
 

@@ -74,6 +74,15 @@ const QHash<QString, Call> &calls()
         {"locateOrg", [](HttpMgr *m) { m->locateOrg("u1@im", false); }},
         {"fuzzySearch", [](HttpMgr *m) { m->fuzzySearch("li", 1, 2, 30); }},
         {"publishDynamic", [](HttpMgr *m) { m->publishDynamic(feedRequest(), 41); }},
+        {"updateDynamic", [](HttpMgr *m) {
+             DynamicRequestData request = feedRequest();
+             request.strStatusIds = "st1,st2";
+             request.strParam23 = "req-4";
+             m->updateDynamic(request, 60);
+         }},
+        {"searchTopic", [](HttpMgr *m) { m->searchTopic(feedRequest(), "trip", 61); }},
+        {"setForumEssense", [](HttpMgr *m) { m->setForumEssense("st4", 1); }},
+        {"setForumTop", [](HttpMgr *m) { m->setForumTop("st5", 1, "tp2", 72); }},
         {"deleteDynamic", [](HttpMgr *m) { m->deleteDynamic(feedRequest(), 42); }},
         {"getDynamic", [](HttpMgr *m) { m->getDynamic(feedRequest(), 43); }},
         {"getDynamicById", [](HttpMgr *m) { m->getDynamicById(feedRequest(), 44); }},
@@ -197,6 +206,8 @@ private slots:
     void methods_data();
     void methods();
     void twoCalls_twoWorkersAndTwoResults();
+    void feedAuthorityError_relayedOnlyWhereListed_data();
+    void feedAuthorityError_relayedOnlyWhereListed();
     void avatar_namesOnTheWire_data();
     void avatar_namesOnTheWire();
     void avatar_savePath_data();
@@ -380,6 +391,15 @@ void TestHttpMgr::methods_data()
         "signal_praiseDynamicDone", "true|0||st9|48||0");
     row("cancelPraise", "/center/status/cancelPraise.do", "statusId=st9&statusUid=", 200, ok, "signal_cancelPraiseDone",
         "true|0||st9|49|0");
+    row("updateDynamic", "/center/status/latestBatch.do", "statusIds=st1%2Cst2&nickNum=20", 200,
+        "{\"code\":0,\"data\":{\"statuses\":[{\"_id\":11}]}}", "signal_updateDynamicDone", "true|req-4|60|1 items");
+    row("searchTopic", "/center/topic/searchTopic.do", "keys=trip&count=15&page=2&isForum=true", 200,
+        "{\"code\":0,\"data\":{\"topicCount\":1,\"topics\":[{\"_id\":7,\"name\":\"Run\"}]}}",
+        "signal_searchTopicDone", "true|61|1 items");
+    row("setForumEssense", "/center/status/doEssense.do", "statusId=st4&essense=1", 200, ok,
+        "signal_setForumEssenseFinished", "true|st4|1");
+    row("setForumTop", "/center/status/top.do", "statusId=st5&top=1&topicId=tp2&timeLimit=72", 200, ok,
+        "signal_setForumTopFinished", "true|1|st5");
     row("getNoticeCount", "/center/notice/getCount.do", "", 200, ok, "signal_getNoticeCountDone", "true|0|50|");
     // The catalogue has no address for it: the worker fails without sending.
     row("clearNotice", "", "", 200, ok, "signal_clearNoticeDone", "false|51");
@@ -520,13 +540,46 @@ void TestHttpMgr::methods()
         return;
     }
     QVERIFY2(facade.only() == signal, qPrintable(facade.summary()));
-    // (A signal with a default argument counts twice on the worker's spy.)
+    QVERIFY2(own.only() == signal, qPrintable(own.summary()));
     const QByteArray name = signal.toLatin1();
-    QVERIFY2(own.spy(name.constData()).count() == 1, qPrintable(own.summary()));
     const QList<QVariant> relayed = facade.spy(name.constData()).first();
     // The façade's signal may leave out trailing values of the worker's.
     QCOMPARE(describe(relayed), describe(own.spy(name.constData()).first().mid(0, relayed.size())));
     QCOMPARE(describe(relayed), arguments);
+}
+
+void TestHttpMgr::feedAuthorityError_relayedOnlyWhereListed_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("relayed");
+    QTest::newRow("comment") << "commentDynamic" << "signal_commentDynamicDone" << true;
+    QTest::newRow("topic search") << "searchTopic" << "signal_searchTopicDone" << true;
+    QTest::newRow("home timeline") << "getHomeTimeline" << "signal_getHomeTimelineFinished" << false;
+    QTest::newRow("pinning") << "setForumTop" << "signal_setForumTopFinished" << false;
+}
+
+void TestHttpMgr::feedAuthorityError_relayedOnlyWhereListed()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, result);
+    QFETCH(bool, relayed);
+    // The feed worker answers 490 with its authority error, then its failure result.
+    m_server.setDefaultReply(RequestTestBench::reply(490, QByteArray()));
+    HttpMgr *mgr = HttpMgr::instance();
+    AllSignalsSpy facade(mgr);
+    calls().value(method)(mgr);
+    QPointer<HttpRequestFrame> worker = workers().value(0);
+    QVERIFY(worker);
+    QTRY_VERIFY(worker.isNull());
+    QTest::qWait(30);
+    QCOMPARE(facade.spy(result.toLatin1().constData()).count(), 1);
+    QCOMPARE(facade.spy(result.toLatin1().constData()).first().at(0).toBool(), false);
+    QSignalSpy &authority = facade.spy("signal_UserAuthorityError");
+    QCOMPARE(authority.count(), relayed ? 1 : 0);
+    if (relayed)
+        QCOMPARE(authority.first().at(0).toString(), QStringLiteral("490"));
+    QCOMPARE(facade.total(), relayed ? 2 : 1);
 }
 
 void TestHttpMgr::twoCalls_twoWorkersAndTwoResults()
