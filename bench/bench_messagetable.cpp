@@ -5,7 +5,9 @@
 // connections: the chat tables with their indexes, a stored-id lookup and an
 // insert per message, the page select per chat and the search select per table.
 // The save is also done through the bare sqlite3 C API on a connection of its
-// own to the same file. Each round starts from a new file; the medians are compared.
+// own to the same file. Each round starts from a new file; the medians are
+// compared, and for the save against the C API also the ratio of each round,
+// whose arms run close together (on a loaded machine the steadier figure).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
@@ -360,6 +362,7 @@ int main(int argc, char *argv[])
     TestEnvironment::prepare();
     QApplication app(argc, argv);
     std::vector<double> tableSave, tablePagesMs, tableSearchMs, bareSaveMs, barePagesMs, bareSearchMs, cSaveMs;
+    std::vector<double> roundRatios;   // C time / DBMessage time, per round
     Timing table, bare;
     for (int i = 0; i < kRounds; ++i) {
         if (!round(i, &table, &bare)) {
@@ -373,6 +376,7 @@ int main(int argc, char *argv[])
         barePagesMs.push_back(bare.pagesMs);
         bareSearchMs.push_back(bare.searchMs);
         cSaveMs.push_back(bare.cSaveMs);
+        roundRatios.push_back(bare.cSaveMs / table.saveMs);
     }
     std::printf("bench_messagetable: %d messages in %d chats, %d rounds, medians\n", kMessages, kChats, kRounds);
     std::printf("  stored: table %d, bare %d; page rows: table %d, bare %d; found: table %d, bare %d\n", table.stored,
@@ -388,6 +392,9 @@ int main(int argc, char *argv[])
     std::printf("  save, bare C API      %8.1f ms %9.0f/s   DBMessage/C %.2f, bare Qt/C %.2f (C time / time)\n",
                 median(cSaveMs), kMessages / (median(cSaveMs) / 1000.0), median(cSaveMs) / median(tableSave),
                 median(cSaveMs) / median(bareSaveMs));
+    std::printf("  DBMessage/C per round: median %.2f, lowest %.2f, highest %.2f\n", median(roundRatios),
+                *std::min_element(roundRatios.begin(), roundRatios.end()),
+                *std::max_element(roundRatios.begin(), roundRatios.end()));
     const bool whole = bare.cStored == kMessages && table.stored == kMessages && bare.stored == kMessages && table.pageRows == kChats * kPage
                        && bare.pageRows == kChats * kPage && table.found == bare.found;
     return whole ? 0 : 1;

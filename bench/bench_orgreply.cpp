@@ -1,11 +1,13 @@
 // A 20 MB organisation reply of 50,000 nodes (a located organisation with a
 // three-level tree of 5,000 organisations and 45,000 employees, each employee
-// with two presence entries) read the way HttpOrgFun reads it: SafeJson's
-// parse and the locate reader. Beside it, a bare jsoncpp parse of the same
-// text. Both are timed without freeing what they built; the median of seven
-// alternating runs of each is reported with their ratio (goal: 0.8 or more).
+// with two presence entries) read the way HttpOrgFun reads it: the request
+// frame judges the envelope with the row's envelope parser, then the locate
+// reader reads the tree from the text. Beside it, a bare jsoncpp parse of the
+// same text. Both are timed without freeing what they built; the median of
+// seven alternating runs of each is reported with their ratio (goal: 0.8 or more).
 #include "common/SafeJson.h"
 #include "http/HttpOrgReplyParser.h"
+#include "http/core/HttpRequestFrame.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -120,13 +122,15 @@ int main(int argc, char *argv[])
             }
         }
         {
-            Json::Value root;
+            const HttpRequestRow row = HttpRequestRow("HttpOrgFun::locateOrg", nullptr)
+                                           .withEnvelopeParser(&HttpOrgReplyParser::readTreeEnvelope);
+            HttpResult result;
             OrgElementList list;
             QElapsedTimer timer;
             timer.start();
-            bool ok = SafeJson::parse(body, root);
+            HttpRequestFrame::readEnvelope(row, body, result);
             const qint64 parsed = timer.nsecsElapsed();
-            ok = ok && HttpOrgReplyParser::parseLocateOrg(root, list);
+            const bool ok = result.succeeded() && HttpOrgReplyParser::parseLocateOrg(body, list);
             ours.push_back(timer.nsecsElapsed() / 1e6);
             walks.push_back((timer.nsecsElapsed() - parsed) / 1e6);
             if (!ok) {
@@ -139,9 +143,9 @@ int main(int argc, char *argv[])
     const double bareMs = median(bare);
     const double oursMs = median(ours);
     std::printf("bare jsoncpp parse:          %8.1f ms  (%.0f MB/s)\n", bareMs, text.size() / 1e3 / bareMs);
-    std::printf("parse + organisation reader: %8.1f ms  (%.0f MB/s), %d elements\n", oursMs,
+    std::printf("envelope + tree reader:      %8.1f ms  (%.0f MB/s), %d elements\n", oursMs,
                 text.size() / 1e3 / oursMs, read);
-    std::printf("  of which the reader:       %8.1f ms\n", median(walks));
+    std::printf("  of which the tree reader:  %8.1f ms\n", median(walks));
     std::printf("speed relative to bare jsoncpp: %.2f (goal 0.80)\n", bareMs / oursMs);
     return read == nodes ? 0 : 1;
 }

@@ -518,7 +518,7 @@ public:
 
     // --- Friend-record, settings-write and font-scaling pass-throughs -------
     // Store a roster entry in the host's friend map / extra friend map.
-    static void setFriendData(QString jid, FriendData data);
+    static void setFriendData(const QString &jid, const FriendData &data);
     static void setContactData(QString jid, FriendData data);
     // Settings writes through the configuration writer (type 1: an ini file).
     // The first two are queued; the Now form writes before it returns. An

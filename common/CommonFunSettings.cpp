@@ -22,7 +22,7 @@ CModifyConfigFile *configWriter(const char *caller)
 
 } // namespace
 
-void CommonFun::setFriendData(QString jid, FriendData data)
+void CommonFun::setFriendData(const QString &jid, const FriendData &data)
 {
     if (HostContext *context = getHostContext())
         context->insertFriend(jid, data);

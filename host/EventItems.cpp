@@ -74,7 +74,8 @@ bool EventItems::encode(const QStringList &items, QByteArray *bytes, QString *er
     return true;
 }
 
-bool EventItems::decode(const QByteArray &bytes, const QStringList &types, QStringList *items)
+bool EventItems::decode(const QByteArray &bytes, const QStringList &types, QStringList *items,
+                        const PayloadReader &payload)
 {
     // The module's bytes are read as the module reads a host's: no size in
     // them is trusted.
@@ -91,6 +92,11 @@ bool EventItems::decode(const QByteArray &bytes, const QStringList &types, QStri
             *items << QStringLiteral("b:") + (args.readBool() ? QLatin1Char('1') : QLatin1Char('0'));
         } else if (type == QLatin1String("sl")) {
             *items << QStringLiteral("sl:") + quoted(args.readTextList().join(QLatin1Char('|')));
+        } else if (type == QLatin1String("p") && payload) {
+            const qint64 address = args.readInt64();
+            if (!args.ok() || address == 0)
+                return false;
+            *items << QStringLiteral("p:") + payload(typed.section(QLatin1Char(':'), 1), address);
         } else {
             return false;
         }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class EventItems
 {
 public:
@@ -14,8 +16,13 @@ public:
     static QStringList splitWords(const QString &line, QString *error);
     // Encodes items such as s:abc i:5 into event bytes; false on a bad item.
     static bool encode(const QStringList &items, QByteArray *bytes, QString *error);
+    // Reads the payload object of kind at address, printing it as a p: item.
+    using PayloadReader = std::function<QString(const QString &kind, qint64 address)>;
+
     // Decodes bytes by the types of the given items (their values are ignored)
     // and prints them in the same item form; false when the bytes do not fit.
-    static bool decode(const QByteArray &bytes, const QStringList &types, QStringList *items);
+    // A type p:<kind> is a payload address, printed by the reader.
+    static bool decode(const QByteArray &bytes, const QStringList &types, QStringList *items,
+                       const PayloadReader &payload = nullptr);
     static QString quoted(const QString &text);
 };

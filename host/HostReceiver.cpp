@@ -2,6 +2,7 @@
 
 #include "host/EventItems.h"
 #include "host/OutgoingFormats.h"
+#include "host/OutgoingPayloads.h"
 #include "plugin/BaseEvent.h"
 
 HostReceiver::HostReceiver(FILE *out, QObject *parent)
@@ -22,7 +23,7 @@ bool HostReceiver::event(QEvent *event)
     item.async = baseEvent->async;
     bool known = false;
     const QStringList types = OutgoingFormats::itemTypes(baseEvent->command, &known);
-    if (!known || !EventItems::decode(baseEvent->data, types, &item.items))
+    if (!known || !EventItems::decode(baseEvent->data, types, &item.items, &OutgoingPayloads::describeAndFree))
         item.items = QStringList{QStringLiteral("bytes:") + QString::fromLatin1(baseEvent->data.toHex())};
     const QString line = QStringLiteral("recv 0x%1 to %2 from %3 %4 %5\n")
                              .arg(QString::number(item.command, 16).toUpper(),

@@ -1,7 +1,8 @@
 #pragma once
 // The host's event receiver: every event the module sends arrives here. It
-// prints one line per event and keeps a short description for the session's
-// expectations.
+// prints one line per event, frees the payload object the event carries (as
+// the receiving module would) and keeps a short description for the
+// session's expectations.
 
 #include <QObject>
 #include <QStringList>

@@ -8,6 +8,7 @@
 class OutgoingFormats
 {
 public:
-    // Item types (s, i, l, b, sl) of a command's bytes; empty when unknown.
+    // Item types (s, i, l, b, sl, p:<payload kind>) of a command's bytes;
+    // empty when unknown.
     static QStringList itemTypes(int command, bool *known);
 };

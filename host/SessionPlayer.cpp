@@ -27,13 +27,19 @@ QString receiverOf(const QString &word)
     return word == QLatin1String("-") ? QString() : word;
 }
 
-// Items in the form the receiver prints them.
+// Items in the form the receiver prints them; a payload summary (p:) stands as written.
 bool normalised(const QStringList &items, QStringList *out, QString *error)
 {
-    QByteArray bytes;
-    if (!EventItems::encode(items, &bytes, error))
-        return false;
-    EventItems::decode(bytes, items, out);
+    for (const QString &item : items) {
+        if (item.startsWith(QLatin1String("p:"))) {
+            *out << item;
+            continue;
+        }
+        QByteArray bytes;
+        if (!EventItems::encode({item}, &bytes, error))
+            return false;
+        EventItems::decode(bytes, {item}, out);
+    }
     return true;
 }
 

@@ -10,7 +10,8 @@
 //   host <action>                            the host does one of its registered actions
 //   <verb> [words]                           a step the host registered (setHostStep), such as
 //                                            "server" and "expect-request" (host/HostServer.h)
-// Items are s:text, i:int, l:int64, b:0|1, sl:a|b|c; "#" starts a comment.
+// Items are s:text, i:int, l:int64, b:0|1, sl:a|b|c; an expected event's payload
+// object is p:<summary> as the receiver prints it; "#" starts a comment.
 
 #include <QString>
 

@@ -11,6 +11,7 @@
 #include "env/LogFileWriter.h"
 #include "host/HostDatabases.h"
 #include "host/HostReceiver.h"
+#include "host/HostRoster.h"
 #include "host/HostServer.h"
 #include "host/SessionPlayer.h"
 #include "plugin/HostContext.h"
@@ -152,6 +153,16 @@ int main(int argc, char *argv[])
     });
     player.setHostStep(QStringLiteral("expect-request"), [&server](const QStringList &arguments, QString *error) {
         return server.expectRequest(arguments, error);
+    });
+    HostRoster roster(plugin->eventReceiver(), &context, stdout);
+    player.setHostStep(QStringLiteral("roster"), [&roster](const QStringList &arguments, QString *error) {
+        return roster.rosterStep(arguments, error);
+    });
+    player.setHostStep(QStringLiteral("fetch-vcards"), [&roster](const QStringList &arguments, QString *error) {
+        return roster.fetchVcardsStep(arguments, error);
+    });
+    player.setHostStep(QStringLiteral("rows"), [&roster](const QStringList &arguments, QString *error) {
+        return roster.rowsStep(arguments, error);
     });
     const bool passed = player.play(sessionPath);
     // A session that stopped early still lets the workers finish their writes.

@@ -9,6 +9,7 @@
 HttpContactFun::HttpContactFun(QObject *parent, QNetworkAccessManager *)
     : HttpRequestFrame(parent)
 {
+    setTimeoutErrorCode(QStringLiteral("103"));
 }
 
 HttpContactFun::~HttpContactFun() = default;

@@ -9,7 +9,8 @@
 
 namespace {
 
-// Every status not named is tried again, up to three sends in all.
+// Every status not named is tried again, up to three sends in all. The tree
+// replies (up to tens of megabytes) are read from their text, the envelope too.
 HttpRequestRow orgRow(const char *name, QString (*url)())
 {
     return HttpRequestRow(name, url)
@@ -21,6 +22,7 @@ HttpRequestRow orgRow(const char *name, QString (*url)())
 
 const HttpRequestRow kSearchOrg = orgRow("HttpOrgFun::searchOrg", &ServerUrls::getUrlOrganizationGetOrgAndEmp)
                                       .withUserAgent()
+                                      .withEnvelopeParser(&HttpOrgReplyParser::readTreeEnvelope)
                                       .route(401, HttpPath::Fail)
                                       .route(403, HttpPath::Fail)
                                       .monitor(QStringLiteral("org"), QStringLiteral("Organizationtree"))
@@ -29,6 +31,7 @@ const HttpRequestRow kSearchOrg = orgRow("HttpOrgFun::searchOrg", &ServerUrls::g
 
 const HttpRequestRow kLocateOrg = orgRow("HttpOrgFun::locateOrg", &ServerUrls::getUrlOrganizationGetPCLocation)
                                       .withUserAgent()
+                                      .withEnvelopeParser(&HttpOrgReplyParser::readTreeEnvelope)
                                       .route(204, HttpPath::Fail)
                                       .route(401, HttpPath::Fail)
                                       .route(403, HttpPath::Fail)
@@ -94,7 +97,7 @@ void HttpOrgFun::searchOrg(const QString &orgId, const QString &companyCode)
     m_strOrgId = orgId;
     send(kSearchOrg, HttpForm{{"orgId", orgId}}, [this](const HttpResult &result) {
         if (result.succeeded()) {
-            emit signal_searchOrgElements(HttpOrgReplyParser::parseSearchOrg(result.root), m_strCompanyCode);
+            emit signal_searchOrgElements(HttpOrgReplyParser::parseSearchOrg(result.body), m_strCompanyCode);
             return;
         }
         emit searchOrgFail(m_strOrgId, failureStatus(result));
@@ -111,7 +114,7 @@ void HttpOrgFun::locateOrg(const QString &strFrdJid, bool bOrg)
         LOG_DEBUG << "HttpOrgFun::slot_locateOrg-nStatusCode:" << result.status;
         if (result.succeeded()) {
             OrgElementList list;
-            if (HttpOrgReplyParser::parseLocateOrg(result.root, list)) {
+            if (HttpOrgReplyParser::parseLocateOrg(result.body, list)) {
                 emit signal_locateOrgElements(list, m_strFrdJid);
                 return;
             }

@@ -4,6 +4,7 @@
 #include "common/CommonFun.h"
 #include "common/SafeJson.h"
 #include "env/LogLine.h"
+#include "http/OrgTreeTextReader.h"
 
 #include <string_view>
 
@@ -24,48 +25,6 @@ QString initials(const QString &name)
     return CChCharacterToPP::getPinyinInitials(name);
 }
 
-void fillSpelling(OrgElement &element)
-{
-    if (element.spelling.isEmpty() && !element.name.isEmpty())
-        element.spelling = initials(element.name);
-}
-
-// Calls take(key, value) for every member of an object. The tree readers walk
-// the members once instead of looking up each key: a large tree is then read
-// at close to the speed it is parsed.
-template <typename Take>
-void eachMember(const Json::Value &object, Take take)
-{
-    if (!object.isObject())
-        return;
-    for (Json::ValueConstIterator it = object.begin(), end = object.end(); it != end; ++it) {
-        const char *keyEnd = nullptr;
-        const char *key = it.memberName(&keyEnd);
-        take(std::string_view(key, size_t(keyEnd - key)), *it);
-    }
-}
-
-// An organisation of a tree reply; children (when given) gets its "children" member.
-OrgElement organisation(const Json::Value &item, const Json::Value **children = nullptr)
-{
-    OrgElement element;
-    eachMember(item, [&](std::string_view key, const Json::Value &value) {
-        if (key == "orgId")
-            element.id = SafeJson::asText(value);
-        else if (key == "orgName")
-            element.name = SafeJson::asText(value);
-        else if (key == "parentId")
-            element.parentId = SafeJson::asText(value);
-        else if (key == "spelling")
-            element.spelling = SafeJson::asText(value);
-        else if (key == "children" && children)
-            *children = &value;
-    });
-    fillSpelling(element);
-    element.isEmployee = false;
-    return element;
-}
-
 // The bytes of a text value; empty for any other value, which matches none of
 // the presence words either way.
 std::string_view rawText(const Json::Value &value)
@@ -75,125 +34,6 @@ std::string_view rawText(const Json::Value &value)
     if (value.type() != Json::stringValue || !value.getString(&begin, &end))
         return std::string_view();
     return std::string_view(begin, size_t(end - begin));
-}
-
-// Equal to a lower-case ASCII word; with fold, once folded to lower case (no
-// other character folds into one of these words).
-bool isWord(std::string_view text, std::string_view word, bool fold)
-{
-    if (text.size() != word.size())
-        return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = fold && text[i] >= 'A' && text[i] <= 'Z' ? char(text[i] - 'A' + 'a') : text[i];
-        if (c != word[i])
-            return false;
-    }
-    return true;
-}
-
-// Operating-system texts: "android" 1, "ios" 2, anything else 0.
-int deviceKind(std::string_view os, bool fold)
-{
-    return isWord(os, "android", fold) ? 1 : (isWord(os, "ios", fold) ? 2 : 0);
-}
-
-// Presence "show" texts: "away" 2, "xa" 3, "dnd" 4, "chat" 5, anything else 1.
-int showCode(std::string_view show, bool fold)
-{
-    if (isWord(show, "away", fold))
-        return 2;
-    if (isWord(show, "xa", fold))
-        return 3;
-    if (isWord(show, "dnd", fold))
-        return 4;
-    if (isWord(show, "chat", fold))
-        return 5;
-    return 1;
-}
-
-bool isPhone(std::string_view kind, bool fold)
-{
-    return isWord(kind, "mobile", fold) || isWord(kind, "virtual", fold);
-}
-
-bool isPad(std::string_view kind, bool fold)
-{
-    return isWord(kind, "pad", fold) || isWord(kind, "padvirtual", fold);
-}
-
-// An employee's "presence" entries ("av", "show", "pt", "rsc"), case folded.
-void readTreePresence(const Json::Value &presence, OrgElement &element)
-{
-    int show = 0;
-    int mobile = 0;
-    int pad = 0;
-    const int entries = SafeJson::arraySize(presence);
-    for (int i = 0; i < entries; ++i) {
-        bool available = false;
-        std::string_view pt;
-        std::string_view rsc;
-        std::string_view showText;
-        eachMember(SafeJson::element(presence, i), [&](std::string_view key, const Json::Value &value) {
-            if (key == "av")
-                available = SafeJson::asBool(value);
-            else if (key == "pt")
-                pt = rawText(value);
-            else if (key == "rsc")
-                rsc = rawText(value);
-            else if (key == "show")
-                showText = rawText(value);
-        });
-        if (!available) {
-            show = 0;
-            continue;
-        }
-        if (isPhone(pt, true))
-            mobile = deviceKind(rsc, true);
-        else if (isPad(pt, true))
-            pad = deviceKind(rsc, true);
-        else
-            show = showCode(showText, true);
-    }
-    element.presenceShow = show;
-    element.mobileDevice = mobile == 1 || mobile == 2 ? mobile : (pad == 1 || pad == 2 ? pad : 0);
-}
-
-OrgElement employee(const Json::Value &item)
-{
-    OrgElement element;
-    const Json::Value *presence = nullptr;
-    eachMember(item, [&](std::string_view key, const Json::Value &value) {
-        if (key == "userId")
-            element.id = SafeJson::asText(value);
-        else if (key == "nickName")
-            element.name = SafeJson::asText(value);
-        else if (key == "empChSpell")
-            element.spelling = SafeJson::asText(value);
-        else if (key == "orgId")
-            element.parentId = SafeJson::asText(value);
-        else if (key == "email")
-            element.email = SafeJson::asText(value);
-        else if (key == "photoName")
-            element.photoName = SafeJson::asText(value);
-        else if (key == "employeeCode")
-            element.employeeCode = SafeJson::asText(value);
-        else if (key == "duty")
-            element.duty = SafeJson::asText(value);
-        else if (key == "presence")
-            presence = &value;
-    });
-    fillSpelling(element);
-    if (presence)
-        readTreePresence(*presence, element);
-    element.isEmployee = true;
-    return element;
-}
-
-void appendEmployees(const Json::Value &emps, OrgElementList &list)
-{
-    const int count = SafeJson::arraySize(emps);
-    for (int i = 0; i < count; ++i)
-        list.append(employee(SafeJson::element(emps, i)));
 }
 
 // A search user's "presenceList" ("available", "show", "platform", "resource"):
@@ -215,14 +55,14 @@ void readSearchPresence(const Json::Value &presence, SearchUserData &user)
             continue;
         }
         const std::string_view resource = rawText(at(entry, "resource"));
-        if (isWord(resource, "web", false))
+        if (HttpOrgReplyParser::isWord(resource, "web", false))
             continue;
-        if (isPhone(resource, false))
-            mobile = deviceKind(rawText(at(entry, "platform")), false);
-        else if (isPad(resource, false))
-            pad = deviceKind(rawText(at(entry, "platform")), false);
+        if (HttpOrgReplyParser::isPhone(resource, false))
+            mobile = HttpOrgReplyParser::deviceKind(rawText(at(entry, "platform")), false);
+        else if (HttpOrgReplyParser::isPad(resource, false))
+            pad = HttpOrgReplyParser::deviceKind(rawText(at(entry, "platform")), false);
         else
-            show = showCode(rawText(at(entry, "show")), false);
+            show = HttpOrgReplyParser::showCode(rawText(at(entry, "show")), false);
         user.presenceShow = show;
         user.mobileDevice = mobile == 1 || mobile == 2 ? mobile : (pad == 1 || pad == 2 ? pad : 0);
     }
@@ -273,55 +113,71 @@ OrgElement searchOrganisation(const Json::Value &item)
 
 } // namespace
 
-void HttpOrgReplyParser::parseOrgTree(const Json::Value &node, OrgElementList &list)
+bool HttpOrgReplyParser::parseOrgTree(const QByteArray &node, OrgElementList &list)
 {
-    walkTree(node, list, 0);
+    return OrgTreeTextReader::read(node, OrgTreeTextReader::Shape::Node, list);
 }
 
-void HttpOrgReplyParser::walkTree(const Json::Value &node, OrgElementList &list, int depth)
-{
-    const Json::Value &orgs = at(node, "org");
-    const int count = SafeJson::arraySize(orgs);
-    for (int i = 0; i < count; ++i) {
-        const Json::Value *childrenValue = nullptr;
-        list.append(organisation(SafeJson::element(orgs, i), &childrenValue));
-        if (!childrenValue || childrenValue->isNull() || childrenValue->size() == 0)
-            continue;
-        const Json::Value &children = *childrenValue;
-        if (depth + 1 >= kMaxTreeDepth) {
-            LOG_WARN << "HttpOrgReplyParser::parseOrgTree() tree deeper than " << kMaxTreeDepth
-                     << " levels, subtree of orgId=" << list.last().id << " left out";
-            continue;
-        }
-        walkTree(children, list, depth + 1);
-    }
-    appendEmployees(at(node, "emp"), list);
-}
-
-OrgElementList HttpOrgReplyParser::parseSearchOrg(const Json::Value &root)
+OrgElementList HttpOrgReplyParser::parseSearchOrg(const QByteArray &reply)
 {
     OrgElementList list;
-    const Json::Value &orgs = at(root, "org");
-    const int count = SafeJson::arraySize(orgs);
-    list.reserve(count + SafeJson::arraySize(at(root, "emp")));
-    for (int i = 0; i < count; ++i)
-        list.append(organisation(SafeJson::element(orgs, i)));
-    appendEmployees(at(root, "emp"), list);
+    OrgTreeTextReader::read(reply, OrgTreeTextReader::Shape::Level, list);
     return list;
 }
 
-bool HttpOrgReplyParser::parseLocateOrg(const Json::Value &root, OrgElementList &list)
+bool HttpOrgReplyParser::parseLocateOrg(const QByteArray &reply, OrgElementList &list)
 {
-    const Json::Value &location = at(root, "location");
-    if (!location.isObject())
+    bool located = false;
+    return OrgTreeTextReader::read(reply, OrgTreeTextReader::Shape::Locate, list, &located) && located;
+}
+
+bool HttpOrgReplyParser::readTreeEnvelope(const QByteArray &reply, Json::Value &root)
+{
+    return OrgTreeTextReader::readEnvelope(reply, root);
+}
+
+// Equal to a lower-case ASCII word; with fold, once folded to lower case (no
+// other character folds into one of these words).
+bool HttpOrgReplyParser::isWord(std::string_view text, std::string_view word, bool fold)
+{
+    if (text.size() != word.size())
         return false;
-    const Json::Value *children = nullptr;
-    OrgElement located = organisation(location, &children);
-    located.authType = SafeJson::asInt(at(location, "authType"));
-    list.append(located);
-    if (children && !children->isNull())
-        parseOrgTree(*children, list);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = fold && text[i] >= 'A' && text[i] <= 'Z' ? char(text[i] - 'A' + 'a') : text[i];
+        if (c != word[i])
+            return false;
+    }
     return true;
+}
+
+// Operating-system texts: "android" 1, "ios" 2, anything else 0.
+int HttpOrgReplyParser::deviceKind(std::string_view os, bool fold)
+{
+    return isWord(os, "android", fold) ? 1 : (isWord(os, "ios", fold) ? 2 : 0);
+}
+
+// Presence "show" texts: "away" 2, "xa" 3, "dnd" 4, "chat" 5, anything else 1.
+int HttpOrgReplyParser::showCode(std::string_view show, bool fold)
+{
+    if (isWord(show, "away", fold))
+        return 2;
+    if (isWord(show, "xa", fold))
+        return 3;
+    if (isWord(show, "dnd", fold))
+        return 4;
+    if (isWord(show, "chat", fold))
+        return 5;
+    return 1;
+}
+
+bool HttpOrgReplyParser::isPhone(std::string_view kind, bool fold)
+{
+    return isWord(kind, "mobile", fold) || isWord(kind, "virtual", fold);
+}
+
+bool HttpOrgReplyParser::isPad(std::string_view kind, bool fold)
+{
+    return isWord(kind, "pad", fold) || isWord(kind, "padvirtual", fold);
 }
 
 HttpOrgReplyParser::SearchResult HttpOrgReplyParser::parseFuzzySearch(const Json::Value &root,

@@ -1,11 +1,15 @@
 #pragma once
 // Readers of the organisation service's replies: one level of the tree, the
 // path to a located contact, the contact and organisation search, and batch
-// presence. HttpOrgFun hands them the parsed reply of a successful request;
-// they fill the records and never throw, whatever shape the JSON has.
+// presence. HttpOrgFun hands them a successful request's reply, the text of
+// a tree reply and the parsed JSON of the others; they fill the records and
+// never throw, whatever shape the JSON has.
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
+
+#include <string_view>
 
 #include <json/json.h>
 
@@ -17,10 +21,6 @@
 class HttpOrgReplyParser
 {
 public:
-    // Tree levels below the starting node that parseOrgTree walks; deeper
-    // subtrees are left out (and logged).
-    static constexpr int kMaxTreeDepth = 64;
-
     // What one search reply held.
     struct SearchResult
     {
@@ -34,14 +34,20 @@ public:
     // 2 "away", 3 "xa", 4 "dnd", 5 "chat"; device 0 none, 1 "android", 2 "ios".
     // The tree readers fold these texts to lower case, search and batch do not.
 
+    // The tree readers take the reply's text (see OrgTreeTextReader): false,
+    // with the list untouched, when it is not JSON. A tree's depth is bounded by
+    // the JSON nesting limit (SafeJson::kMaxDepth).
     // Appends the node's organisations, each followed by its subtree, then its
     // employees: the tree in pre-order.
-    static void parseOrgTree(const Json::Value &node, OrgElementList &list);
+    static bool parseOrgTree(const QByteArray &node, OrgElementList &list);
     // The organisations and employees of one level ("org", "emp" of the reply), no subtrees.
-    static OrgElementList parseSearchOrg(const Json::Value &root);
+    static OrgElementList parseSearchOrg(const QByteArray &reply);
     // The located organisation followed by the tree under it. False, with the
     // list untouched, when the reply has no "location" object.
-    static bool parseLocateOrg(const Json::Value &root, OrgElementList &list);
+    static bool parseLocateOrg(const QByteArray &reply, OrgElementList &list);
+    // The envelope of a tree reply for the request frame: the top-level members.
+    static bool readTreeEnvelope(const QByteArray &reply, Json::Value &root);
+
     // The "data" of a search reply. A user whose company code is myCompanyCode
     // (when both are set) shows "orgName", any other "companyName"; the room's
     // image is looked for under userFolder's "designHeadImage" folder.
@@ -52,7 +58,14 @@ public:
     // The room object of a search reply.
     static void readRoom(const Json::Value &value, MucData &room, const QString &userFolder);
 
+    // The presence words, compared as they stand or (fold) after folding ASCII
+    // letters to lower case: "show" texts, operating systems, device classes.
+    static int showCode(std::string_view show, bool fold);
+    static int deviceKind(std::string_view os, bool fold);
+    static bool isPhone(std::string_view kind, bool fold);
+    static bool isPad(std::string_view kind, bool fold);
+    static bool isWord(std::string_view text, std::string_view word, bool fold);
+
 private:
     HttpOrgReplyParser() = delete;
-    static void walkTree(const Json::Value &node, OrgElementList &list, int depth);
 };

@@ -11,6 +11,7 @@ HttpProfileFun::HttpProfileFun(QObject *parent)
     : HttpRequestFrame(parent)
 {
     RecordMetaTypes::registerAll();
+    setTimeoutErrorCode(QStringLiteral("103"));
     qRegisterMetaType<QMap<QString, QString>>("QMap<QString,QString>");
 }
 

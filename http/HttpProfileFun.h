@@ -1,6 +1,7 @@
 #pragma once
 // The request worker of the user's profile: vCards, user labels, e-mail
-// addresses, the login record and the source of a customer-service session.
+// addresses, the login record, the source of a customer-service session and
+// avatar downloads (through a transfer worker, whose result it relays).
 // The request façade makes one worker per request, connects its result signals
 // and calls one request operation; the worker posts the form, reads the reply,
 // emits exactly one result signal (failures included) and releases itself.
@@ -62,6 +63,11 @@ public:
     void getEmails(QString ids, bool room);
     void recordUserLoginInfo(const QString &dcType);
     void getUserResource(const QString &sessionId);
+    // Fetches the image objectName (".jpg" added without a suffix) into localPath
+    // through a transfer worker; resultType comes back in the result's business
+    // type. Ends in one signal_downloadAvatarFinished, then the worker releases itself.
+    void downloadAvatar(const QString &transferId, const QString &objectName, const QString &localPath,
+                        int resultType);
 
     int funType() const { return m_funType; }
 
@@ -107,6 +113,9 @@ signals:
     // 0 when the server made the image; else the server's code, else the HTTP
     // status, else 103 (no answer).
     void signal_createDefaultHeadImage(int nCode);
+    // The transfer worker's result, unchanged: an empty error text when the
+    // image was saved.
+    void signal_downloadAvatarFinished(const HttpResponseData &data);
 
 protected:
     void attemptTimedOut(int attempt) override;

@@ -1,6 +1,6 @@
 // The profile worker's user requests: e-mail addresses of users or of a
 // room's members, the login record, the source of a customer-service session,
-// and the names of an avatar download.
+// and avatar downloads through the transfer worker.
 
 #include "http/HttpProfileFun.h"
 
@@ -10,7 +10,9 @@
 #include "common/SafeJson.h"
 #include "env/LogLine.h"
 #include "env/ServerUrls.h"
+#include "http/core/CHttpFunNew.h"
 #include "http/core/HttpForm.h"
+#include "records/FileTransferData.h"
 
 namespace {
 
@@ -55,6 +57,31 @@ void HttpProfileFun::getUserResource(const QString &sessionId)
     m_strAgentSessionId = sessionId;
     send(row, HttpForm{{"agentSessionId", sessionId}},
          [this](const HttpResult &result) { resolveJsonGetUserResource(result); });
+}
+
+void HttpProfileFun::downloadAvatar(const QString &transferId, const QString &objectName, const QString &localPath,
+                                    int resultType)
+{
+    // Unusable names leave the record blank: the transfer worker refuses it
+    // with its own failure result, relayed like any other.
+    const AvatarNames names = avatarNames(objectName, localPath);
+    FileTransferData data;
+    data.setKind(5);
+    data.strFolder = names.objectId;
+    data.strLocalPath = names.fileName;
+    data.strFilePath = names.savePath;
+    data.strTransferId = transferId;
+    data.strParam26 = CommonFun::getMyUserId();
+    data.nParam10 = resultType;
+
+    auto *transfer = new CHttpFunNew;
+    connect(transfer, &CHttpFunNew::signal_httpRequestFinished, this, [this](const HttpResponseData &result) {
+        emit signal_downloadAvatarFinished(result);
+        deleteLater();
+    }, Qt::QueuedConnection); // after the call returns, also for a refused record
+    // A cancelled transfer ends without a result: the worker goes with it.
+    connect(transfer, &QObject::destroyed, this, &QObject::deleteLater);
+    transfer->sendFileDownloadFirstRequest(data);
 }
 
 HttpProfileFun::DataShape HttpProfileFun::readEmailsData(const Json::Value &data, QString &emails)

@@ -1,8 +1,12 @@
 #include "plugin/DispatchTable.h"
 
 #include "env/LogLine.h"
+#include "plugin/AgentCases.h"
+#include "plugin/MyProfileCases.h"
 #include "plugin/RelayCases.h"
 #include "plugin/ReplyRelayCases.h"
+#include "plugin/RosterCases.h"
+#include "plugin/ServiceNumCases.h"
 
 const DispatchTable &DispatchTable::instance()
 {
@@ -19,6 +23,10 @@ void DispatchTable::registerAll()
 {
     RelayCases::registerCases(*this);
     ReplyRelayCases::registerCases(*this);
+    RosterCases::registerCases(*this);
+    ServiceNumCases::registerCases(*this);
+    AgentCases::registerCases(*this);
+    MyProfileCases::registerCases(*this);
 }
 
 void DispatchTable::add(int command, Case handler)

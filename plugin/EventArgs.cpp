@@ -177,3 +177,16 @@ void *EventArgs::readAddress(const BaseEvent &event)
     }
     return reinterpret_cast<void *>(static_cast<quintptr>(address));
 }
+
+void EventArgs::setAnswer(BaseEvent &event, const QByteArray &bytes)
+{
+    event.data = bytes;
+}
+
+bool EventArgs::mayAnswerWithObject(const BaseEvent &event)
+{
+    if (!event.async)
+        return true;
+    LOG_WARN << "event " << commandText(event) << " was posted: no object answer, nobody would free it";
+    return false;
+}

@@ -70,7 +70,22 @@ public:
     template<class T>
     static qint64 addressOf(T *object) { return static_cast<qint64>(reinterpret_cast<quintptr>(object)); }
 
+    // Answer in place: the event's bytes now hold the one value.
+    template<class T>
+    static void answer(BaseEvent &event, const T &value) { setAnswer(event, encode(value)); }
+    // Answer in place with the address of a heap copy of the result, which the
+    // requester frees. A posted event has no requester waiting for its answer:
+    // nothing is allocated and its bytes stay as they are (logged).
+    template<class T>
+    static void answerWithCopy(BaseEvent &event, const T &result)
+    {
+        if (mayAnswerWithObject(event))
+            setAnswer(event, encode(addressOf(new T(result))));
+    }
+
 private:
+    static void setAnswer(BaseEvent &event, const QByteArray &bytes);
+    static bool mayAnswerWithObject(const BaseEvent &event);
     void *readAddress(const BaseEvent &event);
     qint64 bytesLeft() const;
     // Reads a 32-bit size; false (logged, stream marked corrupt) when it is

@@ -4,6 +4,7 @@
 #include "db/core/DBWorkers.h"
 #include "http/HttpMgr.h"
 #include "http/core/HttpMonitorBridge.h"
+#include "plugin/FriendMgr.h"
 #include "plugin/FriendMgrMessageProcess.h"
 #include "plugin/ModuleIds.h"
 
@@ -14,8 +15,10 @@ FriendMgrPlugin::FriendMgrPlugin(QObject *parent)
 
 FriendMgrPlugin::~FriendMgrPlugin()
 {
-    // The façade's workers and their replies must not outlive the module's code.
+    // The façade's workers and their replies, and the roster worker's thread,
+    // must not outlive the module's code.
     HttpMgr::releaseInstance();
+    FriendMgr::releaseInstance();
 }
 
 QString FriendMgrPlugin::pluginName()

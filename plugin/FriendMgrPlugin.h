@@ -1,7 +1,8 @@
 #pragma once
 // The plug-in entry object: answers the host's interface operations and hands
 // out the module's event endpoint. It holds no data of its own; when the host
-// unloads it, it releases the module's request façade.
+// unloads it, it releases the module's request façade and the roster
+// manager with its worker thread.
 
 #include "plugin/PluginInterface.h"
 

@@ -331,7 +331,7 @@ QMap<QString, FriendData> HostContext::contactsByJids(const QStringList &jids) c
     return result;
 }
 
-void HostContext::insertFriend(QString jid, FriendData data)
+void HostContext::insertFriend(const QString &jid, const FriendData &data)
 {
     m_friendMap.insert(jid, data);
 }

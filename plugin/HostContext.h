@@ -221,7 +221,7 @@ public:
     void setContactMap(QMap<QString, FriendData> map) { m_contactMap = map; }
     QMap<QString, FriendData> contactsByJids(const QStringList &jids) const;
     QMap<QString, FriendData> friendMap() const { return m_friendMap; }
-    void insertFriend(QString jid, FriendData data);
+    void insertFriend(const QString &jid, const FriendData &data);
     void updateFriendEntry(QString jid, FriendData data);
     QMap<QString, FriendData> extraFriendMap() const { return m_extraFriendMap; }
     void setExtraFriendMap(QMap<QString, FriendData> map) { m_extraFriendMap = map; }

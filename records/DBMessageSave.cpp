@@ -172,19 +172,20 @@ const QString &fixedEmpty()
     return empty;
 }
 
-QVariant saveValue(const DBMessageSave &save, const Slot &slot)
+DBMessageSave::SaveFormValue saveValue(const DBMessageSave &save, const Slot &slot, QString &made)
 {
     switch (slot.kind) {
     case SlotKind::Text:
-        return save.*slot.text;
+        return {&(save.*slot.text)};
     case SlotKind::Number:
-        return QString::number(save.*slot.number);
+        made = QString::number(save.*slot.number);
+        return {&made};
     case SlotKind::Integer:
-        return save.*slot.number;
+        return {nullptr, save.*slot.number};
     case SlotKind::None:
         break;
     }
-    return fixedEmpty();
+    return {&fixedEmpty()};
 }
 
 int parsedNumber(const QString &text)
@@ -326,23 +327,49 @@ QVariantList DBMessageSave::saveFormValues() const
 
 void DBMessageSave::saveFormValuesInto(QVector<QVariant> &values) const
 {
-    const Extensions extensions = saveExtensions(message_type);
-    QString storedAtList;
-    if (message_type == 51)
-        storedAtList = fixedEmpty();
-    else if (message_type == 4)
-        storedAtList = typeText5;
-    else
-        storedAtList = atlist;
-
+    SaveForm form;
+    SaveFormTexts made;
+    saveFormInto(form, made);
     values.clear();
-    values.reserve(25);
-    values << id << jid << unique_jid << sender << time << content << true_content << message_flag
-           << title_color << message_type << saveValue(*this, extensions.extension1)
-           << saveValue(*this, extensions.extension2) << saveValue(*this, extensions.extension3)
-           << (savesVideoRotateFrom16(message_type) ? typeText16 : typeText7) << messageid << receivetime
-           << readed << senderJid << ztime << msgStatus << burnFlag << storedAtList << sequenceId << picSubDir
-           << (bIsSecurity ? 1 : 0);
+    values.reserve(int(form.size()));
+    for (const SaveFormValue &value : form)
+        values << (value.text ? QVariant(*value.text) : QVariant(value.number));
+}
+
+void DBMessageSave::saveFormInto(SaveForm &form, SaveFormTexts &made) const
+{
+    const Extensions extensions = saveExtensions(message_type);
+    const QString *storedAtList = &atlist;
+    if (message_type == 51)
+        storedAtList = &fixedEmpty();
+    else if (message_type == 4)
+        storedAtList = &typeText5;
+
+    form = {{{&id},
+             {&jid},
+             {&unique_jid},
+             {&sender},
+             {&time},
+             {&content},
+             {&true_content},
+             {&message_flag},
+             {&title_color},
+             {nullptr, message_type},
+             saveValue(*this, extensions.extension1, made[0]),
+             saveValue(*this, extensions.extension2, made[1]),
+             saveValue(*this, extensions.extension3, made[2]),
+             {savesVideoRotateFrom16(message_type) ? &typeText16 : &typeText7},
+             {&messageid},
+             {&receivetime},
+             {nullptr, readed},
+             {&senderJid},
+             {&ztime},
+             {&msgStatus},
+             {&burnFlag},
+             {storedAtList},
+             {&sequenceId},
+             {&picSubDir},
+             {nullptr, bIsSecurity ? 1 : 0}}};
 }
 
 QString DBMessageSave::saveFormColumns()

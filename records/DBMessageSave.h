@@ -11,6 +11,8 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <array>
+
 class QSqlQuery;
 struct DBMessageRow;
 
@@ -33,6 +35,19 @@ struct DBMessageSave
     QVariantList saveFormValues() const;
     // The same into values (emptied first), for a batch that reuses one buffer.
     void saveFormValuesInto(QVector<QVariant> &values) const;
+    // One value of the save form, not copied: a text (null: stored as NULL)
+    // or, without one, a whole number.
+    struct SaveFormValue
+    {
+        const QString *text = nullptr;
+        int number = 0;
+    };
+    using SaveForm = std::array<SaveFormValue, 25>;
+    // The texts the save form makes itself (a number saved as its text).
+    using SaveFormTexts = std::array<QString, 3>;
+    // The same values pointing into the record and into made, for a writer
+    // that binds them in place: both must outlive the use of form.
+    void saveFormInto(SaveForm &form, SaveFormTexts &made) const;
     // "id, jid, unique_jid, ..., picSubDir, bIsSecurity": the INSERT column
     // list that saveFormValues() follows.
     static QString saveFormColumns();

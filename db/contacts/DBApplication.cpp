@@ -1,7 +1,6 @@
 #include "db/contacts/DBApplication.h"
 
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QVariant>
 #include <QVariantList>
@@ -9,6 +8,8 @@
 #include <functional>
 
 #include "db/core/DB.h"
+#include "db/core/DBBatch.h"
+#include "db/core/DBStatement.h"
 #include "env/LogLine.h"
 
 namespace {
@@ -21,12 +22,14 @@ struct Where
     const char *method;
     const char *keyName;
     QString key;
+
+    // The line of a batch step, in the same fixed form.
+    DBStatement::Failure batchFailure() const { return {method, keyName, key, "batch"}; }
 };
 
 void logFailure(const Where &where, const char *what, const QString &error)
 {
-    LOG_ERROR << "DBApplication::" << where.method << "(),ERROR:" << what << "." << where.keyName << "=" << where.key
-              << kSeparator << error;
+    LOG_ERROR << where.method << ",ERROR:" << what << "." << where.keyName << "=" << where.key << kSeparator << error;
 }
 
 struct Statement
@@ -86,38 +89,13 @@ bool saveRow(QSqlQuery &query, const Statement &exists, const Statement &insert,
     return run(query, insert, where, "insert failed");
 }
 
-// Begins the transaction of a batch: always, or when the driver has
-// transactions. False (logged) when the connection is not open or the begin
-// fails; began tells whether a transaction is open.
-bool beginBatch(QSqlDatabase &db, bool always, bool *began, const Where &where)
+// False (logged) while the connection of a batch is not open.
+bool isOpen(const QSqlDatabase &db, const Where &where)
 {
-    *began = false;
-    if (!db.isOpen()) {
-        logFailure(where, "the database is not open", db.lastError().text());
-        return false;
-    }
-    if (!always && !(db.driver() && db.driver()->hasFeature(QSqlDriver::Transactions)))
+    if (db.isOpen())
         return true;
-    if (!db.transaction()) {
-        logFailure(where, "begin transaction failed", db.lastError().text());
-        return false;
-    }
-    *began = true;
-    return true;
-}
-
-// Commits a good batch and rolls back a failed one; a failed commit rolls back.
-void endBatch(QSqlDatabase &db, bool began, bool good, const Where &where)
-{
-    if (!began)
-        return;
-    if (good) {
-        if (db.commit())
-            return;
-        logFailure(where, "commit failed", db.lastError().text());
-    }
-    if (!db.rollback())
-        logFailure(where, "rollback failed", db.lastError().text());
+    logFailure(where, "the database is not open", db.lastError().text());
+    return false;
 }
 
 // Runs a read on DB::getReadDB and hands each row to read.
@@ -220,9 +198,9 @@ void runDeskBatch(const DeskList &list, const QList<DBApplicationDataNew> &appDa
 {
     const Where batch{list.method, "roleId", list.roleId};
     QSqlDatabase db = DB::getWriteDB();
-    bool began = false;
-    if (!beginBatch(db, false, &began, batch))
+    if (!isOpen(db, batch))
         return;
+    DBBatch transaction(db, batch.batchFailure());
 
     QSqlQuery query(db);
     bool good = true;
@@ -251,7 +229,9 @@ void runDeskBatch(const DeskList &list, const QList<DBApplicationDataNew> &appDa
     if (good && list.saveVersion)
         good = list.saveVersion(query);
     query.finish();
-    endBatch(db, began, good, batch);
+    // A failed batch is rolled back as it ends.
+    if (good)
+        transaction.commit();
 }
 
 const QString kSelectJoined = QStringLiteral(
@@ -263,7 +243,7 @@ const QString kSelectJoined = QStringLiteral(
 
 bool DBApplication::saveApplicationInfo(QSqlQuery query, const DBApplicationDataNew &data)
 {
-    const Where where{"saveApplicationInfo", "appcode", data.strAppCode};
+    const Where where{"DBApplication::saveApplicationInfo()", "appcode", data.strAppCode};
     const Statement exists{QStringLiteral("SELECT appcode FROM applicationinfonew WHERE appcode = ?"),
                            {text(data.strAppCode)}};
     const Statement insert{QStringLiteral("INSERT INTO applicationinfonew "
@@ -282,16 +262,18 @@ bool DBApplication::saveApplicationInfo(QSqlQuery query, const DBApplicationData
 
 void DBApplication::saveApplicationTaskList(const QMap<QString, QString> &mapAppTaskList)
 {
-    const Where batch{"saveApplicationTaskList", "count", QString::number(mapAppTaskList.size())};
+    const Where batch{"DBApplication::saveApplicationTaskList()", "count", QString::number(mapAppTaskList.size())};
     QSqlDatabase db = DB::getWriteDB();
-    bool began = false;
-    if (!beginBatch(db, true, &began, batch))
+    if (!isOpen(db, batch))
+        return;
+    DBBatch transaction(db, batch.batchFailure());
+    if (!transaction.inTransaction())
         return;
     QSqlQuery query(db);
     for (auto it = mapAppTaskList.constBegin(); it != mapAppTaskList.constEnd(); ++it) {
         if (it.key().isEmpty() || it.value().isEmpty())
             continue;
-        const Where where{"saveApplicationTaskList", "appCode", it.key()};
+        const Where where{"DBApplication::saveApplicationTaskList()", "appCode", it.key()};
         saveRow(query, Statement{QStringLiteral("SELECT appCode FROM applicationtasklistnew WHERE appCode = ?"),
                                  {it.key()}},
                 Statement{QStringLiteral("INSERT INTO applicationtasklistnew (appCode, menuName) VALUES(?, ?)"),
@@ -301,31 +283,33 @@ void DBApplication::saveApplicationTaskList(const QMap<QString, QString> &mapApp
                 where);
     }
     query.finish();
-    endBatch(db, began, true, batch);
+    transaction.commit();
 }
 
 void DBApplication::delApplicationTaskList(const QStringList &appTaskList)
 {
-    const Where batch{"delApplicationTaskList", "count", QString::number(appTaskList.size())};
+    const Where batch{"DBApplication::delApplicationTaskList()", "count", QString::number(appTaskList.size())};
     QSqlDatabase db = DB::getWriteDB();
-    bool began = false;
-    if (!beginBatch(db, true, &began, batch))
+    if (!isOpen(db, batch))
+        return;
+    DBBatch transaction(db, batch.batchFailure());
+    if (!transaction.inTransaction())
         return;
     QSqlQuery query(db);
     for (const QString &code : appTaskList) {
         if (code.isEmpty())
             continue;
         run(query, Statement{QStringLiteral("DELETE FROM applicationtasklistnew WHERE appCode = ?"), {code}},
-            Where{"delApplicationTaskList", "appCode", code}, "delete failed");
+            Where{"DBApplication::delApplicationTaskList()", "appCode", code}, "delete failed");
     }
-    endBatch(db, began, true, batch);
+    transaction.commit();
 }
 
 QMap<QString, QString> DBApplication::getApplicationTaskList()
 {
     QMap<QString, QString> result;
     readRows(Statement{QStringLiteral("SELECT appCode, menuName FROM applicationtasklistnew"), {}},
-             Where{"getApplicationTaskList", "table", QStringLiteral("applicationtasklistnew")},
+             Where{"DBApplication::getApplicationTaskList()", "table", QStringLiteral("applicationtasklistnew")},
              [&](const QSqlQuery &query) { result.insert(query.value(0).toString(), query.value(1).toString()); });
     return result;
 }
@@ -337,7 +321,7 @@ bool DBApplication::isApplicationTaskExist(const QString &strAppCode)
     bool found = false;
     readFirstText(Statement{QStringLiteral("SELECT appCode FROM applicationtasklistnew WHERE appCode = ?"),
                             {strAppCode}},
-                  Where{"isApplicationTaskExist", "appCode", strAppCode}, &found);
+                  Where{"DBApplication::isApplicationTaskExist()", "appCode", strAppCode}, &found);
     return found;
 }
 
@@ -348,7 +332,7 @@ QList<DBApplicationDataNew> DBApplication::getApplicationList()
                                       "isbindservice,parentid,grouptype,level,sortid,remindversion,istip,isdelete,"
                                       "appmenuname,appsubject,appcontactway FROM appnumbercommon"),
                        {}},
-             Where{"getApplicationList", "table", QStringLiteral("appnumbercommon")},
+             Where{"DBApplication::getApplicationList()", "table", QStringLiteral("appnumbercommon")},
              [&](const QSqlQuery &query) { result.append(applicationFromCommonRow(query)); });
     return result;
 }
@@ -359,7 +343,7 @@ bool DBApplication::updateApplication(QString strAppCode, bool bIsTip)
     return run(query,
                Statement{QStringLiteral("UPDATE appnumbercommon SET istip = ? WHERE appcode = ?"),
                          {flag(bIsTip), text(strAppCode)}},
-               Where{"updateApplication", "appcode", strAppCode}, "update failed");
+               Where{"DBApplication::updateApplication()", "appcode", strAppCode}, "update failed");
 }
 
 bool DBApplication::markApplicationDeleted(const QString &strAppCode)
@@ -368,7 +352,7 @@ bool DBApplication::markApplicationDeleted(const QString &strAppCode)
     return run(query,
                Statement{QStringLiteral("UPDATE appnumbercommon SET isdelete = ?, istip = ? WHERE appcode = ?"),
                          {1, 0, text(strAppCode)}},
-               Where{"markApplicationDeleted", "appcode", strAppCode}, "update failed");
+               Where{"DBApplication::markApplicationDeleted()", "appcode", strAppCode}, "update failed");
 }
 
 QString DBApplication::getAppNumberInfoVersion(const QString &strMyJid)
@@ -377,7 +361,7 @@ QString DBApplication::getAppNumberInfoVersion(const QString &strMyJid)
     const QString version =
         readFirstText(Statement{QStringLiteral("SELECT version FROM appnumberinfoversion WHERE myjid = ?"),
                                 {text(strMyJid)}},
-                      Where{"getAppNumberInfoVersion", "myjid", strMyJid}, &found);
+                      Where{"DBApplication::getAppNumberInfoVersion()", "myjid", strMyJid}, &found);
     return found ? version : QStringLiteral("-1");
 }
 
@@ -390,7 +374,7 @@ void DBApplication::saveAppNumberInfoVersion(const QString &strMyJid, const QStr
                       {text(strMyJid), text(strVersion)}},
             Statement{QStringLiteral("UPDATE appnumberinfoversion SET version = ? WHERE myjid = ?"),
                       {text(strVersion), text(strMyJid)}},
-            Where{"saveAppNumberInfoVersion", "myjid", strMyJid});
+            Where{"DBApplication::saveAppNumberInfoVersion()", "myjid", strMyJid});
 }
 
 QList<BrowserHistoryData> DBApplication::getBrowserHistoryList()
@@ -399,7 +383,7 @@ QList<BrowserHistoryData> DBApplication::getBrowserHistoryList()
     readRows(Statement{QStringLiteral("SELECT browerUrl,browerTitle,browerDate FROM mydeskbrowerhistory "
                                       "order by browerDate desc LIMIT 10 OFFSET 0"),
                        {}},
-             Where{"getBrowserHistoryList", "table", QStringLiteral("mydeskbrowerhistory")},
+             Where{"DBApplication::getBrowserHistoryList()", "table", QStringLiteral("mydeskbrowerhistory")},
              [&](const QSqlQuery &query) {
                  BrowserHistoryData entry;
                  entry.strUrl = query.value(0).toString();
@@ -412,11 +396,11 @@ QList<BrowserHistoryData> DBApplication::getBrowserHistoryList()
 
 void DBApplication::saveBrowserHistory(QList<BrowserHistoryData> historyList)
 {
-    const Where batch{"saveBrowserHistory", "count", QString::number(historyList.size())};
+    const Where batch{"DBApplication::saveBrowserHistory()", "count", QString::number(historyList.size())};
     QSqlDatabase db = DB::getWriteDB();
-    bool began = false;
-    if (!beginBatch(db, false, &began, batch))
+    if (!isOpen(db, batch))
         return;
+    DBBatch transaction(db, batch.batchFailure());
     QSqlQuery query(db);
     for (const BrowserHistoryData &entry : historyList) {
         saveRow(query,
@@ -428,10 +412,10 @@ void DBApplication::saveBrowserHistory(QList<BrowserHistoryData> historyList)
                 Statement{QStringLiteral("UPDATE mydeskbrowerhistory SET browerTitle = ?, browerDate = ? "
                                          "where browerUrl = ?"),
                           {text(entry.strTitle), text(entry.strDate), text(entry.strUrl)}},
-                Where{"saveBrowserHistory", "browerUrl", entry.strUrl});
+                Where{"DBApplication::saveBrowserHistory()", "browerUrl", entry.strUrl});
     }
     query.finish();
-    endBatch(db, began, true, batch);
+    transaction.commit();
 }
 
 // --- Desk lists ---
@@ -441,7 +425,7 @@ void DBApplication::batchSaveAllCenterAppList(const QList<DBApplicationDataNew> 
                                               const QString &strAllCenterVersion)
 {
     DeskList list;
-    list.method = "batchSaveAllCenterAppList";
+    list.method = "DBApplication::batchSaveAllCenterAppList()";
     list.savesApplication = true;
     list.exists = [](const DBApplicationDataNew &d) {
         return Statement{QStringLiteral("SELECT appcode FROM mydeskcenter WHERE appcode = ?"), {text(d.strAppCode)}};
@@ -472,7 +456,7 @@ void DBApplication::batchSaveIntelligentAppList(const QString &strRoleId,
         return;
     }
     DeskList list;
-    list.method = "batchSaveIntelligentAppList";
+    list.method = "DBApplication::batchSaveIntelligentAppList()";
     list.roleId = strRoleId;
     list.kept = [](const DBApplicationDataNew &d) { return d.bInIntellect; };
     list.deleteFlagged = [&](const DBApplicationDataNew &d) {
@@ -509,7 +493,7 @@ void DBApplication::batchSavePopularAppList(const QList<DBApplicationDataNew> &a
                                             const QString &strPopularVersion)
 {
     DeskList list;
-    list.method = "batchSavePopularAppList";
+    list.method = "DBApplication::batchSavePopularAppList()";
     list.kept = [](const DBApplicationDataNew &d) { return d.bInPopular; };
     list.deleteFlagged = [](const DBApplicationDataNew &d) {
         return Statement{QStringLiteral("DELETE FROM mydeskpopular where appcode = ?"), {text(d.strAppCode)}};
@@ -545,7 +529,7 @@ void DBApplication::batchSaveRecommendAppList(const QString &strRoleId,
     if (strRoleId.isEmpty())
         return;
     DeskList list;
-    list.method = "batchSaveRecommendAppList";
+    list.method = "DBApplication::batchSaveRecommendAppList()";
     list.roleId = strRoleId;
     list.exists = [&](const DBApplicationDataNew &d) {
         return Statement{QStringLiteral("SELECT roleid FROM mydeskrecommend WHERE roleid = ? AND appcode = ?"),
@@ -584,7 +568,7 @@ void DBApplication::batchSaveRoleCenterAppList(const QString &strRoleId,
     if (strRoleId.isEmpty())
         return;
     DeskList list;
-    list.method = "batchSaveRoleCenterAppList";
+    list.method = "DBApplication::batchSaveRoleCenterAppList()";
     list.roleId = strRoleId;
     list.savesApplication = true;
     list.exists = [&](const DBApplicationDataNew &d) {
@@ -622,7 +606,7 @@ bool DBApplication::saveAllCenterVersion(QSqlQuery query, const QString &version
                    Statement{QStringLiteral("INSERT INTO mydeskcenterversion (centerversion) VALUES(?)"),
                              {text(version)}},
                    Statement{QStringLiteral("UPDATE mydeskcenterversion SET centerversion = ?"), {text(version)}},
-                   Where{"saveAllCenterVersion", "version", version});
+                   Where{"DBApplication::saveAllCenterVersion()", "version", version});
 }
 
 bool DBApplication::savePopularVersion(QSqlQuery query, const QString &version)
@@ -631,7 +615,7 @@ bool DBApplication::savePopularVersion(QSqlQuery query, const QString &version)
                    Statement{QStringLiteral("INSERT INTO mydeskpopularversion (popularversion) VALUES(?)"),
                              {text(version)}},
                    Statement{QStringLiteral("UPDATE mydeskpopularversion SET popularversion = ?"), {text(version)}},
-                   Where{"savePopularVersion", "version", version});
+                   Where{"DBApplication::savePopularVersion()", "version", version});
 }
 
 bool DBApplication::saveIntelligentVersion(QSqlQuery query, const QString &roleId, const QString &sysVersion,
@@ -647,7 +631,7 @@ bool DBApplication::saveIntelligentVersion(QSqlQuery query, const QString &roleI
                    Statement{QStringLiteral("UPDATE mydeskintelligentversion SET sysVersion = ? , userVersion = ? "
                                             "WHERE roleid = ?"),
                              {text(sysVersion), text(userVersion), text(roleId)}},
-                   Where{"saveIntelligentVersion", "roleid", roleId});
+                   Where{"DBApplication::saveIntelligentVersion()", "roleid", roleId});
 }
 
 bool DBApplication::saveRecommendVersion(QSqlQuery query, const QString &roleId, const QString &version)
@@ -658,7 +642,7 @@ bool DBApplication::saveRecommendVersion(QSqlQuery query, const QString &roleId,
                              {text(roleId), text(version)}},
                    Statement{QStringLiteral("UPDATE mydeskroleversion SET recommendversion = ? WHERE roleid = ?"),
                              {text(version), text(roleId)}},
-                   Where{"saveRecommendVersion", "roleid", roleId});
+                   Where{"DBApplication::saveRecommendVersion()", "roleid", roleId});
 }
 
 bool DBApplication::saveRoleCenterVersion(QSqlQuery query, const QString &roleId, const QString &version)
@@ -669,7 +653,7 @@ bool DBApplication::saveRoleCenterVersion(QSqlQuery query, const QString &roleId
                              {text(roleId), text(version)}},
                    Statement{QStringLiteral("UPDATE mydeskroleversion SET centerversion = ? WHERE roleid = ?"),
                              {text(version), text(roleId)}},
-                   Where{"saveRoleCenterVersion", "roleid", roleId});
+                   Where{"DBApplication::saveRoleCenterVersion()", "roleid", roleId});
 }
 
 QList<DBApplicationDataNew> DBApplication::getAllCenterAppList()
@@ -678,7 +662,7 @@ QList<DBApplicationDataNew> DBApplication::getAllCenterAppList()
     readRows(Statement{kSelectJoined + QStringLiteral(",b.orderindex,b.parentappcode FROM applicationinfonew a, "
                                                       "mydeskcenter b WHERE a.appcode==b.appcode"),
                        {}},
-             Where{"getAllCenterAppList", "table", QStringLiteral("mydeskcenter")}, [&](const QSqlQuery &query) {
+             Where{"DBApplication::getAllCenterAppList()", "table", QStringLiteral("mydeskcenter")}, [&](const QSqlQuery &query) {
                  DBApplicationDataNew data = applicationFromJoinedRow(query);
                  data.nOrderIndex = query.value(7).toInt();
                  data.strParentId = query.value(8).toString();
@@ -696,7 +680,7 @@ QList<DBApplicationDataNew> DBApplication::getIntelligentAppList(const QString &
                                                       "applicationinfonew a, mydeskintelligent b "
                                                       "WHERE a.appcode==b.appcode AND roleid=?"),
                        {strRoleId}},
-             Where{"getIntelligentAppList", "roleid", strRoleId}, [&](const QSqlQuery &query) {
+             Where{"DBApplication::getIntelligentAppList()", "roleid", strRoleId}, [&](const QSqlQuery &query) {
                  DBApplicationDataNew data = applicationFromJoinedRow(query);
                  data.bInIntellect = isOne(query, 7);
                  data.bForceRecommend = isOne(query, 8);
@@ -713,7 +697,7 @@ QList<DBApplicationDataNew> DBApplication::getPopularAppList()
                                                       "b.foldername,b.folderindex FROM applicationinfonew a, "
                                                       "mydeskpopular b WHERE a.appcode==b.appcode"),
                        {}},
-             Where{"getPopularAppList", "table", QStringLiteral("mydeskpopular")}, [&](const QSqlQuery &query) {
+             Where{"DBApplication::getPopularAppList()", "table", QStringLiteral("mydeskpopular")}, [&](const QSqlQuery &query) {
                  DBApplicationDataNew data = applicationFromJoinedRow(query);
                  data.nPopularIndex = query.value(7).toInt();
                  data.strVersion = query.value(8).toString();
@@ -736,7 +720,7 @@ QList<DBApplicationDataNew> DBApplication::getRecommendAppList(const QString &st
     readRows(Statement{QStringLiteral("SELECT appcode,name,appicon,pcappurl,orderindex,innerbrower FROM "
                                       "mydeskrecommend WHERE roleid = ?"),
                        {strRoleId}},
-             Where{"getRecommendAppList", "roleid", strRoleId}, [&](const QSqlQuery &query) {
+             Where{"DBApplication::getRecommendAppList()", "roleid", strRoleId}, [&](const QSqlQuery &query) {
                  DBApplicationDataNew data;
                  data.strAppCode = query.value(0).toString();
                  data.strName = query.value(1).toString();
@@ -758,7 +742,7 @@ QList<DBApplicationDataNew> DBApplication::getRoleCenterAppList(const QString &s
                                                       "FROM applicationinfonew a, mydeskrolerelation b "
                                                       "WHERE a.appcode==b.appcode AND b.roleid= ?"),
                        {strRoleId}},
-             Where{"getRoleCenterAppList", "roleid", strRoleId}, [&](const QSqlQuery &query) {
+             Where{"DBApplication::getRoleCenterAppList()", "roleid", strRoleId}, [&](const QSqlQuery &query) {
                  DBApplicationDataNew data = applicationFromJoinedRow(query);
                  data.strParentId = query.value(7).toString();
                  data.nOrderIndex = query.value(8).toInt();
@@ -773,14 +757,14 @@ QList<DBApplicationDataNew> DBApplication::getRoleCenterAppList(const QString &s
 QString DBApplication::getAllCenterVersion()
 {
     return versionOrUnknown(readFirstText(Statement{QStringLiteral("SELECT centerversion FROM mydeskcenterversion"), {}},
-                                          Where{"getAllCenterVersion", "table", QStringLiteral("mydeskcenterversion")}));
+                                          Where{"DBApplication::getAllCenterVersion()", "table", QStringLiteral("mydeskcenterversion")}));
 }
 
 QString DBApplication::getPopularVersion()
 {
     return versionOrUnknown(
         readFirstText(Statement{QStringLiteral("SELECT popularversion FROM mydeskpopularversion"), {}},
-                      Where{"getPopularVersion", "table", QStringLiteral("mydeskpopularversion")}));
+                      Where{"DBApplication::getPopularVersion()", "table", QStringLiteral("mydeskpopularversion")}));
 }
 
 QStringList DBApplication::getIntelligentVersion(const QString &strRoleId)
@@ -790,7 +774,7 @@ QStringList DBApplication::getIntelligentVersion(const QString &strRoleId)
         return result;
     readRows(Statement{QStringLiteral("SELECT sysVersion,userVersion FROM mydeskintelligentversion WHERE roleid = ?"),
                        {strRoleId}},
-             Where{"getIntelligentVersion", "roleid", strRoleId}, [&](const QSqlQuery &query) {
+             Where{"DBApplication::getIntelligentVersion()", "roleid", strRoleId}, [&](const QSqlQuery &query) {
                  if (!result.isEmpty())
                      return;
                  result << versionOrUnknown(query.value(0).toString()) << versionOrUnknown(query.value(1).toString());
@@ -805,7 +789,7 @@ QString DBApplication::getRecommendVersion(const QString &strRoleId)
     return versionOrUnknown(
         readFirstText(Statement{QStringLiteral("SELECT recommendversion FROM mydeskroleversion WHERE roleid = ?"),
                                 {strRoleId}},
-                      Where{"getRecommendVersion", "roleid", strRoleId}));
+                      Where{"DBApplication::getRecommendVersion()", "roleid", strRoleId}));
 }
 
 QString DBApplication::getRoleCenterVersion(const QString &strRoleId)
@@ -815,14 +799,14 @@ QString DBApplication::getRoleCenterVersion(const QString &strRoleId)
     return versionOrUnknown(
         readFirstText(Statement{QStringLiteral("SELECT centerversion FROM mydeskroleversion WHERE roleid = ?"),
                                 {strRoleId}},
-                      Where{"getRoleCenterVersion", "roleid", strRoleId}));
+                      Where{"DBApplication::getRoleCenterVersion()", "roleid", strRoleId}));
 }
 
 bool DBApplication::updateApplicationTip(const QString &strRoleId, const QString &strAppCode, bool bIsTip)
 {
     if (strRoleId.isEmpty() || strAppCode.isEmpty())
         return false;
-    const Where where{"updateApplicationTip", "appcode", strAppCode};
+    const Where where{"DBApplication::updateApplicationTip()", "appcode", strAppCode};
     QSqlQuery query(DB::getWriteDB());
     const Row row = findRow(query,
                             Statement{QStringLiteral("SELECT roleid,appcode FROM mydeskrolerelation "
@@ -841,5 +825,5 @@ bool DBApplication::deleteAllPopularAppList()
 {
     QSqlQuery query(DB::getWriteDB());
     return run(query, Statement{QStringLiteral("DELETE FROM mydeskpopular"), {}},
-               Where{"deleteAllPopularAppList", "table", QStringLiteral("mydeskpopular")}, "delete failed");
+               Where{"DBApplication::deleteAllPopularAppList()", "table", QStringLiteral("mydeskpopular")}, "delete failed");
 }

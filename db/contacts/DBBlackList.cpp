@@ -1,10 +1,10 @@
 #include "db/contacts/DBBlackList.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QVariant>
 
 #include "db/core/DB.h"
+#include "db/core/DBBatch.h"
 #include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
@@ -13,21 +13,6 @@ namespace {
 void logFailure(const char *where, const QSqlError &error, const QString &uid)
 {
     LOG_ERROR << where << " ERROR:" << error.text() << " uid=" << uid;
-}
-
-bool beginBatch(QSqlDatabase &db)
-{
-    return db.isOpen() && db.driver()->hasFeature(QSqlDriver::Transactions) && db.transaction();
-}
-
-// False (logged, rolled back) when the commit failed.
-bool endBatch(QSqlDatabase &db, bool began, const char *where)
-{
-    if (!began || db.commit())
-        return true;
-    logFailure(where, db.lastError(), QString());
-    db.rollback();
-    return false;
 }
 
 // The columns uid, nickname, accountno, signature, samllversion, photoname,
@@ -52,10 +37,9 @@ FriendData entryFromQuery(const QSqlQuery &query)
 void DBBlackList::saveBatchBlackList(const QList<FriendData> &datalist)
 {
     const char *where = "DBBlackList::saveBatchBlackList()";
-    QSqlDatabase db = DB::getWriteDB();
-    const bool began = beginBatch(db);
+    DBBatch batch(DB::getWriteDB(), {where, "uid"});
     {
-        QSqlQuery query(db);
+        QSqlQuery query(batch.db());
         for (const FriendData &data : datalist) {
             if (data.jid.isEmpty())
                 continue;
@@ -74,7 +58,7 @@ void DBBlackList::saveBatchBlackList(const QList<FriendData> &datalist)
                 insertBlackList(data, query);
         }
     }
-    endBatch(db, began, where);
+    batch.commit();
 }
 
 void DBBlackList::insertBlackList(const FriendData &data, QSqlQuery &query)
@@ -117,11 +101,10 @@ bool DBBlackList::deleteBlackListById(const QStringList &strlistUids)
     if (strlistUids.isEmpty())
         return true;
     const char *where = "DBBlackList::deleteBlackListById()";
-    QSqlDatabase db = DB::getWriteDB();
-    const bool began = beginBatch(db);
+    DBBatch batch(DB::getWriteDB(), {where, "uid"});
     bool ok = true;
     {
-        QSqlQuery query(db);
+        QSqlQuery query(batch.db());
         query.prepare(QStringLiteral("DELETE FROM friendsblacklist WHERE uid = ?"));
         // A failed delete does not stop the ones after it.
         for (const QString &uid : strlistUids) {
@@ -132,7 +115,8 @@ bool DBBlackList::deleteBlackListById(const QStringList &strlistUids)
             }
         }
     }
-    return endBatch(db, began, where) && ok;
+    // A failed commit is logged and rolled back.
+    return batch.commit() && ok;
 }
 
 QList<FriendData> DBBlackList::getBlackList(int nLimit, int nOffset)

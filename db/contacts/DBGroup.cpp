@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "db/core/DB.h"
+#include "db/core/DBBatch.h"
 #include "db/core/DBStatement.h"
 #include "db/core/DBValues.h"
 
@@ -171,6 +172,18 @@ QList<GroupData> DBGroup::getAllGroup()
 QList<GroupData> DBGroup::getAllOutsideFriendGroup()
 {
     return readGroups(kOutsideGroups, "DBGroup::getAllOutsideFriendGroup()");
+}
+
+bool DBGroup::batchSaveGroupList(const QList<CRosterInfoData> &groupList,
+                                 const QList<CRosterInfoData> &outsideGroupList)
+{
+    DBBatch batch(DB::getWriteDB(), "DBGroup::batchSaveGroupList()");
+    bool ok = true;
+    for (const CRosterInfoData &group : groupList)
+        ok = saveGroup(group) && ok;
+    for (const CRosterInfoData &group : outsideGroupList)
+        ok = saveOutsideFriendGroup(group) && ok;
+    return batch.commit() && ok;
 }
 
 bool DBGroup::saveGroupFriendVersion(const QString &strMyJid, const QString &strVersion)

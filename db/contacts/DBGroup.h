@@ -20,6 +20,11 @@ public:
     // Inserts the group or renames the stored one.
     static bool saveGroup(const CRosterInfoData &groupData);
     static bool saveOutsideFriendGroup(const CRosterInfoData &groupData);
+    // Saves each friend group as saveGroup does and each outside-friend group as
+    // saveOutsideFriendGroup does, all in one transaction; false when a row or
+    // the commit failed.
+    static bool batchSaveGroupList(const QList<CRosterInfoData> &groupList,
+                                   const QList<CRosterInfoData> &outsideGroupList);
     // Renames a stored group; creates nothing.
     static bool updateGroup(const QString &strGroupId, const QString &strGroupName);
     static bool updateOutsideFriendGroup(const QString &strGroupId, const QString &strGroupName);

@@ -1,6 +1,5 @@
 #include "db/contacts/DBMuc.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -8,6 +7,7 @@
 
 #include "common/CommonFun.h"
 #include "db/core/DB.h"
+#include "db/core/DBBatch.h"
 #include "db/core/DBStatement.h"
 #include "db/core/DBValues.h"
 #include "env/LogLine.h"
@@ -39,21 +39,6 @@ int flag(bool value)
 QSqlDatabase connection(bool writeDB)
 {
     return writeDB ? DB::getWriteDB() : DB::getReadDB();
-}
-
-// One transaction for a batch when the driver has them; the batch runs
-// without one otherwise.
-bool beginBatch(QSqlDatabase &db)
-{
-    return db.isOpen() && db.driver()->hasFeature(QSqlDriver::Transactions) && db.transaction();
-}
-
-void endBatch(QSqlDatabase &db, bool began, const char *where, const QString &roomJid)
-{
-    if (!began || db.commit())
-        return;
-    DBStatement::logFailure(db.lastError(), {where, "roomJid", roomJid});
-    db.rollback();
 }
 
 QStringList splitList(const QString &value)
@@ -633,15 +618,14 @@ QList<MucData> DBMuc::searchLocalMucData(QString strText)
 void DBMuc::saveMucMember(const QString &roomJid, const QList<MucMemberData> &dataList)
 {
     const char *where = "DBMuc::saveMucMember()";
-    QSqlDatabase db = DB::getWriteDB();
-    const bool began = beginBatch(db);
+    DBBatch batch(DB::getWriteDB(), {where, "roomJid", roomJid});
     {
-        SignatureWriter writer(db, where, QString::fromLatin1(kMemberInsert));
+        SignatureWriter writer(batch.db(), where, QString::fromLatin1(kMemberInsert));
         // A member that fails is logged and the batch goes on with the next.
         for (const MucMemberData &member : dataList)
             writer.save(roomJid, member.jid, member.mucsignature, member.mucsignaturePY);
     }
-    endBatch(db, began, where, roomJid);
+    batch.commit();
 }
 
 void DBMuc::updateMuSignature(const QString &strRoomJid, const QString &strFriendJid, const QString &strMucSign,
@@ -654,16 +638,15 @@ void DBMuc::updateMuSignature(const QString &strRoomJid, const QString &strFrien
 void DBMuc::updateMuSignatureList(const QString &roomJid, const QMap<QString, MucMemberSignatureData> &updateSignatureMap)
 {
     const char *where = "DBMuc::updateMuSignatureList()";
-    QSqlDatabase db = DB::getWriteDB();
-    const bool began = beginBatch(db);
+    DBBatch batch(DB::getWriteDB(), {where, "roomJid", roomJid});
     {
         SignatureWriter writer(
-            db, where,
+            batch.db(), where,
             QStringLiteral("INSERT INTO mucmembers (roomJid, memberJid, mucsignature, mucsignaturePY) VALUES (?, ?, ?, ?)"));
         for (auto it = updateSignatureMap.cbegin(); it != updateSignatureMap.cend(); ++it)
             writer.save(roomJid, it.key(), it.value().mucsignature, it.value().mucsignaturePY);
     }
-    endBatch(db, began, where, roomJid);
+    batch.commit();
 }
 
 void DBMuc::deleteMucMember(const QString &roomJid, const QString &memberJid)
@@ -680,12 +663,11 @@ void DBMuc::batchDeleteMucMember(const QString &roomJid, const QStringList &list
     if (listMemberJid.isEmpty())
         return;
     const char *where = "DBMuc::batchDeleteMucMember()";
-    QSqlDatabase db = DB::getWriteDB();
     // A long list goes in pieces, all in one transaction.
-    const bool began = listMemberJid.size() > kInListChunk && beginBatch(db);
+    DBBatch batch(DB::getWriteDB(), {where, "roomJid", roomJid}, listMemberJid.size() > kInListChunk);
     for (int start = 0; start < listMemberJid.size(); start += kInListChunk) {
         const QStringList chunk = listMemberJid.mid(start, kInListChunk);
-        QSqlQuery query(db);
+        QSqlQuery query(batch.db());
         query.prepare(QStringLiteral("DELETE FROM mucmembers WHERE roomJid = ? AND memberJid in ( ")
                       + placeholders(chunk.size()) + QStringLiteral(" ) "));
         query.addBindValue(DBValues::text(roomJid));
@@ -693,7 +675,7 @@ void DBMuc::batchDeleteMucMember(const QString &roomJid, const QStringList &list
             query.addBindValue(DBValues::text(memberJid));
         DBStatement::exec(query, {where, "roomJid", roomJid});
     }
-    endBatch(db, began, where, roomJid);
+    batch.commit();
 }
 
 void DBMuc::deleteMuc(const QString &roomJid)

@@ -1,35 +1,15 @@
 #include "db/contacts/DBWorkBench.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include "db/core/DB.h"
+#include "db/core/DBBatch.h"
 #include "db/core/DBValues.h"
 #include "env/LogLine.h"
 
 namespace {
-
-
-bool beginIfSupported(QSqlDatabase &db)
-{
-    return db.driver() && db.driver()->hasFeature(QSqlDriver::Transactions) && db.transaction();
-}
-
-// Commits a successful write, rolls back a failed one; false when the write
-// or its commit failed.
-bool endTransaction(QSqlDatabase &db, bool inTransaction, bool ok, const char *function, const QString &key)
-{
-    if (!inTransaction)
-        return ok;
-    if (ok && db.commit())
-        return true;
-    if (ok)
-        LOG_ERROR << function << " ERROR:" << db.lastError().text() << " functionId=" << key;
-    db.rollback();
-    return false;
-}
 
 // Rows of "id, name, parentid, url, isleaf, orderindex" into a map by node id.
 QMap<QString, DBMenuTreeData> readNodes(QSqlQuery &query, const QString &functionId)
@@ -155,17 +135,16 @@ bool DBWorkBench::saveWorkBenchFunctionVersion(QString strFunctionId, QString st
         LOG_ERROR << function << " ERROR: empty function id, nothing stored";
         return false;
     }
-    QSqlDatabase db = DB::getWriteDB();
-    const bool inTransaction = beginIfSupported(db);
-    const bool ok = writeVersion(db, strFunctionId, strVersion, function);
-    return endTransaction(db, inTransaction, ok, function, strFunctionId);
+    DBBatch batch(DB::getWriteDB(), {function, "functionId", strFunctionId});
+    // A failed write is rolled back as the batch ends; a failed commit is logged.
+    return writeVersion(batch.db(), strFunctionId, strVersion, function) && batch.commit();
 }
 
 bool DBWorkBench::saveWorkBenchMenuTree(DBMenuTreeData data, QString strFunctionId)
 {
     static const char function[] = "DBWorkBench::saveWorkBenchMenuTree()";
-    QSqlDatabase db = DB::getWriteDB();
-    const bool inTransaction = beginIfSupported(db);
+    DBBatch batch(DB::getWriteDB(), {function, "functionId", strFunctionId});
+    QSqlDatabase &db = batch.db();
 
     QSqlQuery check(db);
     check.prepare(QStringLiteral("SELECT COUNT(1) FROM workbenchmenutree WHERE id = ? AND functionId = ?"));
@@ -174,7 +153,7 @@ bool DBWorkBench::saveWorkBenchMenuTree(DBMenuTreeData data, QString strFunction
     if (!check.exec() || !check.next()) {
         LOG_ERROR << function << " ERROR:" << check.lastError().text() << " id=" << data.strMenuId
                   << " functionId=" << strFunctionId;
-        return endTransaction(db, inTransaction, false, function, strFunctionId);
+        return false;
     }
     const bool stored = check.value(0).toLongLong() != 0;
     check.finish();
@@ -198,16 +177,17 @@ bool DBWorkBench::saveWorkBenchMenuTree(DBMenuTreeData data, QString strFunction
             LOG_ERROR << function << " ERROR:" << query.lastError().text() << " id=" << data.strMenuId
                       << " functionId=" << strFunctionId;
     }
-    return endTransaction(db, inTransaction, ok, function, strFunctionId);
+    return ok && batch.commit();
 }
 
 bool DBWorkBench::saveWorkBenchMenuTreeAndVersion(QList<DBMenuTreeData> listDBdata, QString strFunctionId,
                                                   QString strVersion)
 {
     static const char function[] = "DBWorkBench::saveWorkBenchMenuTreeAndVersion()";
-    QSqlDatabase db = DB::getWriteDB();
+    DBBatch batch(DB::getWriteDB(), {function, "functionId", strFunctionId});
+    QSqlDatabase &db = batch.db();
     // The replace is all or nothing: without a transaction nothing is written.
-    if (!db.transaction()) {
+    if (!batch.inTransaction()) {
         LOG_ERROR << function << " ERROR: no transaction: " << db.lastError().text() << " functionId=" << strFunctionId;
         return false;
     }
@@ -224,5 +204,5 @@ bool DBWorkBench::saveWorkBenchMenuTreeAndVersion(QList<DBMenuTreeData> listDBda
         ok = insertNode(db, listDBdata.at(i), strFunctionId, function);
     if (ok)
         ok = writeVersion(db, strFunctionId, strVersion, function);
-    return endTransaction(db, true, ok, function, strFunctionId);
+    return ok && batch.commit();
 }

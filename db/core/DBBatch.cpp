@@ -7,19 +7,35 @@
 
 DBBatch::DBBatch(QSqlDatabase db, const char *operation, bool wanted)
     : m_db(db)
-    , m_operation(operation)
+    , m_failure(operation)
+    , m_logs(operation != nullptr)
+    , m_stepInText(true)
 {
-    // A closed connection begins nothing; its statements fail and say so.
-    if (!wanted || !m_db.isOpen() || !m_db.driver() || !m_db.driver()->hasFeature(QSqlDriver::Transactions))
-        return;
-    m_began = m_db.transaction();
-    if (!m_began && m_operation)
-        LOG_ERROR << m_operation << " ERROR:begin failed:" << m_db.lastError().text();
+    begin(wanted);
+}
+
+DBBatch::DBBatch(QSqlDatabase db, const DBStatement::Failure &failure, bool wanted)
+    : m_db(db)
+    , m_failure(failure)
+    , m_logs(true)
+    , m_stepInText(false)
+{
+    begin(wanted);
 }
 
 DBBatch::~DBBatch()
 {
     rollback();
+}
+
+void DBBatch::begin(bool wanted)
+{
+    // A closed connection begins nothing; its statements fail and say so.
+    if (!wanted || !m_db.isOpen() || !m_db.driver() || !m_db.driver()->hasFeature(QSqlDriver::Transactions))
+        return;
+    m_began = m_db.transaction();
+    if (!m_began)
+        logStep(m_stepInText ? "begin failed" : "begin transaction failed");
 }
 
 bool DBBatch::commit()
@@ -31,9 +47,9 @@ bool DBBatch::commit()
     m_done = true;
     if (m_db.commit())
         return true;
-    if (m_operation)
-        LOG_ERROR << m_operation << " ERROR:commit failed:" << m_db.lastError().text();
-    m_db.rollback();
+    logStep("commit failed");
+    if (!m_db.rollback())
+        logStep("rollback failed");
     return false;
 }
 
@@ -42,5 +58,21 @@ void DBBatch::rollback()
     if (!inTransaction())
         return;
     m_done = true;
-    m_db.rollback();
+    if (!m_db.rollback())
+        logStep("rollback failed");
+}
+
+void DBBatch::logStep(const char *step) const
+{
+    if (!m_logs)
+        return;
+    const QSqlError error = m_db.lastError();
+    if (m_stepInText) {
+        LOG_ERROR << m_failure.operation << " ERROR:" << step << ":" << error.text();
+        return;
+    }
+    DBStatement::Failure failure = m_failure;
+    if (failure.what)
+        failure.what = step;
+    DBStatement::logFailure(error, failure);
 }

@@ -6,12 +6,19 @@
 
 #include <QSqlDatabase>
 
+#include "db/core/DBStatement.h"
+
 class DBBatch
 {
 public:
-    // operation names the caller in the lines of a refused begin or a failed
-    // commit; nullptr for a caller that logs these in its own words.
+    // operation names the caller in the lines of a refused begin, a failed
+    // commit or a failed rollback ("<operation> ERROR:commit failed:<driver
+    // text>"); nullptr for a caller that logs these in its own words.
     DBBatch(QSqlDatabase db, const char *operation, bool wanted = true);
+    // The same with the lines in DBStatement's form for failure; where
+    // failure.what is set (the fixed texts), the step stands in its place:
+    // "begin transaction failed", "commit failed", "rollback failed".
+    DBBatch(QSqlDatabase db, const DBStatement::Failure &failure, bool wanted = true);
     ~DBBatch();
     DBBatch(const DBBatch &) = delete;
     DBBatch &operator=(const DBBatch &) = delete;
@@ -25,8 +32,13 @@ public:
     void rollback();
 
 private:
+    void begin(bool wanted);
+    void logStep(const char *step) const;
+
     QSqlDatabase m_db;
-    const char *m_operation;
+    DBStatement::Failure m_failure;
+    bool m_logs;
+    bool m_stepInText;
     bool m_began = false;
     bool m_done = false;
 };

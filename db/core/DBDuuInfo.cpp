@@ -35,26 +35,12 @@ const char kDuuMsgColumns[] =
 // The columns whose NULLs become 0 at every open.
 const char *const kFilledColumns[] = {"category", "isMyAckFlag", "replied"};
 
-DBMainConnection &mainConnection()
-{
-    static DBMainConnection *const connection =
-        new DBMainConnection(QStringLiteral("ZelmarIMDuu"), &HostContext::duuDatabase, &HostContext::setDuuDatabase,
-                             DBConnectPool::DuuKind);
-    return *connection;
-}
-
-DBSchemaCache &schemaCache()
-{
-    static DBSchemaCache *const cache = new DBSchemaCache;
-    return *cache;
-}
-
 bool createIfMissing(const QString &table, const QString &columns)
 {
     if (DBDuuInfo::isExistTable(table))
         return false;
     const bool created = DBStatement::run(DBDuuInfo::getReadDB(), QStringLiteral("CREATE TABLE ") + table + columns);
-    schemaCache().refresh(DBDuuInfo::getReadDB(), table);
+    DBDuuInfo::schemaCache().refresh(DBDuuInfo::getReadDB(), table);
     return created;
 }
 
@@ -90,65 +76,24 @@ void copyIfPending(const QString &basicInfoPath)
 
 } // namespace
 
-bool DBDuuInfo::openDataBase(const QString &userFolder, const QString &rootPath)
+DBMainConnection &DBDuuInfo::mainConnection()
 {
-    DBMainConnection::FileSteps steps("DBDuuInfo::openDataBase()");
-    const QString path = DBMainConnection::userFilePath(rootPath, userFolder, kFileName, steps.caller);
-    if (path.isEmpty())
-        return false;
-    const QString basicInfoPath = DBBasicInfoCopy::basicInfoPathBeside(path);
-    steps.prepareOpened = [&](bool created) {
-        // One worker per database: an earlier one is kept, none is made twice.
-        CommonFun::getHostContext()->duuDBOperateThread();
-        DBBasicInfoCopy::markPendingWhenNew(getReadDB(), created, basicInfoPath);
-        loadTableSchemas();
-        createTables();
-        copyIfPending(basicInfoPath);
-        // The cache serves the upkeep only; later checks ask the file.
-        schemaCache().clear();
-        return true;
-    };
-    steps.prepareReused = [&] {
-        copyIfPending(basicInfoPath);
-        return true;
-    };
-    return mainConnection().openFile(path, steps);
+    static DBMainConnection *const connection =
+        new DBMainConnection(QStringLiteral("ZelmarIMDuu"), &HostContext::duuDatabase, &HostContext::setDuuDatabase,
+                             DBConnectPool::DuuKind);
+    return *connection;
 }
 
-void DBDuuInfo::closeDataBase()
+bool DBDuuInfo::openDataBase(const QString &userFolder, const QString &rootPath)
 {
-    mainConnection().close();
-    schemaCache().clear();
+    return openUserFile(userFolder, rootPath,
+                        {"DBDuuInfo::openDataBase()", kFileName,
+                         [] { CommonFun::getHostContext()->duuDBOperateThread(); }, &copyIfPending, {}});
 }
 
 QSqlDatabase DBDuuInfo::getWriteDB()
 {
     return mainConnection().readDB();
-}
-
-QSqlDatabase DBDuuInfo::getReadDB()
-{
-    return mainConnection().readDB();
-}
-
-bool DBDuuInfo::isExistTable(const QString &tableName)
-{
-    return schemaCache().tableExists(getReadDB(), tableName);
-}
-
-bool DBDuuInfo::isExistColumn(const QString &tableName, const QString &columnName)
-{
-    return schemaCache().columnExists(getReadDB(), tableName, columnName);
-}
-
-bool DBDuuInfo::isExistIndex(const QString &tableName, const QString &indexSuffix)
-{
-    return DBSchemaCache::indexExists(getReadDB(), tableName, indexSuffix);
-}
-
-void DBDuuInfo::loadTableSchemas()
-{
-    schemaCache().load(getReadDB());
 }
 
 void DBDuuInfo::createDuuTables()

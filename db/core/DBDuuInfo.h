@@ -9,10 +9,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
-class DBDuuInfo
+#include "db/core/DBUserFile.h"
+
+class DBDuuInfo : public DBUserFile<DBDuuInfo>
 {
 public:
-    DBDuuInfo() = delete;
 
     // Opens root/userFolder/"duuInfo.db" (root empty: the files root),
     // creating folder and file when missing; a new file takes over the Duu
@@ -20,17 +21,9 @@ public:
     // copy left unfinished is retried). False for a folder name that is not a
     // plain name, or when the file cannot be made or opened.
     static bool openDataBase(const QString &userFolder, const QString &rootPath);
-    static void closeDataBase();
 
-    // The host's main connection on the thread that opened it, else the
-    // calling thread's pooled one; invalid while none is open.
+    // The same connection as getReadDB(): Duu writes run on the main one.
     static QSqlDatabase getWriteDB();
-    static QSqlDatabase getReadDB();
-
-    static bool isExistTable(const QString &tableName);
-    static bool isExistColumn(const QString &tableName, const QString &columnName);
-    static bool isExistIndex(const QString &tableName, const QString &indexSuffix);
-    static void loadTableSchemas();
 
     static void createDuuTables();
     static void createLastTimeTable();
@@ -40,4 +33,7 @@ public:
     // when they are in (or there was nothing to copy). Until it succeeds the
     // file records that the copy is still owed.
     static bool copyFromBasicInfo(const QString &basicInfoPath);
+
+    // The file's main connection, for the open and the shared accessors.
+    static DBMainConnection &mainConnection();
 };

@@ -28,26 +28,12 @@ const QString kSessionSetting = QStringLiteral("sessionsetting");
 const QString kSessionGroups = QStringLiteral("sessiongroups");
 const QString kAllSessionKey = QStringLiteral("all_session");
 
-DBMainConnection &mainConnection()
-{
-    static DBMainConnection *const connection =
-        new DBMainConnection(QStringLiteral("ZelmarIMSession"), &HostContext::sessionDatabase,
-                             &HostContext::setSessionDatabase, DBConnectPool::SessionKind);
-    return *connection;
-}
-
-DBSchemaCache &schemaCache()
-{
-    static DBSchemaCache *const cache = new DBSchemaCache;
-    return *cache;
-}
-
 void createIfMissing(const QString &table, const QString &columns)
 {
     if (DBSessionManager::isExistTable(table))
         return;
     DBStatement::run(DBSessionManager::getReadDB(), QStringLiteral("CREATE TABLE ") + table + columns);
-    schemaCache().refresh(DBSessionManager::getReadDB(), table);
+    DBSessionManager::schemaCache().refresh(DBSessionManager::getReadDB(), table);
 }
 
 // The user folder whose session file is owed the first row of last_time: the
@@ -127,37 +113,25 @@ void copyIfPending(const QString &basicInfoPath)
 
 } // namespace
 
-bool DBSessionManager::openDataBase(const QString &userFolder, const QString &rootPath)
+DBMainConnection &DBSessionManager::mainConnection()
 {
-    DBMainConnection::FileSteps steps("DBSessionManager::openDataBase()");
-    const QString path = DBMainConnection::userFilePath(rootPath, userFolder, kFileName, steps.caller);
-    if (path.isEmpty())
-        return false;
-    const QString basicInfoPath = DBBasicInfoCopy::basicInfoPathBeside(path);
-    steps.prepareOpened = [&](bool created) {
-        // One worker per database: an earlier one is kept, none is made twice.
-        CommonFun::getHostContext()->sessionDBOperateThread();
-        DBBasicInfoCopy::markPendingWhenNew(getReadDB(), created, basicInfoPath);
-        loadTableSchemas();
-        createTables();
-        copyIfPending(basicInfoPath);
-        if (takeOwedSeed(QFileInfo(path).absolutePath()))
-            seedLastTime();
-        // The cache serves the upkeep only; later checks ask the file.
-        schemaCache().clear();
-        return true;
-    };
-    steps.prepareReused = [&] {
-        copyIfPending(basicInfoPath);
-        return true;
-    };
-    return mainConnection().openFile(path, steps);
+    static DBMainConnection *const connection =
+        new DBMainConnection(QStringLiteral("ZelmarIMSession"), &HostContext::sessionDatabase,
+                             &HostContext::setSessionDatabase, DBConnectPool::SessionKind);
+    return *connection;
 }
 
-void DBSessionManager::closeDataBase()
+bool DBSessionManager::openDataBase(const QString &userFolder, const QString &rootPath)
 {
-    mainConnection().close();
-    schemaCache().clear();
+    // A seed the basic-info schema could not write while this file was closed is written now.
+    const auto writeOwedSeed = [](const QString &path) {
+        if (takeOwedSeed(QFileInfo(path).absolutePath()))
+            seedLastTime();
+    };
+    return openUserFile(userFolder, rootPath,
+                        {"DBSessionManager::openDataBase()", kFileName,
+                         [] { CommonFun::getHostContext()->sessionDBOperateThread(); }, &copyIfPending,
+                         writeOwedSeed});
 }
 
 bool DBSessionManager::isOpen()
@@ -183,31 +157,6 @@ void DBSessionManager::seedLastTimeFromBasicInfo()
 QSqlDatabase DBSessionManager::getWriteDB()
 {
     return DBConnectPool::getConnection(DBConnectPool::SessionKind);
-}
-
-QSqlDatabase DBSessionManager::getReadDB()
-{
-    return mainConnection().readDB();
-}
-
-bool DBSessionManager::isExistTable(const QString &tableName)
-{
-    return schemaCache().tableExists(getReadDB(), tableName);
-}
-
-bool DBSessionManager::isExistColumn(const QString &tableName, const QString &columnName)
-{
-    return schemaCache().columnExists(getReadDB(), tableName, columnName);
-}
-
-bool DBSessionManager::isExistIndex(const QString &tableName, const QString &indexSuffix)
-{
-    return DBSchemaCache::indexExists(getReadDB(), tableName, indexSuffix);
-}
-
-void DBSessionManager::loadTableSchemas()
-{
-    schemaCache().load(getReadDB());
 }
 
 void DBSessionManager::createTables()

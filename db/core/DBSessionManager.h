@@ -9,10 +9,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
-class DBSessionManager
+#include "db/core/DBUserFile.h"
+
+class DBSessionManager : public DBUserFile<DBSessionManager>
 {
 public:
-    DBSessionManager() = delete;
 
     // Opens root/userFolder/"sessionManager.db" (root empty: the files root),
     // creating folder and file when missing; a new file takes over the rows of
@@ -20,7 +21,6 @@ public:
     // unfinished is retried). False for a folder name that is not a plain
     // name, or when the file cannot be made or opened.
     static bool openDataBase(const QString &userFolder, const QString &rootPath);
-    static void closeDataBase();
     // True while the host points to the open session file.
     static bool isOpen();
     // The first row of last_time that the basic-info schema seeds: written at
@@ -30,14 +30,6 @@ public:
 
     // The calling thread's pooled connection; invalid when the pool gives none.
     static QSqlDatabase getWriteDB();
-    // The host's main connection on the thread that opened it, else the
-    // calling thread's pooled one; invalid while none is open.
-    static QSqlDatabase getReadDB();
-
-    static bool isExistTable(const QString &tableName);
-    static bool isExistColumn(const QString &tableName, const QString &columnName);
-    static bool isExistIndex(const QString &tableName, const QString &indexSuffix);
-    static void loadTableSchemas();
 
     static void createTables();
     static void createLastTimeTable();
@@ -51,4 +43,7 @@ public:
     // true when they are in (or there was nothing to copy). Until it
     // succeeds the file records that the copy is still owed.
     static bool copyFromBasicInfo(const QString &basicInfoPath);
+
+    // The file's main connection, for the open and the shared accessors.
+    static DBMainConnection &mainConnection();
 };

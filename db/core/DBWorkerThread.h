@@ -4,9 +4,8 @@
 // second; it lives on a QThread of its own, and a closing database waits until
 // what was queued to it has run (a drain hook of the connection pool).
 //
-// A request of a worker is one block in its header: the public method (only
-// emits), its signal_<stem> and its slot_<stem> (takes the mutex, one table
-// call). startWorker() connects every request signal to its slot by name.
+// A request of a worker is one DB_REQUEST line in its class body (below);
+// startWorker() connects every request signal to its slot by name.
 
 #include <QByteArray>
 #include <QMap>
@@ -57,14 +56,7 @@ protected:
     // ends the thread and waits for it.
     void finishWorker();
 
-    // A slot's body: one table call under the worker's mutex.
-    template <typename Call, typename... Args>
-    void runLocked(Call call, const Args &...args)
-    {
-        QMutexLocker locker(&m_mutex);
-        call(args...);
-    }
-
+    // Held by every slot while it runs.
     QMutex m_mutex;
 
 private:
@@ -73,3 +65,31 @@ private:
     int m_drainHook = 0;
     bool m_started = false;
 };
+
+// One request of a worker, in its class body: the public method callers use
+// (it only emits and returns at once), signal_<stem>, and slot_<stem>, which
+// runs on the worker's thread and makes the one table call under the worker's
+// mutex. params is the parenthesised parameter list (defaults allowed), args
+// the same names in parentheses; moc expands the macro, so the signal and
+// the slot are in the worker's meta-object.
+//     DB_REQUEST(deleteSession, DBSession::deleteSession, (const QString &strSessionId), (strSessionId))
+#define DB_REQUEST(stem, call, params, args) DB_REQUEST_TO(stem, stem, call, params, args)
+
+// The same for a slot whose stem differs from its signal's; the worker names
+// the pair in the SlotRenames it starts with.
+#define DB_REQUEST_TO(stem, slotStem, call, params, args)                                                             \
+    void stem params { emit signal_##stem args; }                                                                     \
+    Q_SIGNAL void signal_##stem params;                                                                               \
+    Q_SLOT void slot_##slotStem params                                                                                \
+    {                                                                                                                 \
+        QMutexLocker locker(&m_mutex);                                                                                \
+        call args;                                                                                                    \
+    }
+
+// A request whose slot does more than one call (it reads and signals a
+// result, or picks the table call): the worker's source defines slot_<stem>,
+// which takes the mutex itself.
+#define DB_REQUEST_OWN_SLOT(stem, params, args)                                                                       \
+    void stem params { emit signal_##stem args; }                                                                     \
+    Q_SIGNAL void signal_##stem params;                                                                               \
+    Q_SLOT void slot_##stem params;

@@ -28,112 +28,31 @@ public:
     // The creator the host context makes its worker with.
     static DuuDBOperateThread *create();
 
-    // Requests: the method callers use (it only emits its signal and returns
-    // at once), its signal, and the slot that runs it on the worker's thread.
-    void saveDuuMsg(const DuuMsgData &data) { emit signal_saveDuuMsg(data); }
-    Q_SIGNAL void signal_saveDuuMsg(const DuuMsgData &data);
-    Q_SLOT void slot_saveDuuMsg(const DuuMsgData &data) { runLocked(DBDuuMsg::saveDuuMsg, data); }
-
-    void updateDuuMsg(const DuuMsgData &data) { emit signal_updateDuuMsg(data); }
-    Q_SIGNAL void signal_updateDuuMsg(const DuuMsgData &data);
-    Q_SLOT void slot_updateDuuMsg(const DuuMsgData &data) { runLocked(DBDuuMsg::updateDuuMsg, data); }
-
-    void updateDuuMsgReplyCountSeq(qint64 nMaxSeq, const QString &strSessionId)
-    {
-        emit signal_updateDuuMsgReplyCountSeq(nMaxSeq, strSessionId);
-    }
-    Q_SIGNAL void signal_updateDuuMsgReplyCountSeq(qint64 nMaxSeq, const QString &strSessionId);
-    Q_SLOT void slot_updateDuuMsgReplyCountSeq(qint64 nMaxSeq, const QString &strSessionId)
-    {
-        runLocked(DBDuuMsg::updateDuuMsgReplyCountSeq, nMaxSeq, strSessionId);
-    }
-
-    void updateDuuMsgReadSeq(qint64 nReadSeq, const QString &strSessionId)
-    {
-        emit signal_updateDuuMsgReadSeq(nReadSeq, strSessionId);
-    }
-    Q_SIGNAL void signal_updateDuuMsgReadSeq(qint64 nReadSeq, const QString &strSessionId);
-    Q_SLOT void slot_updateDuuMsgReadSeq(qint64 nReadSeq, const QString &strSessionId)
-    {
-        runLocked(DBDuuMsg::updateDuuMsgReadSeq, nReadSeq, strSessionId);
-    }
-
-    void updateDuuMsgConfirm(const QString &unAckJidList, const QString &ackJidList, const QString &strSessionId)
-    {
-        emit signal_updateDuuMsgConfirm(unAckJidList, ackJidList, strSessionId);
-    }
-    Q_SIGNAL void signal_updateDuuMsgConfirm(const QString &unAckJidList, const QString &ackJidList,
-                                             const QString &strSessionId);
-    Q_SLOT void slot_updateDuuMsgConfirm(const QString &unAckJidList, const QString &ackJidList,
-                                         const QString &strSessionId)
-    {
-        runLocked(DBDuuMsg::updateDuuMsgConfirm, unAckJidList, ackJidList, strSessionId);
-    }
-
-    void updateDuuMsgAtReply(bool bReaded, const QString &strSessionId)
-    {
-        emit signal_updateDuuMsgAtReply(bReaded, strSessionId);
-    }
-    Q_SIGNAL void signal_updateDuuMsgAtReply(bool bReaded, const QString &strSessionId);
-    Q_SLOT void slot_updateDuuMsgAtReply(bool bReaded, const QString &strSessionId)
-    {
-        runLocked(DBDuuMsg::updateDuuMsgAtReply, bReaded, strSessionId);
-    }
-
-    void updateDuuMsgRplyed(bool bReplyed, const QString &strSessionId)
-    {
-        emit signal_updateDuuMsgRplyed(bReplyed, strSessionId);
-    }
-    Q_SIGNAL void signal_updateDuuMsgRplyed(bool bReplyed, const QString &strSessionId);
-    Q_SLOT void slot_updateDuuMsgRplyed(bool bReplyed, const QString &strSessionId)
-    {
-        runLocked(DBDuuMsg::updateDuuMsgRplyed, bReplyed, strSessionId);
-    }
-
-    void updateDuuMsgCategory(bool bCategory, const QString &strSessionId)
-    {
-        emit signal_updateDuuMsgCategory(bCategory, strSessionId);
-    }
-    Q_SIGNAL void signal_updateDuuMsgCategory(bool bCategory, const QString &strSessionId);
-    Q_SLOT void slot_updateDuuMsgCategory(bool bCategory, const QString &strSessionId)
-    {
-        runLocked(DBDuuMsg::updateDuuMsgCategory, bCategory, strSessionId);
-    }
-
-    void updateDuuMsgMethod(const QString &strSessionId, const QString &methodlist)
-    {
-        emit signal_updateDuuMsgMethod(strSessionId, methodlist);
-    }
-    Q_SIGNAL void signal_updateDuuMsgMethod(const QString &strSessionId, const QString &methodlist);
-    Q_SLOT void slot_updateDuuMsgMethod(const QString &strSessionId, const QString &methodlist)
-    {
-        runLocked(DBDuuMsg::updateDuuMsgMethod, strSessionId, methodlist);
-    }
-
-    void saveDuuMsgFileInfo(const QString &strFileId, const QString &strFilePath)
-    {
-        emit signal_saveDuuMsgFileInfo(strFileId, strFilePath);
-    }
-    Q_SIGNAL void signal_saveDuuMsgFileInfo(const QString &strFileId, const QString &strFilePath);
-    Q_SLOT void slot_saveDuuMsgFileInfo(const QString &strFileId, const QString &strFilePath)
-    {
-        runLocked(DBDuuMsg::saveDuuMsgFileInfo, strFileId, strFilePath);
-    }
-
-    void deleteDuuMsgFileInfo(const QString &strFileId) { emit signal_deleteDuuMsgFileInfo(strFileId); }
-    Q_SIGNAL void signal_deleteDuuMsgFileInfo(const QString &strFileId);
-    Q_SLOT void slot_deleteDuuMsgFileInfo(const QString &strFileId)
-    {
-        runLocked(DBDuuMsg::deleteDuuMsgFileInfo, strFileId);
-    }
-
-    void updateDuuRplyDeleteSeqs(const QString &strSessionId, const QString &strDeleteSeqs)
-    {
-        emit signal_updateDuuRplyDeleteSeqs(strSessionId, strDeleteSeqs);
-    }
-    Q_SIGNAL void signal_updateDuuRplyDeleteSeqs(const QString &strSessionId, const QString &strDeleteSeqs);
-    Q_SLOT void slot_updateDuuRplyDeleteSeqs(const QString &strSessionId, const QString &strDeleteSeqs)
-    {
-        runLocked(DBDuuMsg::updateDuuRplyDeleteSeqs, strSessionId, strDeleteSeqs);
-    }
+    // Requests, one DB_REQUEST each: the method callers use, its signal, and
+    // the slot that runs the table call on the worker's thread.
+    DB_REQUEST(saveDuuMsg, DBDuuMsg::saveDuuMsg, (const DuuMsgData &data), (data))
+    DB_REQUEST(updateDuuMsg, DBDuuMsg::updateDuuMsg, (const DuuMsgData &data), (data))
+    DB_REQUEST(updateDuuMsgReplyCountSeq, DBDuuMsg::updateDuuMsgReplyCountSeq,
+               (qint64 nMaxSeq, const QString &strSessionId),
+               (nMaxSeq, strSessionId))
+    DB_REQUEST(updateDuuMsgReadSeq, DBDuuMsg::updateDuuMsgReadSeq, (qint64 nReadSeq, const QString &strSessionId),
+               (nReadSeq, strSessionId))
+    DB_REQUEST(updateDuuMsgConfirm, DBDuuMsg::updateDuuMsgConfirm,
+               (const QString &unAckJidList, const QString &ackJidList, const QString &strSessionId),
+               (unAckJidList, ackJidList, strSessionId))
+    DB_REQUEST(updateDuuMsgAtReply, DBDuuMsg::updateDuuMsgAtReply, (bool bReaded, const QString &strSessionId),
+               (bReaded, strSessionId))
+    DB_REQUEST(updateDuuMsgRplyed, DBDuuMsg::updateDuuMsgRplyed, (bool bReplyed, const QString &strSessionId),
+               (bReplyed, strSessionId))
+    DB_REQUEST(updateDuuMsgCategory, DBDuuMsg::updateDuuMsgCategory, (bool bCategory, const QString &strSessionId),
+               (bCategory, strSessionId))
+    DB_REQUEST(updateDuuMsgMethod, DBDuuMsg::updateDuuMsgMethod,
+               (const QString &strSessionId, const QString &methodlist),
+               (strSessionId, methodlist))
+    DB_REQUEST(saveDuuMsgFileInfo, DBDuuMsg::saveDuuMsgFileInfo, (const QString &strFileId, const QString &strFilePath),
+               (strFileId, strFilePath))
+    DB_REQUEST(deleteDuuMsgFileInfo, DBDuuMsg::deleteDuuMsgFileInfo, (const QString &strFileId), (strFileId))
+    DB_REQUEST(updateDuuRplyDeleteSeqs, DBDuuMsg::updateDuuRplyDeleteSeqs,
+               (const QString &strSessionId, const QString &strDeleteSeqs),
+               (strSessionId, strDeleteSeqs))
 };

@@ -67,6 +67,15 @@ int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
     }
 }
 
+// A text as Qt's driver binds a QString: NULL for a null one, else UTF-16
+// bound in place (it must outlive the step).
+int bindText(sqlite3_stmt *statement, int index, const QString &text)
+{
+    if (text.isNull())
+        return sqlite3_bind_null(statement, index);
+    return sqlite3_bind_text16(statement, index, text.utf16(), text.size() * int(sizeof(QChar)), SQLITE_STATIC);
+}
+
 // QSqlError::text() of a driver failure: the database's text, then the driver's.
 QString failureText(sqlite3 *handle, const char *driverText)
 {
@@ -118,11 +127,27 @@ bool DBChatTableWriter::isStored(const QString &messageId)
         m_checkQuery.finish();
         return stored;
     }
-    const QVariant id(messageId);
-    bindValue(m_check, 1, id);
+    bindText(m_check, 1, messageId);
     const bool stored = sqlite3_step(m_check) == SQLITE_ROW;
     sqlite3_reset(m_check);
     return stored;
+}
+
+bool DBChatTableWriter::insert(const DBMessageSave::SaveForm &form)
+{
+    if (!m_ready)
+        return false;
+    if (!m_handle) {
+        m_values.clear();
+        for (const DBMessageSave::SaveFormValue &value : form)
+            m_values << (value.text ? QVariant(*value.text) : QVariant(value.number));
+        return insert(m_values);
+    }
+    return bindAndStep(int(form.size()), [&form](sqlite3_stmt *statement, int index) {
+        const DBMessageSave::SaveFormValue &value = form[size_t(index - 1)];
+        return value.text ? bindText(statement, index, *value.text)
+                          : sqlite3_bind_int(statement, index, value.number);
+    });
 }
 
 bool DBChatTableWriter::insert(const QVector<QVariant> &values)
@@ -137,12 +162,20 @@ bool DBChatTableWriter::insert(const QVector<QVariant> &values)
             m_error = m_insertQuery.lastError().text();
         return ok;
     }
-    if (values.size() != sqlite3_bind_parameter_count(m_insert)) {
+    return bindAndStep(values.size(), [&values](sqlite3_stmt *statement, int index) {
+        return bindValue(statement, index, values.at(index - 1));
+    });
+}
+
+template <typename Bind>
+bool DBChatTableWriter::bindAndStep(int count, Bind bind)
+{
+    if (count != sqlite3_bind_parameter_count(m_insert)) {
         m_error = QStringLiteral("Parameter count mismatch");
         return false;
     }
-    for (int i = 0; i < values.size(); ++i) {
-        if (bindValue(m_insert, i + 1, values.at(i)) != SQLITE_OK) {
+    for (int index = 1; index <= count; ++index) {
+        if (bind(m_insert, index) != SQLITE_OK) {
             m_error = failureText(m_handle, "Unable to bind parameters");
             sqlite3_reset(m_insert);
             return false;

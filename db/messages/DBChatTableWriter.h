@@ -5,12 +5,15 @@
 // per-row set-up of bindings and results; on any other driver through
 // QSqlQuery. Values are bound as Qt's SQLite driver binds them, so both store
 // the same. Used by DBMessage::saveMessage on the thread of its connection.
+// Per message it copies nothing: texts are bound where the record holds them.
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVector>
+
+#include "records/DBMessageSave.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -30,10 +33,17 @@ public:
     bool isStored(const QString &messageId);
     // Inserts one row, values in the order of DBMessageSave::saveFormColumns().
     bool insert(const QVector<QVariant> &values);
+    // The same from the values of a save form, bound in place.
+    bool insert(const DBMessageSave::SaveForm &form);
     // The text of the last failure, in the form of QSqlError::text().
     QString errorText() const { return m_error; }
 
 private:
+    // Binds count values, bind(statement, index) for index 1 to count, and
+    // steps the insert on the SQLite handle.
+    template <typename Bind>
+    bool bindAndStep(int count, Bind bind);
+
     sqlite3 *m_handle = nullptr;
     sqlite3_stmt *m_check = nullptr;
     sqlite3_stmt *m_insert = nullptr;
@@ -41,4 +51,5 @@ private:
     QSqlQuery m_insertQuery;
     bool m_ready = false;
     QString m_error;
+    QVector<QVariant> m_values;   // the fallback's bound values
 };

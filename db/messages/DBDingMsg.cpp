@@ -18,17 +18,7 @@ QString selectAll()
     return QStringLiteral("SELECT ") + NoticeTableRow::commonColumns() + QStringLiteral(" FROM dingmsginfo");
 }
 
-int pageOffset(int page, int pageSize)
-{
-    return qMax(0, page - 1) * pageSize;
-}
-
-struct ListKind
-{
-    const char *where;
-    bool bindsMe;
-    const char *order;
-};
+using ListKind = NoticeTableRow::ListKind;
 
 const ListKind kListKinds[] = {
     {" WHERE isRecv = 1", false, " order by time desc limit ? offset 0"},
@@ -146,14 +136,8 @@ void DBDingMsg::updateCategory(bool bCategory, const QString &strSessionId)
 
 DingMsgData DBDingMsg::getDingMsg(QString sessionId)
 {
-    QSqlQuery query(DB::getReadDB());
-    query.prepare(selectAll() + QStringLiteral(" WHERE sessionId = ? "));
-    query.addBindValue(NoticeTableRow::text(sessionId));
-    if (!DBStatement::exec(query, {"DBDingMsg::getDingMsg()"}) || !query.next())
-        return DingMsgData();
-    DingMsgData data = msgFromQuery(query);
-    data.sessionId = sessionId;
-    return data;
+    return NoticeTableRow::readSession(DB::getReadDB(), selectAll(), sessionId, "DBDingMsg::getDingMsg()",
+                                       &DBDingMsg::msgFromQuery);
 }
 
 bool DBDingMsg::getDingMsgAckLists(QString &ackUserIdList, QString &unAckUserIdList, const QString &sessionId)
@@ -175,19 +159,8 @@ bool DBDingMsg::getDingMsgList(int kind, const QString &beforeTime, int limit, Q
 {
     if (kind < 0 || kind > kAllKind)
         return true;
-    const ListKind &filter = kListKinds[kind];
-    QString statement = selectAll() + QLatin1String(filter.where);
-    const bool timeBound = kind != kAllKind && !beforeTime.isEmpty();
-    if (timeBound)
-        statement += QStringLiteral(" AND time < ?");
-    statement += QLatin1String(filter.order);
-
     QSqlQuery query(DB::getReadDB());
-    query.prepare(statement);
-    if (filter.bindsMe)
-        query.addBindValue(NoticeTableRow::text(CommonFun::getMyUserId()));
-    if (timeBound)
-        query.addBindValue(beforeTime);
+    NoticeTableRow::prepareList(query, selectAll(), kListKinds[kind], kind != kAllKind ? beforeTime : QString());
     query.addBindValue(limit);
     NoticeTableRow::appendRows(query, "DBDingMsg::getDingMsgList()", &DBDingMsg::msgFromQuery, list);
     return true;
@@ -196,10 +169,7 @@ bool DBDingMsg::getDingMsgList(int kind, const QString &beforeTime, int limit, Q
 bool DBDingMsg::getDingMsgByCreator(int page, int pageSize, const QString &createrJid, QList<DingMsgData> &list)
 {
     QSqlQuery query(DB::getReadDB());
-    query.prepare(selectAll() + QStringLiteral(" WHERE createrJid = ? order by time desc limit ? offset ?"));
-    query.addBindValue(NoticeTableRow::text(createrJid));
-    query.addBindValue(pageSize);
-    query.addBindValue(pageOffset(page, pageSize));
+    NoticeTableRow::prepareByCreator(query, selectAll(), createrJid, page, pageSize);
     NoticeTableRow::appendRows(query, "DBDingMsg::getDingMsgByCreator()", &DBDingMsg::msgFromQuery, list);
     return true;
 }
@@ -209,7 +179,7 @@ bool DBDingMsg::searchDingMsg(int page, int pageSize, const QString &keyword, QL
 {
     const char *where = "DBDingMsg::searchDingMsg()";
     const QString pattern = QLatin1Char('%') + CommonFun::escapeLikePattern(keyword) + QLatin1Char('%');
-    const int offset = pageOffset(page, pageSize);
+    const int offset = NoticeTableRow::pageOffset(page, pageSize);
     QSqlQuery query(DB::getReadDB());
     query.prepare(QStringLiteral(
         "SELECT a.createrJid, count(a.createrJid) AS total, b.mysetname, b.nickname, b.accountuid FROM dingmsginfo a "
@@ -233,41 +203,20 @@ bool DBDingMsg::searchDingMsg(int page, int pageSize, const QString &keyword, QL
 
 bool DBDingMsg::hasDingMsg(int kind)
 {
-    QString filter;
-    bool bindsMe = false;
-    switch (kind) {
-    case 0: filter = QStringLiteral(" WHERE isRecv = 1 AND maxSeq > readSeq"); break;
-    case 1: filter = QStringLiteral(" WHERE createrJid = ?  AND maxSeq > readSeq"); bindsMe = true; break;
-    case 2:
-        filter = QStringLiteral(" WHERE isMyAckFlag=0 AND isRecv = 1 AND (replied = 0) AND (category = 0) AND "
-                                "createrJid != ?");
-        bindsMe = true;
-        break;
-    case 7: filter = QStringLiteral(" WHERE maxSeq > readSeq "); break;
-    default: return false;
-    }
-    QSqlQuery query(DB::getReadDB());
-    query.prepare(QStringLiteral("SELECT count(*) AS count FROM dingmsginfo") + filter);
-    if (bindsMe)
-        query.addBindValue(NoticeTableRow::text(CommonFun::getMyUserId()));
-    return DBStatement::exec(query, {"DBDingMsg::hasDingMsg()"}) && query.next() && query.value(0).toInt() > 0;
+    return NoticeTableRow::hasNotices(DB::getReadDB(), "dingmsginfo", kind, " WHERE maxSeq > readSeq ",
+                                      "DBDingMsg::hasDingMsg()");
 }
 
 int DBDingMsg::getDingUnconfirmedCount()
 {
-    QSqlQuery query(DB::getReadDB());
-    query.prepare(QStringLiteral("SELECT count(*) FROM dingmsginfo WHERE isRecv = 1 AND isMyAckFlag != 1"));
-    if (!DBStatement::exec(query, {"DBDingMsg::getDingUnconfirmedCount()"}) || !query.next())
-        return 0;
-    return query.value(0).toInt();
+    return NoticeTableRow::readCount(
+        DB::getReadDB(), QStringLiteral("SELECT count(*) FROM dingmsginfo WHERE isRecv = 1 AND isMyAckFlag != 1"),
+        "DBDingMsg::getDingUnconfirmedCount()");
 }
 
 QString DBDingMsg::getDingMsgFilePath(const QString &strFileId)
 {
-    QSqlQuery query(DB::getReadDB());
-    query.prepare(QStringLiteral("SELECT filePath FROM dingsmsgfileoinfo WHERE fileId = ?"));
-    query.addBindValue(NoticeTableRow::text(strFileId));
-    if (!DBStatement::exec(query, {"DBDingMsg::getDingMsgFilePath()"}) || !query.next())
-        return QString();
-    return query.value(0).toString();
+    return NoticeTableRow::readText(DB::getReadDB(),
+                                    QStringLiteral("SELECT filePath FROM dingsmsgfileoinfo WHERE fileId = ?"),
+                                    strFileId, "DBDingMsg::getDingMsgFilePath()");
 }

@@ -33,19 +33,7 @@ int clampedToInt(qint64 value)
     return static_cast<int>(qBound<qint64>(std::numeric_limits<int>::min(), value, std::numeric_limits<int>::max()));
 }
 
-int pageOffset(int page, int pageSize)
-{
-    return qMax(0, page - 1) * pageSize;
-}
-
-// The filter of one list kind: its WHERE text (with "?" for the own id), its
-// ORDER BY text, and whether the time bound applies.
-struct ListKind
-{
-    const char *where;
-    bool bindsMe;
-    const char *order;
-};
+using ListKind = NoticeTableRow::ListKind;
 
 const ListKind kListKinds[] = {
     {" WHERE isRecv = 1", false, " order by time desc limit ? offset 0"},
@@ -270,14 +258,8 @@ void DBDuuMsg::setButtonsFromText(DuuMsgData &data, const QString &buttons, cons
 
 DuuMsgData DBDuuMsg::getDuuMsg(QString sessionId)
 {
-    QSqlQuery query(DBDuuInfo::getReadDB());
-    query.prepare(selectAll() + QStringLiteral(" WHERE sessionId = ? "));
-    query.addBindValue(NoticeTableRow::text(sessionId));
-    if (!DBStatement::exec(query, {"DBDuuMsg::getDuuMsg()"}) || !query.next())
-        return DuuMsgData();
-    DuuMsgData data = msgFromQuery(query);
-    data.sessionId = sessionId;
-    return data;
+    return NoticeTableRow::readSession(DBDuuInfo::getReadDB(), selectAll(), sessionId, "DBDuuMsg::getDuuMsg()",
+                                       &DBDuuMsg::msgFromQuery);
 }
 
 bool DBDuuMsg::isDuuMsgExist(const QString &sessionId)
@@ -307,19 +289,8 @@ bool DBDuuMsg::getDuuMsgList(int kind, const QString &beforeTime, int limit, QLi
 {
     if (kind < 0 || kind > kAllKind)
         return true;
-    const ListKind &filter = kListKinds[kind];
-    QString statement = selectAll() + QLatin1String(filter.where);
-    const bool timeBound = kind != kAllKind && !beforeTime.isEmpty();
-    if (timeBound)
-        statement += QStringLiteral(" AND time < ?");
-    statement += QLatin1String(filter.order);
-
     QSqlQuery query(DBDuuInfo::getReadDB());
-    query.prepare(statement);
-    if (filter.bindsMe)
-        query.addBindValue(NoticeTableRow::text(CommonFun::getMyUserId()));
-    if (timeBound)
-        query.addBindValue(beforeTime);
+    NoticeTableRow::prepareList(query, selectAll(), kListKinds[kind], kind != kAllKind ? beforeTime : QString());
     // Rows whose unread replies were all deleted are passed over after the
     // query, so that kind reads on until the limit is filled.
     const bool dropsRead = kind == kUnreadRepliesKind;
@@ -342,10 +313,7 @@ bool DBDuuMsg::getDuuMsgList(int kind, const QString &beforeTime, int limit, QLi
 bool DBDuuMsg::getDuuMsgByCreator(int page, int pageSize, const QString &createrJid, QList<DuuMsgData> &list)
 {
     QSqlQuery query(DBDuuInfo::getReadDB());
-    query.prepare(selectAll() + QStringLiteral(" WHERE createrJid = ? order by time desc limit ? offset ?"));
-    query.addBindValue(NoticeTableRow::text(createrJid));
-    query.addBindValue(pageSize);
-    query.addBindValue(pageOffset(page, pageSize));
+    NoticeTableRow::prepareByCreator(query, selectAll(), createrJid, page, pageSize);
     NoticeTableRow::appendRows(query, "DBDuuMsg::getDuuMsgByCreator()", &DBDuuMsg::msgFromQuery, list);
     return true;
 }
@@ -355,7 +323,7 @@ bool DBDuuMsg::searchDuuMsg(int page, int pageSize, const QString &keyword, QLis
 {
     const char *where = "DBDuuMsg::searchDuuMsg()";
     const QString pattern = QLatin1Char('%') + CommonFun::escapeLikePattern(keyword) + QLatin1Char('%');
-    const int offset = pageOffset(page, pageSize);
+    const int offset = NoticeTableRow::pageOffset(page, pageSize);
     QSqlQuery query(DBDuuInfo::getReadDB());
     query.prepare(QStringLiteral("SELECT createrJid, count(createrJid) AS total, createrNickName FROM duumsginfo "
                                  "WHERE createrNickName LIKE ? ESCAPE '\\' OR createrJid LIKE ? ESCAPE '\\' "
@@ -380,34 +348,16 @@ bool DBDuuMsg::searchDuuMsg(int page, int pageSize, const QString &keyword, QLis
 
 bool DBDuuMsg::hasDuuMsg(int kind)
 {
-    QString filter;
-    bool bindsMe = false;
-    switch (kind) {
-    case 0: filter = QStringLiteral(" WHERE isRecv = 1 AND maxSeq > readSeq"); break;
-    case 1: filter = QStringLiteral(" WHERE createrJid = ?  AND maxSeq > readSeq"); bindsMe = true; break;
-    case 2:
-        filter = QStringLiteral(" WHERE isMyAckFlag=0 AND isRecv = 1 AND (replied = 0) AND (category = 0) AND "
-                                "createrJid != ?");
-        bindsMe = true;
-        break;
-    case 7: filter = QStringLiteral(" WHERE (maxSeq > readSeq) AND (category = 0) "); break;
-    default: return false;
-    }
-    QSqlQuery query(DBDuuInfo::getReadDB());
-    query.prepare(QStringLiteral("SELECT count(1) AS count FROM duumsginfo") + filter);
-    if (bindsMe)
-        query.addBindValue(NoticeTableRow::text(CommonFun::getMyUserId()));
-    return DBStatement::exec(query, {"DBDuuMsg::hasDuuMsg()"}) && query.next() && query.value(0).toInt() > 0;
+    return NoticeTableRow::hasNotices(DBDuuInfo::getReadDB(), "duumsginfo", kind,
+                                      " WHERE (maxSeq > readSeq) AND (category = 0) ", "DBDuuMsg::hasDuuMsg()");
 }
 
 int DBDuuMsg::getDuuUnconfirmedCount()
 {
-    QSqlQuery query(DBDuuInfo::getReadDB());
-    query.prepare(QStringLiteral(
-        "SELECT count(*) FROM duumsginfo WHERE isRecv = 1 AND isMyAckFlag != 1 AND (category = 0) "));
-    if (!DBStatement::exec(query, {"DBDuuMsg::getDuuUnconfirmedCount()"}) || !query.next())
-        return 0;
-    return query.value(0).toInt();
+    return NoticeTableRow::readCount(
+        DBDuuInfo::getReadDB(),
+        QStringLiteral("SELECT count(*) FROM duumsginfo WHERE isRecv = 1 AND isMyAckFlag != 1 AND (category = 0) "),
+        "DBDuuMsg::getDuuUnconfirmedCount()");
 }
 
 QStringList DBDuuMsg::getDuuUnconfirmedSessionIds()
@@ -475,10 +425,7 @@ int DBDuuMsg::unreadReplyCount(qint64 readSeq, qint64 maxSeq, const QString &del
 
 QString DBDuuMsg::getDuuMsgFilePath(const QString &strFileId)
 {
-    QSqlQuery query(DBDuuInfo::getReadDB());
-    query.prepare(QStringLiteral("SELECT filePath FROM duumsgfileoinfo WHERE fileId = ?"));
-    query.addBindValue(NoticeTableRow::text(strFileId));
-    if (!DBStatement::exec(query, {"DBDuuMsg::getDuuMsgFilePath()"}) || !query.next())
-        return QString();
-    return query.value(0).toString();
+    return NoticeTableRow::readText(DBDuuInfo::getReadDB(),
+                                    QStringLiteral("SELECT filePath FROM duumsgfileoinfo WHERE fileId = ?"), strFileId,
+                                    "DBDuuMsg::getDuuMsgFilePath()");
 }

@@ -1198,62 +1198,50 @@ bool DBMessage::saveMessage(const QList<DBMessageSave> &listMessage)
         db = DBMsgRecord::getReadDB();
     }
 
-    // The batch's new tables first, in a transaction of their own: a table
-    // made in the batch's transaction that then rolled back would stay known
-    // to the host without existing. They are remembered once committed.
+    // One transaction for the batch and the tables it makes: one commit (a
+    // commit waits for the disk). A new table is remembered only once the
+    // commit holds, so a rolled-back one never stays known to the host.
     int failed = 0;
-    QHash<QString, bool> tables;   // chat id: its table exists
-    {
-        DBBatch creation(db, nullptr);
-        QStringList found;
-        QStringList created;
-        for (const DBMessageSave &save : listMessage) {
-            if (!usableChatId(save.unique_jid) || tables.contains(save.unique_jid))
-                continue;
-            const TableState state = ensureChatTable(msgRecordTableName(save.unique_jid), db);
-            tables.insert(save.unique_jid, state != TableState::Failed);
-            if (state == TableState::Found)
-                found << save.unique_jid;
-            else if (state == TableState::Created)
-                created << save.unique_jid;
-        }
-        if (!creation.commit()) {
-            LOG_ERROR << "DBMessage::saveMessage(),ERROR:建表失败.count=" << created.size() << "，数据库错误:"
-                      << db.lastError().text();
-            for (const QString &chat : created)
-                tables.insert(chat, false);
-            created.clear();
-        }
-        for (const QString &chat : found + created)
-            DBMsgRecord::addMsgTableName(DBMsgRecord::msgTableName(chat));
-    }
-
-    DBBatch transaction(db, nullptr, listMessage.size() > 1);
+    DBBatch transaction(db, nullptr);
+    QStringList known;      // tables that exist unknown to the host
+    QStringList created;
     QHash<QString, std::shared_ptr<DBChatTableWriter>> writers;
-    QVector<QVariant> values;
+    DBMessageSave::SaveForm form;
+    DBMessageSave::SaveFormTexts made;
     for (const DBMessageSave &save : listMessage) {
-        // A chat with a writer passed the checks below with its first message.
-        std::shared_ptr<DBChatTableWriter> &table = writers[save.unique_jid];
-        if (!table) {
-            if (!usableChatId(save.unique_jid)) {
-                LOG_ERROR << "DBMessage::saveMessage(),ERROR:消息没有会话.msgid=" << save.messageid;
-                ++failed;
-                continue;
+        // The first message of a chat finds or makes its table; a chat without
+        // a usable id or whose table failed keeps a null writer.
+        auto found = writers.find(save.unique_jid);
+        if (found == writers.end()) {
+            std::shared_ptr<DBChatTableWriter> writer;
+            if (usableChatId(save.unique_jid)) {
+                const QString tableName = msgRecordTableName(save.unique_jid);
+                const TableState state = ensureChatTable(tableName, db);
+                if (state == TableState::Found)
+                    known << save.unique_jid;
+                else if (state == TableState::Created)
+                    created << save.unique_jid;
+                if (state != TableState::Failed)
+                    writer = std::make_shared<DBChatTableWriter>(db, tableName);
             }
-            if (!tables.value(save.unique_jid)) {
+            found = writers.insert(save.unique_jid, writer);
+        }
+        const std::shared_ptr<DBChatTableWriter> &table = found.value();
+        if (!table) {
+            if (!usableChatId(save.unique_jid))
+                LOG_ERROR << "DBMessage::saveMessage(),ERROR:消息没有会话.msgid=" << save.messageid;
+            else
                 LOG_ERROR << "DBMessage::saveMessage(),ERROR:建表失败.msgid=" << save.messageid
                           << " unique_jid=" << save.unique_jid;
-                ++failed;
-                continue;
-            }
-            table = std::make_shared<DBChatTableWriter>(db, msgRecordTableName(save.unique_jid));
+            ++failed;
+            continue;
         }
 
         // A message without an id is not compared with the stored ones.
         if (!save.messageid.isEmpty() && table->isStored(save.messageid))
             continue;
-        save.saveFormValuesInto(values);
-        if (!table->insert(values)) {
+        save.saveFormInto(form, made);
+        if (!table->insert(form)) {
             LOG_ERROR << "DBMessage::saveMessage( const QString& myjid, const DBMessageSave& saveData ),ERROR:"
                          "保存消息失败.msgid="
                       << save.messageid << "，数据库错误:" << table->errorText();
@@ -1262,7 +1250,10 @@ bool DBMessage::saveMessage(const QList<DBMessageSave> &listMessage)
     }
     writers.clear();
 
-    if (!transaction.commit()) {
+    const bool committed = transaction.commit();
+    for (const QString &chat : committed ? known + created : known)
+        DBMsgRecord::addMsgTableName(DBMsgRecord::msgTableName(chat));
+    if (!committed) {
         LOG_ERROR << "DBMessage::saveMessage(),ERROR:提交消息失败.count=" << listMessage.size()
                   << "，数据库错误:" << db.lastError().text();
         return false;

@@ -49,6 +49,43 @@ public:
     template<class Record>
     static void readCommon(const QSqlQuery &query, int first, Record &data);
 
+    // The filter of one list kind: its WHERE text ("?" for the own id),
+    // whether it binds the own id, and its ORDER BY text (with "?" for the limit).
+    struct ListKind
+    {
+        const char *where;
+        bool bindsMe;
+        const char *order;
+    };
+    // Prepares the read of a list kind: selectAll, the kind's filter,
+    // " AND time < ?" unless beforeTime is empty, its order; binds the own id
+    // and the time. The caller binds the limit.
+    static void prepareList(QSqlQuery &query, const QString &selectAll, const ListKind &kind,
+                            const QString &beforeTime);
+    // Prepares the read of a creator's page, newest first; page 1 is the first.
+    static void prepareByCreator(QSqlQuery &query, const QString &selectAll, const QString &createrJid, int page,
+                                 int pageSize);
+    // Offset of the page (1 the first; 0 and below read as 1).
+    static int pageOffset(int page, int pageSize) { return qMax(0, page - 1) * pageSize; }
+
+    // The session's row (selectAll + " WHERE sessionId = ? "), keeping the
+    // asked sessionId; an empty record without it (a failure logged).
+    template<class Record>
+    static Record readSession(const QSqlDatabase &db, const QString &selectAll, const QString &sessionId,
+                              const char *operation, Record (*fromQuery)(const QSqlQuery &));
+    // The text of the first column of the row the statement finds by key;
+    // empty without it (a failure logged).
+    static QString readText(const QSqlDatabase &db, const QString &statement, const QString &key,
+                            const char *operation);
+    // True when the table (one of the two fixed names) has a row of the kind:
+    // 0 received and unread, 1 sent by the signed-on user and unread, 2 not
+    // acknowledged by that user, 7 the table's own unread filter; false for
+    // any other kind and on a failure (logged).
+    static bool hasNotices(const QSqlDatabase &db, const char *table, int kind, const char *unreadFilter,
+                           const char *operation);
+    // The count the statement reads; 0 on a failure (logged).
+    static int readCount(const QSqlDatabase &db, const QString &statement, const char *operation);
+
     // Runs a prepared read and appends a record per row; a failure is logged
     // and appends none.
     template<class Record>
@@ -71,6 +108,19 @@ void NoticeTableRow::appendRows(QSqlQuery &query, const char *operation, Record 
         return;
     while (query.next())
         list.append(fromQuery(query));
+}
+
+template<class Record>
+Record NoticeTableRow::readSession(const QSqlDatabase &db, const QString &selectAll, const QString &sessionId,
+                                   const char *operation, Record (*fromQuery)(const QSqlQuery &))
+{
+    QSqlQuery query(db);
+    if (!DBStatement::hasRow(query, selectAll + QStringLiteral(" WHERE sessionId = ? "), {text(sessionId)},
+                             {operation}))
+        return Record();
+    Record data = fromQuery(query);
+    data.sessionId = sessionId;
+    return data;
 }
 
 template<class SenderCount>

@@ -23,7 +23,9 @@ MonitorHttpData HttpMonitorBridge::toHttpData(const HttpExchangeRecord &exchange
     http.length = http.elapsed;
     http.responseSize = QString::number(exchange.bytesReceived);
     http.errorInfo = exchange.errorText;
-    if (exchange.networkError != 0)
+    if (!exchange.errorCode.isEmpty())
+        http.errorCode = exchange.errorCode;
+    else if (exchange.networkError != 0)
         http.errorCode = QString::number(exchange.networkError);
     http.requestBody = exchange.body;
     return http;

@@ -203,7 +203,6 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     for (const QNetworkReply::RawHeaderPair &pair : pReply->rawHeaderPairs())
         result.headers.append(pair);
     result.body = body;
-    recordExchange(status, error, result.errorText, body.size());
     pReply->deleteLater();
 
     // A transfer that broke off after a good status counts as a network error.
@@ -212,6 +211,12 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         key = 480;
     else if (status == 0 || (status >= 200 && status < 300 && error != QNetworkReply::NoError))
         key = HttpRequestRow::kNetworkError;
+    // The session cancels an attempt that got no answer in time: recorded as the object's time-out.
+    const bool sessionGaveUp = key == HttpRequestRow::kNetworkError && error == QNetworkReply::OperationCanceledError;
+    if (sessionGaveUp)
+        recordExchange(status, error, kTimeoutText, body.size(), m_timeoutErrorCode);
+    else
+        recordExchange(status, error, result.errorText, body.size());
 
     CPassportLoginServer *holder = signOnHolder();
     if (key == 302 && holder && m_row.refreshOn302 && routeFor(m_row, 302) != HttpPath::Deliver)
@@ -220,8 +225,8 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         holder->UserOverdue();
 
     const QString segment = LogRedaction::lastPathSegment(m_url);
-    if (key == HttpRequestRow::kNetworkError && error == QNetworkReply::OperationCanceledError)
-        attemptTimedOut(m_attempts); // the session gave up waiting
+    if (sessionGaveUp)
+        attemptTimedOut(m_attempts);
     switch (routeFor(m_row, key)) {
     case HttpPath::ReadEnvelope:
         readReply(result, body);
@@ -261,7 +266,8 @@ void HttpRequestFrame::readEnvelope(const HttpRequestRow &row, const QByteArray 
         return;
     }
     Json::Value root;
-    if (!SafeJson::parse(body, root) || (!root.isObject() && row.objectReply)) {
+    const bool parsed = row.envelopeParser ? row.envelopeParser(body, root) : SafeJson::parse(body, root);
+    if (!parsed || (!root.isObject() && row.objectReply)) {
         result.outcome = HttpResult::BadReply;
         return;
     }
@@ -317,19 +323,12 @@ void HttpRequestFrame::readReply(HttpResult &result, const QByteArray &body)
         reportBusinessError(result, result.serverErrorCode);
 }
 
-void HttpRequestFrame::reportBusinessError(const HttpResult &result, const QString &serverErrorCode)
+void HttpRequestFrame::reportBusinessError(const HttpResult &result, const QString &serverErrorCode) const
 {
-    BusinessErrorRecord record;
-    record.requestName = QString::fromLatin1(m_row.name);
-    record.time = m_beginTime;
-    record.module = m_row.monitorModule;
-    record.activity = m_row.monitorActivity;
-    record.interfaceUrl = LogRedaction::pathUrl(QUrl(m_url, QUrl::TolerantMode));
-    record.serverErrorCode = serverErrorCode;
-    record.code = result.code;
     const Json::Value &root = result.root;
-    record.message = SafeJson::hasMember(root, "msg") ? SafeJson::getText(root, "msg") : SafeJson::getText(root, "message");
-    HttpMonitorHooks::recordBusinessError(record);
+    recordBusinessError(serverErrorCode,
+                        SafeJson::hasMember(root, "msg") ? SafeJson::getText(root, "msg") : SafeJson::getText(root, "message"),
+                        result.code);
 }
 
 bool HttpRequestFrame::codeAbsentIsZero(const Json::Value &root, int *code)
@@ -348,7 +347,7 @@ bool HttpRequestFrame::codeNumberOrText(const Json::Value &root, int *code)
     return true;
 }
 
-void HttpRequestFrame::recordBusinessError(const QString &serverErrorCode, const QString &detail) const
+void HttpRequestFrame::recordBusinessError(const QString &serverErrorCode, const QString &detail, int code) const
 {
     BusinessErrorRecord record;
     record.requestName = QString::fromLatin1(m_row.name);
@@ -357,6 +356,7 @@ void HttpRequestFrame::recordBusinessError(const QString &serverErrorCode, const
     record.activity = m_row.monitorActivity;
     record.interfaceUrl = LogRedaction::pathUrl(QUrl(m_url, QUrl::TolerantMode));
     record.serverErrorCode = serverErrorCode;
+    record.code = code;
     record.message = detail;
     HttpMonitorHooks::recordBusinessError(record);
 }
@@ -388,7 +388,7 @@ void HttpRequestFrame::slot_timeout()
 {
     if (m_done)
         return;
-    recordExchange(0, 0, kTimeoutText, 0);
+    recordExchange(0, 0, kTimeoutText, 0, m_timeoutErrorCode);
     LOG_ERROR << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " no answer in time";
     attemptTimedOut(m_attempts);
     // The earlier attempt is aborted first, so that it cannot reach the server too.
@@ -420,7 +420,8 @@ void HttpRequestFrame::retireSession(bool pendingReply)
         session->deleteLater(); // we are inside its signal
 }
 
-void HttpRequestFrame::recordExchange(int status, int networkError, const QString &errorText, qint64 bytes)
+void HttpRequestFrame::recordExchange(int status, int networkError, const QString &errorText, qint64 bytes,
+                                      const QString &errorCode)
 {
     HttpExchangeRecord record;
     record.requestName = QString::fromLatin1(m_row.name);
@@ -433,6 +434,7 @@ void HttpRequestFrame::recordExchange(int status, int networkError, const QStrin
     record.status = status;
     record.networkError = networkError;
     record.errorText = errorText;
+    record.errorCode = errorCode;
     record.attempt = m_attempts;
     HttpMonitorHooks::recordExchange(record);
 }

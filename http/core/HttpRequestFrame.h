@@ -85,16 +85,20 @@ protected:
     void refuse(const HttpRequestRow &row, Reader reader, const QString &reason);
     // The form of the re-sends, where it differs from the first attempt's; call before send().
     void setResendForm(const HttpForm &form);
-    // Records a business error of the row beside the one the frame records for a
-    // mapped server "code" (for a reply the class counts as refused on other grounds).
-    // Only from the reader.
-    void reportBusinessError(const HttpResult &result, const QString &serverErrorCode);
+    // A business error of the request under way, with the row's monitor names:
+    // serverErrorCode ("pelto-isrv-20001"), the detail (the server's message)
+    // and the server's code. The frame files one for a mapped server "code" or
+    // status; a class calls it from the reader for failures the frame does not
+    // see (transport, status, a reply it refuses on other grounds).
+    void recordBusinessError(const QString &serverErrorCode, const QString &detail, int code = 0) const;
+    // The same for a reply: its "code" and its "msg" (else "message") text.
+    void reportBusinessError(const HttpResult &result, const QString &serverErrorCode) const;
+    // The error code the monitor record of a time-out carries ("103"); none
+    // by default.
+    void setTimeoutErrorCode(const QString &code) { m_timeoutErrorCode = code; }
     // Called when an attempt got no answer in time (the object's timer, or the
     // session's, which cancels the reply), before it is re-sent or given up.
     virtual void attemptTimedOut(int attempt);
-    // A business error of the request under way, for failures the envelope does
-    // not see (transport, status); called from the reader.
-    void recordBusinessError(const QString &serverErrorCode, const QString &detail) const;
 
 private slots:
     void slot_replyFinished(QNetworkReply *pReply);
@@ -109,12 +113,14 @@ private:
     void failWith(HttpResult &result, int key, const QByteArray &body, const QString &segment);
     void conclude(HttpResult result);
     void retireSession(bool pendingReply);
-    void recordExchange(int status, int networkError, const QString &errorText, qint64 bytes);
+    void recordExchange(int status, int networkError, const QString &errorText, qint64 bytes,
+                        const QString &errorCode = QString());
 
     HttpRequestRow m_row{nullptr, nullptr};
     QString m_url;
     QString m_body;
     QString m_resendBody;
+    QString m_timeoutErrorCode;
     Reader m_reader;
     QPointer<CHttpSession> m_session;
     QTimer m_timer;

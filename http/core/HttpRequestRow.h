@@ -52,6 +52,9 @@ struct HttpRequestRow
 
     // Reads "code" from a reply object; false when the reply carries none that counts.
     using CodeReader = bool (*)(const Json::Value &root, int *code);
+    // Reads a reply's body into the root its envelope is judged on; false when
+    // the body is no JSON.
+    using EnvelopeParser = bool (*)(const QByteArray &body, Json::Value &root);
 
     HttpRequestRow(const char *requestName, QString (*urlGetter)())
         : name(requestName)
@@ -84,6 +87,9 @@ struct HttpRequestRow
     QList<QPair<int, QString>> statusErrorCodes; // HTTP status of a failing answer -> "pelto-org-20002"
     CodeReader codeReader = nullptr; // null: "code" must be an integer
     int refusalResends = 0;      // re-sends after the server refused ("code" not 0)
+    // Null: the whole body is parsed. A row whose reader reads HttpResult::body
+    // itself (a large reply) may judge the envelope on less.
+    EnvelopeParser envelopeParser = nullptr;
 
     HttpRequestRow &withContentType(HttpContentType type) { contentType = type; return *this; }
     HttpRequestRow &withUserAgent() { userAgent = true; return *this; }
@@ -125,6 +131,7 @@ struct HttpRequestRow
     HttpRequestRow &statusErrorCode(int status, const QString &text) { statusErrorCodes.append({status, text}); return *this; }
     HttpRequestRow &withCodeReader(CodeReader reader) { codeReader = reader; return *this; }
     HttpRequestRow &resentOnRefusal(int times) { refusalResends = times; return *this; }
+    HttpRequestRow &withEnvelopeParser(EnvelopeParser parser) { envelopeParser = parser; return *this; }
 
     // Re-sends this row allows: none for a Write.
     int effectiveResends() const { return kind == HttpRequestKind::Write ? 0 : resends; }

@@ -543,6 +543,15 @@ void TestHttpContactFun::timeout_resendCounts()
         QVERIFY2(m_bench.log()->waitFor(5, line), qPrintable(m_bench.log()->texts().join('\n')));
     }
     QCOMPARE(m_bench.log()->count(0, QStringLiteral("HttpContactFun::slot_timeout()")), attempts);
+    // Each attempt the worker's timer gave up on is recorded with the code 103.
+    int timedOut = 0;
+    for (const HttpExchangeRecord &exchange : m_bench.exchanges) {
+        if (exchange.errorText != QString::fromUtf8("Http请求超时!"))
+            continue;
+        ++timedOut;
+        QCOMPARE(exchange.errorCode, QStringLiteral("103"));
+    }
+    QCOMPARE(timedOut, attempts);
 }
 
 void TestHttpContactFun::search_rowFields()

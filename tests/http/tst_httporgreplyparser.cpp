@@ -1,6 +1,7 @@
 // The organisation reply readers on JSON texts: the tree in pre-order and its
 // depth bound, spellings, the three presence rules, the search users and the
-// room fields, and replies of the wrong shape.
+// room fields, replies of the wrong shape, and the tree text read in every
+// form of JSON the parser accepts, and refused where the parser refuses it.
 
 #include <QtTest>
 
@@ -34,7 +35,7 @@ QString outline(const OrgElementList &list)
 OrgElement treeEmployee(const QByteArray &presence)
 {
     OrgElementList list;
-    HttpOrgReplyParser::parseOrgTree(parsed("{\"emp\":[{\"userId\":\"e\",\"presence\":" + presence + "}]}"), list);
+    HttpOrgReplyParser::parseOrgTree("{\"emp\":[{\"userId\":\"e\",\"presence\":" + presence + "}]}", list);
     return list.value(0);
 }
 
@@ -69,6 +70,12 @@ private slots:
     void room_variants();
     void wrongShapes_readAsEmpty_data();
     void wrongShapes_readAsEmpty();
+    void treeText_formsOfJson_data();
+    void treeText_formsOfJson();
+    void treeText_refusedWhereTheParserRefuses_data();
+    void treeText_refusedWhereTheParserRefuses();
+    void treeEnvelope_topLevelMembers_data();
+    void treeEnvelope_topLevelMembers();
 
 private:
     TestHostContext *m_host = nullptr;
@@ -113,31 +120,43 @@ void TestHttpOrgReplyParser::tree_isPreOrder()
     QFETCH(QByteArray, json);
     QFETCH(QString, outline);
     OrgElementList list;
-    HttpOrgReplyParser::parseOrgTree(parsed(json), list);
+    QVERIFY(HttpOrgReplyParser::parseOrgTree(json, list));
     QCOMPARE(::outline(list), outline);
 }
 
 void TestHttpOrgReplyParser::tree_depthIsBounded()
 {
-    // Built directly: a deeper document than any parse would accept.
-    Json::Value root(Json::objectValue);
-    Json::Value *node = &root;
-    for (int level = 0; level < 200; ++level) {
-        Json::Value org(Json::objectValue);
-        org["orgId"] = "o" + std::to_string(level);
-        Json::Value &added = (*node)["org"].append(org);
-        node = &added["children"];
-    }
+    // Each tree level nests three JSON values (the "org" array, the organisation,
+    // its "children"): a tree as deep as the nesting limit allows is read whole,
+    // one level deeper is refused as a whole, as the JSON parser refuses it.
+    const auto tree = [](int levels) {
+        QByteArray text;
+        for (int level = 0; level < levels; ++level)
+            text += "{\"org\":[{\"orgId\":\"o" + QByteArray::number(level) + "\",\"children\":";
+        text += "{}";
+        for (int level = 0; level < levels; ++level)
+            text += "}]}";
+        return text;
+    };
+    const int deepest = (SafeJson::kMaxDepth - 1) / 3;
+    Json::Value root;
+    QVERIFY(SafeJson::parse(tree(deepest), root));
+    QVERIFY(!SafeJson::parse(tree(deepest + 1), root));
+
     OrgElementList list;
-    HttpOrgReplyParser::parseOrgTree(root, list);
-    QCOMPARE(list.size(), HttpOrgReplyParser::kMaxTreeDepth);
-    QCOMPARE(list.last().id, QStringLiteral("o%1").arg(HttpOrgReplyParser::kMaxTreeDepth - 1));
+    QVERIFY(HttpOrgReplyParser::parseOrgTree(tree(deepest), list));
+    QCOMPARE(list.size(), deepest);
+    QCOMPARE(list.last().id, QStringLiteral("o%1").arg(deepest - 1));
+    OrgElementList refused{OrgElement()};
+    QVERIFY(!HttpOrgReplyParser::parseOrgTree(tree(deepest + 1), refused));
+    QVERIFY(!HttpOrgReplyParser::parseOrgTree(tree(200), refused));
+    QCOMPARE(refused.size(), 1);
 }
 
 void TestHttpOrgReplyParser::level_readsNoSubtrees()
 {
     const OrgElementList list = HttpOrgReplyParser::parseSearchOrg(
-        parsed("{\"code\":0,\"org\":[{\"orgId\":\"A\",\"orgName\":\"Sales\",\"parentId\":\"P\",\"spelling\":\"xs\","
+        QByteArray("{\"code\":0,\"org\":[{\"orgId\":\"A\",\"orgName\":\"Sales\",\"parentId\":\"P\",\"spelling\":\"xs\","
                "\"children\":{\"org\":[{\"orgId\":\"A1\"}]}}],\"emp\":[{\"userId\":\"e0\",\"nickName\":\"Li\","
                "\"empChSpell\":\"li\",\"orgId\":\"P\",\"email\":\"li@x\",\"photoName\":\"p.png\",\"employeeCode\":\"E7\","
                "\"duty\":\"boss\"}]}"));
@@ -161,7 +180,7 @@ void TestHttpOrgReplyParser::locate_locatedThenTree()
 {
     OrgElementList list;
     QVERIFY(HttpOrgReplyParser::parseLocateOrg(
-        parsed("{\"code\":0,\"location\":{\"orgId\":\"L\",\"orgName\":\"Loc\",\"parentId\":\"R\",\"spelling\":\"l\","
+        QByteArray("{\"code\":0,\"location\":{\"orgId\":\"L\",\"orgName\":\"Loc\",\"parentId\":\"R\",\"spelling\":\"l\","
                "\"authType\":1,\"children\":{\"org\":[{\"orgId\":\"A\",\"parentId\":\"L\"}],"
                "\"emp\":[{\"userId\":\"e\",\"orgId\":\"L\"}]}}}"),
         list));
@@ -170,8 +189,12 @@ void TestHttpOrgReplyParser::locate_locatedThenTree()
     QCOMPARE(list.at(1).authType, -1);
 
     OrgElementList untouched;
-    QVERIFY(!HttpOrgReplyParser::parseLocateOrg(parsed("{\"code\":0}"), untouched));
-    QVERIFY(!HttpOrgReplyParser::parseLocateOrg(parsed("{\"code\":0,\"location\":[1]}"), untouched));
+    QVERIFY(!HttpOrgReplyParser::parseLocateOrg("{\"code\":0}", untouched));
+    QVERIFY(!HttpOrgReplyParser::parseLocateOrg("{\"code\":0,\"location\":[1]}", untouched));
+    // A later "location" replaces an earlier one, as in any JSON object.
+    QVERIFY(!HttpOrgReplyParser::parseLocateOrg("{\"location\":{\"orgId\":\"L\"},\"location\":7}", untouched));
+    // Not JSON: the list keeps what it had.
+    QVERIFY(!HttpOrgReplyParser::parseLocateOrg("{\"location\":{\"orgId\":\"L\",\"children\":{\"emp\":[{}]", untouched));
     QVERIFY(untouched.isEmpty());
 }
 
@@ -179,7 +202,7 @@ void TestHttpOrgReplyParser::spelling_fallbacks()
 {
     OrgElementList tree;
     HttpOrgReplyParser::parseOrgTree(
-        parsed("{\"org\":[{\"orgId\":\"A\",\"orgName\":\"张三\",\"spelling\":\"\"}],"
+        QByteArray("{\"org\":[{\"orgId\":\"A\",\"orgName\":\"张三\",\"spelling\":\"\"}],"
                "\"emp\":[{\"userId\":\"e\",\"nickName\":\"李四\"},{\"userId\":\"f\",\"nickName\":\"王五\",\"empChSpell\":\"ww\"}]}"),
         tree);
     QCOMPARE(tree.at(0).spelling, QStringLiteral("zs"));
@@ -474,10 +497,10 @@ void TestHttpOrgReplyParser::wrongShapes_readAsEmpty()
     QFETCH(QByteArray, json);
     const Json::Value root = parsed(json);
     OrgElementList tree;
-    HttpOrgReplyParser::parseOrgTree(root, tree);
-    const OrgElementList level = HttpOrgReplyParser::parseSearchOrg(root);
+    QVERIFY(HttpOrgReplyParser::parseOrgTree(json, tree));
+    const OrgElementList level = HttpOrgReplyParser::parseSearchOrg(json);
     OrgElementList located;
-    HttpOrgReplyParser::parseLocateOrg(root, located);
+    HttpOrgReplyParser::parseLocateOrg(json, located);
     const HttpOrgReplyParser::SearchResult found = HttpOrgReplyParser::parseFuzzySearch(root, QStringLiteral("C"), QString());
     const QMap<QString, PresenceData> presences = HttpOrgReplyParser::parseBatchPresence(root);
     QCOMPARE(found.users.userCount, found.users.userList.size());
@@ -486,6 +509,116 @@ void TestHttpOrgReplyParser::wrongShapes_readAsEmpty()
     QVERIFY(located.size() <= 1);
     for (const OrgElement &e : level + tree + located)
         QVERIFY(e.id.isEmpty());
+}
+
+void TestHttpOrgReplyParser::treeText_formsOfJson_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("outline");
+    QTest::addColumn<QString>("firstName");
+    QTest::newRow("members in any order")
+        << QByteArray("{\"emp\":[{\"userId\":\"e0\"}],\"org\":[{\"children\":{\"emp\":[{\"orgId\":\"A\",\"userId\":\"e1\"}],"
+                      "\"org\":[{\"orgId\":\"A1\"}]},\"orgName\":\"n\",\"orgId\":\"A\"}]}")
+        << "A/O,A1/O,e1:A/E,e0/E" << "n";
+    QTest::newRow("escapes") << QByteArray("{\"org\":[{\"orgId\":\"\\u0041\\/1\\t\",\"orgName\":\"\\u5f20\\ud83d\\ude00\\\"\"}]}")
+                             << "A/1\t/O" << QString::fromUtf8("张😀\"");
+    QTest::newRow("escaped keys") << QByteArray("{\"\\u006frg\":[{\"org\\u0049d\":\"A\"}]}") << "A/O" << "";
+    QTest::newRow("raw UTF-8 and control bytes")
+        << QByteArray("{\"org\":[{\"orgId\":\"A\",\"orgName\":\"\xe7\xa0\x94\x01\"}]}") << "A/O" << QString::fromUtf8("研\x01");
+    QTest::newRow("numbers and flags as ids")
+        << QByteArray("{\"org\":[{\"orgId\":12},{\"orgId\":-1.5},{\"orgId\":true},{\"orgId\":1e2},{\"orgId\":null}]}")
+        << "12/O,-1.5/O,true/O,100.0/O,/O" << "";
+    QTest::newRow("blanks, comments and trailing commas")
+        << QByteArray("\xef\xbb\xbf /* tree */ {\r\n \"org\" : [ {\"orgId\":\"A\",} , ] , // level\n \"emp\" :\t[ ],}")
+        << "A/O" << "";
+    QTest::newRow("a repeated member replaces the earlier one")
+        << QByteArray("{\"org\":[{\"orgId\":\"A\"}],\"emp\":[{\"userId\":\"x\"}],\"org\":[{\"orgId\":\"B\",\"orgId\":\"C\","
+                      "\"children\":{\"emp\":[{\"userId\":\"y\"}]},\"children\":{}}],\"emp\":[]}")
+        << "C/O" << "";
+    QTest::newRow("text after the document") << QByteArray("{\"org\":[{\"orgId\":\"A\"}]} {\"org\":[]} junk") << "A/O"
+                                             << "";
+}
+
+void TestHttpOrgReplyParser::treeText_formsOfJson()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, outline);
+    QFETCH(QString, firstName);
+    Json::Value root;
+    QVERIFY(SafeJson::parse(json, root));
+    OrgElementList list;
+    QVERIFY(HttpOrgReplyParser::parseOrgTree(json, list));
+    QCOMPARE(::outline(list), outline);
+    QCOMPARE(list.first().name, firstName);
+}
+
+void TestHttpOrgReplyParser::treeText_refusedWhereTheParserRefuses_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("blanks") << QByteArray(" \n ");
+    QTest::newRow("cut off") << QByteArray("{\"org\":[{\"orgId\":\"A\"}");
+    QTest::newRow("open text") << QByteArray("{\"org\":[{\"orgId\":\"A}]}");
+    QTest::newRow("no colon") << QByteArray("{\"org\" [1]}");
+    QTest::newRow("no comma") << QByteArray("{\"org\":[] \"emp\":[]}");
+    QTest::newRow("no comma in a list") << QByteArray("{\"org\":[{} {}]}");
+    QTest::newRow("comma only") << QByteArray("{,}");
+    QTest::newRow("two commas") << QByteArray("{\"org\":[1,,2]}");
+    QTest::newRow("comment before the colon") << QByteArray("{\"org\"/**/:[]}");
+    QTest::newRow("open comment") << QByteArray("{/* \"org\":[]}");
+    QTest::newRow("bad escape") << QByteArray("{\"org\":[{\"orgId\":\"\\q\"}]}");
+    QTest::newRow("short unicode escape") << QByteArray("{\"org\":[{\"orgId\":\"\\u12\"}]}");
+    QTest::newRow("half a surrogate pair") << QByteArray("{\"org\":[{\"orgId\":\"\\ud800\"}]}");
+    QTest::newRow("bad exponent") << QByteArray("{\"org\":[{\"orgId\":1e}]}");
+    QTest::newRow("number beyond double") << QByteArray("{\"org\":[{\"orgId\":1e999}]}");
+    QTest::newRow("leading dot") << QByteArray("{\"emp\":[{\"duty\":.5}]}");
+    QTest::newRow("cut literal") << QByteArray("{\"emp\":[{\"duty\":tru}]}");
+    QTest::newRow("signed infinity") << QByteArray("{\"emp\":[{\"duty\":-Infinity}]}");
+    QTest::newRow("single quotes") << QByteArray("{'org':[]}");
+    QTest::newRow("bad value in a skipped member") << QByteArray("{\"other\":[1,{\"a\":x}],\"org\":[]}");
+    QByteArray deep(SafeJson::kMaxDepth, '[');
+    deep += QByteArray(SafeJson::kMaxDepth, ']');
+    QTest::newRow("nested at the limit, then one more value") << "{\"x\":" + deep + "}";
+}
+
+void TestHttpOrgReplyParser::treeText_refusedWhereTheParserRefuses()
+{
+    QFETCH(QByteArray, json);
+    Json::Value root;
+    QVERIFY(!SafeJson::parse(json, root));
+    OrgElementList list{OrgElement()};
+    QVERIFY(!HttpOrgReplyParser::parseOrgTree(json, list));
+    QVERIFY(!HttpOrgReplyParser::parseLocateOrg(json, list));
+    QVERIFY(HttpOrgReplyParser::parseSearchOrg(json).isEmpty());
+    QCOMPARE(list.size(), 1);
+    QVERIFY(!HttpOrgReplyParser::readTreeEnvelope(json, root));
+    QVERIFY(root.isNull());
+}
+
+void TestHttpOrgReplyParser::treeEnvelope_topLevelMembers_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("envelope");
+    QTest::newRow("code, message and a tree")
+        << QByteArray("{\"code\":10006,\"msg\":\"\\u65e0\",\"location\":{\"orgId\":\"L\"},\"list\":[1,2],\"ok\":true,\"n\":null}")
+        << QString::fromUtf8("{\"code\":10006,\"list\":[],\"location\":{},\"msg\":\"无\",\"n\":null,\"ok\":true}");
+    QTest::newRow("code as text") << QByteArray("{\"code\":\"5\"}") << "{\"code\":\"5\"}";
+    QTest::newRow("repeated code") << QByteArray("{\"code\":1,\"code\":0.5}") << "{\"code\":0.5}";
+    QTest::newRow("array root") << QByteArray("[{\"code\":0}]") << "[]";
+    QTest::newRow("number root") << QByteArray("7") << "7";
+}
+
+void TestHttpOrgReplyParser::treeEnvelope_topLevelMembers()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, envelope);
+    Json::Value root;
+    QVERIFY(HttpOrgReplyParser::readTreeEnvelope(json, root));
+    QCOMPARE(SafeJson::writeCompact(root), envelope);
+    // The code the frame judges is the one a whole parse finds.
+    Json::Value whole;
+    QVERIFY(SafeJson::parse(json, whole));
+    QCOMPARE(SafeJson::writeCompact(SafeJson::member(root, "code")), SafeJson::writeCompact(SafeJson::member(whole, "code")));
 }
 
 FRIENDMGR_TEST_MAIN(TestHttpOrgReplyParser)

@@ -1,9 +1,13 @@
 // The profile request worker against the loopback server: the path and exact
 // body of every request, the one result signal of every status per request,
 // re-send and time-out counts (reads re-sent three times, writes never), the
-// reply readers with wrong-shaped JSON, and the "pelto-vCard-" mappings.
+// reply readers with wrong-shaped JSON, the "pelto-vCard-" mappings, and the
+// avatar download relayed from the transfer worker.
 
+#include <QDirIterator>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <functional>
@@ -12,6 +16,7 @@
 
 #include "common/SafeJson.h"
 #include "env/LogLine.h"
+#include "env/ServerUrls.h"
 #include "http/HttpProfileFun.h"
 #include "http/core/CHttpSession.h"
 #include "http/core/CPassportLoginServer.h"
@@ -229,6 +234,8 @@ private slots:
     void readUserResourceData();
     void avatarNames_data();
     void avatarNames();
+    void downloadAvatar_relaysTheTransfer_data();
+    void downloadAvatar_relaysTheTransfer();
 
 private:
     // Starts the request on a new worker and waits for its one result.
@@ -239,6 +246,7 @@ private:
     CPassportLoginServer *m_holder = nullptr;
     LogCapture *m_log = nullptr;
     QList<BusinessErrorRecord> m_errors;
+    QList<HttpExchangeRecord> m_exchanges;
 };
 
 void TestHttpProfileFun::initTestCase()
@@ -258,13 +266,16 @@ void TestHttpProfileFun::init()
     m_server.clearRequests();
     m_server.setDefaultReply(reply(404, "no script"));
     m_errors.clear();
+    m_exchanges.clear();
     HttpMonitorHooks::setBusinessErrorHandler([this](const BusinessErrorRecord &r) { m_errors << r; });
+    HttpMonitorHooks::setExchangeHandler([this](const HttpExchangeRecord &r) { m_exchanges << r; });
     CHttpSession::setDefaultTimeout(10000);
 }
 
 void TestHttpProfileFun::cleanup()
 {
     HttpMonitorHooks::setBusinessErrorHandler(nullptr);
+    HttpMonitorHooks::setExchangeHandler(nullptr);
     CHttpSession::setDefaultTimeout(10000);
     delete m_log;
     delete m_host;
@@ -528,6 +539,15 @@ void TestHttpProfileFun::timeout_readReSentThreeTimesWriteNever()
     // The late answers of the given-up attempts come and go without a second result.
     QTest::qWait(500);
     QCOMPARE(m_server.requests().size(), attempts);
+    // Each attempt the worker's timer gave up on is recorded with the code 103.
+    int timedOut = 0;
+    for (const HttpExchangeRecord &exchange : m_exchanges) {
+        if (exchange.errorText != QString::fromUtf8("Http请求超时!"))
+            continue;
+        ++timedOut;
+        QCOMPARE(exchange.errorCode, QStringLiteral("103"));
+    }
+    QCOMPARE(timedOut, attempts);
 }
 
 void TestHttpProfileFun::timeout_ownTimerCountsWhileQueued()
@@ -783,6 +803,103 @@ void TestHttpProfileFun::avatarNames()
     QCOMPARE(names.objectId, objectId);
     QCOMPARE(names.fileName, fileName);
     QCOMPARE(names.savePath, savePath);
+}
+
+void TestHttpProfileFun::downloadAvatar_relaysTheTransfer_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("localPath"); // under the head folder
+    QTest::addColumn<int>("firstStatus");   // the IM server's answer; 302 names the stored object
+    QTest::addColumn<int>("storageStatus");
+    QTest::addColumn<QString>("objectId");  // asked for; empty: nothing is sent
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("savedAs");   // under the head folder; empty: nothing saved
+    QTest::addColumn<QString>("error");     // part of the result's error text; empty: success
+
+    QTest::newRow("saved, .jpg added") << "abc" << "abc" << 302 << 200 << "abc" << "abc.jpg" << "abc.jpg" << "";
+    QTest::newRow("saved with its extension")
+        << "a.b.png" << "a.b.png" << 302 << 200 << "a.b" << "a.b.png" << "a.b.png" << "";
+    QTest::newRow("unknown to the server") << "abc" << "abc" << 404 << 0 << "abc" << "abc.jpg" << "" << "Not Found";
+    QTest::newRow("missing in storage")
+        << "abc" << "abc" << 302 << 404 << "abc" << "abc.jpg" << "" << "Not Found";
+    QTest::newRow("server name leaving the folder")
+        << "../../x.png" << "x.png" << 302 << 200 << "../../x" << "x.png" << "x.png" << "";
+    QTest::newRow("save path leaving the folder")
+        << "../../x.png" << "../../x.png" << 302 << 200 << "../../x" << "x.png" << "" << QString::fromUtf8("下载路径读取失败!");
+    QTest::newRow("parent folder as the name") << ".." << "p" << 302 << 200 << "" << "" << "" << "error Parameter!";
+}
+
+void TestHttpProfileFun::downloadAvatar_relaysTheTransfer()
+{
+    QFETCH(QString, objectName);
+    QFETCH(QString, localPath);
+    QFETCH(int, firstStatus);
+    QFETCH(int, storageStatus);
+    QFETCH(QString, objectId);
+    QFETCH(QString, fileName);
+    QFETCH(QString, savedAs);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString head = dir.path() + QStringLiteral("/users/u1/head");
+    QVERIFY(QDir().mkpath(head));
+    const QString firstPath = QUrl(ServerUrls::getUrlImDownloadObject()).path();
+    const QByteArray image = "\x89PNG avatar bytes";
+    LoopbackReply first = reply(firstStatus, "");
+    if (firstStatus == 302)
+        first.redirectTo = m_server.baseUrl().toString() + QStringLiteral("/store/avatar?XOSSAccessKeyId=K1&Signature=S1");
+    m_server.enqueue(firstPath, first);
+    m_server.enqueue(QStringLiteral("/store/avatar"), reply(storageStatus, storageStatus == 200 ? image : "none"));
+
+    auto *worker = new HttpProfileFun;
+    QPointer<HttpProfileFun> guard(worker);
+    QSignalSpy finished(worker, &HttpProfileFun::signal_downloadAvatarFinished);
+    SignalLog log(worker);
+    worker->downloadAvatar(QStringLiteral("T-9"), objectName, head + QLatin1Char('/') + localPath, 6);
+    QCOMPARE(log.count(), 0); // the result comes after the call returns
+    QVERIFY(QTest::qWaitFor([&guard] { return guard.isNull(); }, 5000));
+    QTest::qWait(50);
+    QCOMPARE(log.count(), 1);
+    QCOMPARE(finished.size(), 1);
+    const HttpResponseData result = finished.first().first().value<HttpResponseData>();
+    QCOMPARE(result.strTransferId, QStringLiteral("T-9"));
+    QCOMPARE(result.nTransferValue, 6);
+    if (error.isEmpty()) {
+        QVERIFY2(result.strErrorText.isEmpty(), qPrintable(result.strErrorText));
+    } else {
+        QVERIFY2(result.strErrorText.contains(error), qPrintable(result.strErrorText));
+    }
+
+    QList<LoopbackRequest> asked;
+    for (const LoopbackRequest &seen : m_server.requests()) {
+        if (seen.path == firstPath)
+            asked << seen;
+    }
+    QCOMPARE(asked.size(), objectId.isEmpty() ? 0 : 1);
+    if (!asked.isEmpty()) {
+        const QUrlQuery query(asked.first().query);
+        QCOMPARE(query.queryItemValue("objectId", QUrl::FullyDecoded), objectId);
+        QCOMPARE(query.queryItemValue("fileName", QUrl::FullyDecoded), fileName);
+        QCOMPARE(query.queryItemValue("isThumbnail"), QStringLiteral("false"));
+    }
+
+    // Nothing is written outside the head folder, and the image only when saved.
+    QStringList written;
+    QDirIterator files(dir.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        QVERIFY2(file.startsWith(head + QLatin1Char('/')), qPrintable(file));
+        written << file.mid(head.size() + 1);
+    }
+    if (savedAs.isEmpty()) {
+        QVERIFY2(!written.contains(fileName), qPrintable(written.join(',')));
+        return;
+    }
+    QCOMPARE(written, QStringList{savedAs});
+    QCOMPARE(result.strResultText12, head + QLatin1Char('/') + savedAs);
+    QFile saved(result.strResultText12);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), image);
 }
 
 FRIENDMGR_TEST_MAIN(TestHttpProfileFun)

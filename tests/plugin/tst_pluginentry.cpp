@@ -5,7 +5,26 @@
 #include "tests/support/RecordingReceiver.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPluginLoader>
+
+namespace {
+
+// The names of this process's threads, as the system lists them.
+QStringList threadNames()
+{
+    QStringList names;
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    return names;
+}
+
+} // namespace
 
 // Loads the built plug-in the way the host does.
 class TestPluginEntry : public QObject
@@ -22,6 +41,7 @@ private slots:
     void hostReceiverBeforeEventReceiver_isTheOneEndpoint();
     void instance_isTheSameObjectOnEveryCall();
     void relay_reachesTheHostReceiver();
+    void unload_stopsTheRosterWorkerThread();
 
 private:
     QPluginLoader m_loader{QStringLiteral(FRIENDMGR_PLUGIN_PATH)};
@@ -112,6 +132,31 @@ void TestPluginEntry::relay_reachesTheHostReceiver()
     QCOMPARE(m_receiver.events.size(), 1);
     QCOMPARE(m_receiver.events.first().command, 0x100F);
     QCOMPARE(m_receiver.events.first().data, data);
+}
+
+// Runs last: the roster's first command starts its worker thread, and the
+// host's unload must end it before the code goes away.
+void TestPluginEntry::unload_stopsTheRosterWorkerThread()
+{
+    m_plugin->setHostReceiver(&m_receiver);
+    auto *list = new QList<FriendData>{FriendData(QStringLiteral("a"))};
+    const qint64 address = static_cast<qint64>(reinterpret_cast<quintptr>(list));
+    QByteArray data;
+    {
+        QDataStream stream(&data, QIODevice::WriteOnly);
+        stream << address;
+    }
+    BaseEvent event(0x1337, data, QString(), QString(), {address}, true, true);
+    QCoreApplication::sendEvent(m_plugin->eventReceiver(), &event);
+    // The worker's thread name is shortened by the system to 15 characters.
+    const QString workerName = QStringLiteral("FriendDataThreadOperate").left(15);
+    // The thread names itself once it runs.
+    QTRY_VERIFY2(threadNames().contains(workerName), qPrintable(threadNames().join(QLatin1Char(','))));
+    m_plugin->setHostReceiver(nullptr);
+    QVERIFY2(m_loader.unload(), qPrintable(m_loader.errorString()));
+    m_plugin = nullptr;
+    // A finished thread leaves the system's list a moment after it is joined.
+    QTRY_VERIFY2(!threadNames().contains(workerName), qPrintable(threadNames().join(QLatin1Char(','))));
 }
 
 FRIENDMGR_TEST_MAIN(TestPluginEntry)

@@ -74,6 +74,7 @@ private slots:
     void versions_data();
     void versions();
     void deletedGroup_friendsKeepTheirGroupId();
+    void batchSave_bothFamiliesAndARefusedRow();
     void missingTables_areLoggedAndReported_data();
     void missingTables_areLoggedAndReported();
 
@@ -203,6 +204,25 @@ void TestDBGroup::deletedGroup_friendsKeepTheirGroupId()
     QCOMPARE(friends.size(), 1);
     QCOMPARE(friends.first().groupid, QStringLiteral("g1"));
     QVERIFY(friends.first().groupName.isEmpty());
+}
+
+void TestDBGroup::batchSave_bothFamiliesAndARefusedRow()
+{
+    QVERIFY(DBGroup::saveGroup(rosterGroup(QStringLiteral("g1"), QStringLiteral("Old"))));
+    QVERIFY(DBGroup::batchSaveGroupList(
+        {rosterGroup(QStringLiteral("g1"), QStringLiteral("Friends")), rosterGroup(QStringLiteral("g2"), QStringLiteral("Team"))},
+        {rosterGroup(QStringLiteral("o1"), QStringLiteral("Partners"))}));
+    QCOMPARE(pairs(DBGroup::getAllGroup()), (QStringList{"g1|Friends", "g2|Team"}));
+    QCOMPARE(pairs(DBGroup::getAllOutsideFriendGroup()), QStringList{"o1|Partners"});
+
+    // A refused row fails the batch; the rows around it are kept.
+    QVERIFY(m_db->failOn(QStringLiteral("INSERT"), QStringLiteral("friendGrouptable"), QStringLiteral("NEW.groupId = 'bad'")));
+    QVERIFY(!DBGroup::batchSaveGroupList({rosterGroup(QStringLiteral("g3"), QStringLiteral("Three"))},
+                                         {rosterGroup(QStringLiteral("bad"), QStringLiteral("Bad")),
+                                          rosterGroup(QStringLiteral("o2"), QStringLiteral("Two"))}));
+    QCOMPARE(pairs(DBGroup::getAllGroup()), (QStringList{"g1|Friends", "g2|Team", "g3|Three"}));
+    QCOMPARE(pairs(DBGroup::getAllOutsideFriendGroup()), (QStringList{"o1|Partners", "o2|Two"}));
+    QVERIFY(DBGroup::batchSaveGroupList({}, {}));
 }
 
 void TestDBGroup::missingTables_areLoggedAndReported_data()

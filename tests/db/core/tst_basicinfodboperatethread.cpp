@@ -43,6 +43,7 @@ const Stem kStems[] = {
     {"updateFriendPhotoName", "QString,QString"},
     {"saveGroup", "CRosterInfoData"},
     {"saveOutsideFriendGroup", "CRosterInfoData"},
+    {"batchSaveGroupList", "QList<CRosterInfoData>,QList<CRosterInfoData>"},
     {"delGroupById", "QString"},
     {"delOutsideFriendGroupById", "QString"},
     {"updateGroup", "QString,QString"},

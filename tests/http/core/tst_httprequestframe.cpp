@@ -10,7 +10,9 @@
 
 #include "http/core/CHttpSession.h"
 #include "http/core/CPassportLoginServer.h"
+#include "http/core/HttpMonitorBridge.h"
 #include "http/core/HttpRequestFrame.h"
+#include "http/core/MonitorHttpData.h"
 #include "loopback/LoopbackHttpServer.h"
 #include "LoopbackCatalogue.h"
 #include "tests/support/LogCapture.h"
@@ -30,6 +32,7 @@ public:
     using HttpRequestFrame::refuse;
     using HttpRequestFrame::send;
     using HttpRequestFrame::setResendForm;
+    using HttpRequestFrame::setTimeoutErrorCode;
 
     QList<int> *timedOutAttempts = nullptr; // outlives the object
     static QList<int> allTimedOutAttempts;
@@ -116,6 +119,8 @@ private slots:
     void refuse_sendsNothingAndResultComesAfterTheCall();
     void resendForm_goesWithEveryResend();
     void timeoutHook_seesEveryAttempt();
+    void timeoutRecord_carriesTheClassCode_data();
+    void timeoutRecord_carriesTheClassCode();
     void monitorHooks_failingStatusFiledWhereMapped();
     void logLines_carryNoSecrets();
 
@@ -573,6 +578,49 @@ void TestHttpRequestFrame::timeoutHook_seesEveryAttempt()
     QCOMPARE(results.list.first().outcome, HttpResult::TimedOut);
     QCOMPARE(attempts, QList<int>({1, 2, 3}));
     QTRY_VERIFY(probe.isNull());
+}
+
+void TestHttpRequestFrame::timeoutRecord_carriesTheClassCode_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("class without a code") << QString();
+    QTest::newRow("class with 103") << QStringLiteral("103");
+}
+
+void TestHttpRequestFrame::timeoutRecord_carriesTheClassCode()
+{
+    QFETCH(QString, code);
+    QList<HttpExchangeRecord> exchanges;
+    HttpMonitorHooks::setExchangeHandler([&](const HttpExchangeRecord &r) { exchanges << r; });
+    CHttpSession::setDefaultTimeout(150);
+    // The first attempt gets no answer in time, the re-send a failing one.
+    m_server.enqueue("/center/probe/run.do", reply(200, "{\"code\":0}", 500));
+    m_server.enqueue("/center/probe/run.do", reply(500, "busy"));
+    Results results;
+    auto *probe = new ProbeRequest;
+    probe->setTimeoutErrorCode(code);
+    probe->send(probeRow().resentOnTimeout(1), HttpForm(), results.reader());
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::HttpError);
+    HttpMonitorHooks::setExchangeHandler(nullptr);
+
+    QList<HttpExchangeRecord> timedOut;
+    QList<HttpExchangeRecord> answered;
+    for (const HttpExchangeRecord &exchange : exchanges)
+        (exchange.errorText == QString::fromUtf8("Http请求超时!") ? timedOut : answered) << exchange;
+    QCOMPARE(timedOut.size(), 1);
+    QCOMPARE(timedOut.first().errorCode, code);
+    const MonitorHttpData http = HttpMonitorBridge::toHttpData(timedOut.first());
+    if (code.isEmpty())
+        QVERIFY(http.errorCode != QStringLiteral("103")); // the network error's number, if any
+    else
+        QCOMPARE(http.errorCode, code);
+    QCOMPARE(http.errorInfo, QString::fromUtf8("Http请求超时!"));
+    // An answered attempt never carries the time-out code.
+    QCOMPARE(answered.size(), 1);
+    QCOMPARE(answered.first().status, 500);
+    QVERIFY(answered.first().errorCode.isEmpty());
+    QVERIFY(HttpMonitorBridge::toHttpData(answered.first()).errorCode != QStringLiteral("103"));
 }
 
 void TestHttpRequestFrame::monitorHooks_failingStatusFiledWhereMapped()

@@ -1,0 +1,192 @@
+// The roster intake: command 0x1008 with 20,000 friends in 20 groups through
+// the dispatcher until command 0x1013 has been delivered and the group rows
+// the intake stores are written, beside copying the same list entry by entry
+// and a bare batch insert of the same rows (one transaction, one prepared
+// statement). Rounds alternate; the medians are compared.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "db/core/BasicInfoDBOperateThread.h"
+#include "db/core/DB.h"
+#include "plugin/BaseEvent.h"
+#include "plugin/EventArgs.h"
+#include "plugin/FriendMgr.h"
+#include "plugin/FriendMgrMessageProcess.h"
+#include "plugin/ModuleIds.h"
+#include "tests/support/TestBasicInfoDatabase.h"
+#include "tests/support/TestDatabaseWorkers.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+constexpr int kFriends = 20000;
+constexpr int kGroups = 20;
+constexpr int kRounds = 7;
+
+QList<FriendData> makeFriends()
+{
+    QList<FriendData> friends;
+    friends.reserve(kFriends);
+    for (int i = 0; i < kFriends; ++i) {
+        const QString n = QString::number(i);
+        FriendData f(QStringLiteral("user") + n);
+        f.ismyfriend = true;
+        f.isoutsidefriend = i % 10 == 0;
+        f.groupid = QStringLiteral("g") + QString::number(i % kGroups);
+        f.groupName = QStringLiteral("Group ") + QString::number(i % kGroups);
+        f.extension1 = QStringLiteral("o") + QString::number(i / 10 % 5);
+        f.outsideGroupName = QStringLiteral("Outside ") + QString::number(i / 10 % 5);
+        f.mysetname = QStringLiteral("Remark ") + n;
+        VcardInfo &v = f.vcard;
+        v.nickname = QStringLiteral("Nickname ") + n;
+        v.accountuid = QStringLiteral("uid-") + n;
+        v.accountno = QStringLiteral("A") + n;
+        v.signature = QStringLiteral("A signature of some length for friend ") + n;
+        v.department = QStringLiteral("Department ") + QString::number(i % 50);
+        v.mail = QStringLiteral("user") + n + QStringLiteral("@example.test");
+        v.companycode = QStringLiteral("COMP01");
+        v.samllversion = i;
+        v.fullversion = i;
+        friends << f;
+    }
+    return friends;
+}
+
+// The module's other side: frees the list of 0x1013.
+class Receiver : public QObject
+{
+public:
+    int lists = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != BaseEvent::EventType)
+            return QObject::event(event);
+        auto *baseEvent = static_cast<BaseEvent *>(event);
+        if (baseEvent->command == 0x1013) {
+            ++lists;
+            delete reinterpret_cast<QList<FriendData> *>(static_cast<quintptr>(baseEvent->pointers.value(0)));
+        }
+        return true;
+    }
+};
+
+struct GroupRow {
+    QString id;
+    QString name;
+};
+
+// The rows the intake stores: one per friend group and per outside-friend group.
+QList<GroupRow> groupRows(const QList<FriendData> &friends, bool inner)
+{
+    QList<GroupRow> rows;
+    QSet<QString> seen;
+    for (const FriendData &f : friends) {
+        const QString id = inner ? f.groupid : f.extension1;
+        if ((inner ? f.ismyfriend : f.isoutsidefriend) && !seen.contains(id)) {
+            seen.insert(id);
+            rows.append({id, inner ? f.groupName : f.outsideGroupName});
+        }
+    }
+    return rows;
+}
+
+bool bareInsert(const QList<GroupRow> &inner, const QList<GroupRow> &outside)
+{
+    QSqlDatabase db = DB::getWriteDB();
+    if (!db.transaction())
+        return false;
+    QSqlQuery insertInner(db), insertOutside(db);
+    insertInner.prepare(QStringLiteral("INSERT INTO grouptable (groupId, groupName) VALUES (?, ?)"));
+    insertOutside.prepare(QStringLiteral("INSERT INTO friendGrouptable (groupId, groupName) VALUES (?, ?)"));
+    for (const GroupRow &row : inner) {
+        insertInner.addBindValue(row.id);
+        insertInner.addBindValue(row.name);
+        insertInner.exec();
+    }
+    for (const GroupRow &row : outside) {
+        insertOutside.addBindValue(row.id);
+        insertOutside.addBindValue(row.name);
+        insertOutside.exec();
+    }
+    return db.commit();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TestEnvironment::prepare();
+    QApplication app(argc, argv);
+    TestBasicInfoDatabase db;
+    if (!db.ready()) {
+        std::fprintf(stderr, "bench_friendlist: the database did not open\n");
+        return 1;
+    }
+    Receiver receiver;
+    FriendMgrMessageProcess::instance()->setHostReceiver(&receiver);
+    const QList<FriendData> friends = makeFriends();
+    const QList<GroupRow> inner = groupRows(friends, true);
+    const QList<GroupRow> outside = groupRows(friends, false);
+    const QStringList clear{QStringLiteral("DELETE FROM grouptable"), QStringLiteral("DELETE FROM friendGrouptable")};
+
+    std::vector<double> intake, copy, insert;
+    for (int round = 0; round < kRounds; ++round) {
+        // Every round starts from a fresh manager and no stored groups.
+        FriendMgr::releaseInstance();
+        FriendMgr::instance();
+        db.exec(clear);
+        QElapsedTimer timer;
+        timer.start();
+        auto *list = new QList<FriendData>(friends);
+        const qint64 address = EventArgs::addressOf(list);
+        BaseEvent event(0x1008, EventArgs::encode(address), ModuleIds::own(), QString(), {address}, true, true);
+        QCoreApplication::sendEvent(FriendMgrMessageProcess::instance(), &event);
+        BasicInfoDBOperateThread::getInstance()->drainQueue();
+        intake.push_back(timer.nsecsElapsed() / 1e6);
+        if (receiver.lists != round + 1 || db.rows(QStringLiteral("SELECT groupId FROM grouptable")).size() != kGroups) {
+            std::fprintf(stderr, "bench_friendlist: the intake did not deliver or store\n");
+            return 1;
+        }
+
+        timer.restart();
+        QList<FriendData> copied;
+        copied.reserve(friends.size());
+        for (const FriendData &f : friends)
+            copied.append(FriendData(f));
+        copy.push_back(timer.nsecsElapsed() / 1e6);
+        if (copied.size() != kFriends)
+            return 1;
+
+        db.exec(clear);
+        timer.restart();
+        if (!bareInsert(inner, outside))
+            return 1;
+        insert.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    FriendMgr::releaseInstance();
+    FriendMgrMessageProcess::instance()->setHostReceiver(nullptr);
+    TestDatabaseWorkers::release(db.context());
+
+    const double mIntake = median(intake), mCopy = median(copy), mInsert = median(insert);
+    std::printf("0x1008 intake of %d friends (%d + %d group rows), median of %d rounds:\n", kFriends,
+                int(inner.size()), int(outside.size()), kRounds);
+    std::printf("  through the dispatcher until 0x1013 and rows stored: %8.2f ms\n", mIntake);
+    std::printf("  copying the list:                                    %8.2f ms\n", mCopy);
+    std::printf("  bare batch insert of the same rows:                  %8.2f ms\n", mInsert);
+    std::printf("  ratio to copy plus insert: %.2f (goal: at most 2)\n", mIntake / (mCopy + mInsert));
+    return 0;
+}
