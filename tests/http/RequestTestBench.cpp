@@ -1,6 +1,7 @@
 #include "RequestTestBench.h"
 
 #include <QMetaMethod>
+#include <QSslConfiguration>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -18,12 +19,19 @@ RequestTestBench::~RequestTestBench()
     finish();
 }
 
-bool RequestTestBench::start()
+bool RequestTestBench::start(bool withTls)
 {
     RecordMetaTypes::registerAll();
     qRegisterMetaType<QMap<QString, QString>>("QMap<QString,QString>");
     qRegisterMetaType<QMap<QString, int>>("QMap<QString,int>");
-    return server.listen() && LoopbackCatalogue::pointAt(server.port());
+    if (!withTls)
+        return server.listen() && LoopbackCatalogue::pointAt(server.port());
+    if (!server.listenPlainAndTls())
+        return false;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(tls.caCertificates() + LoopbackHttpServer::caCertificates());
+    QSslConfiguration::setDefaultConfiguration(tls);
+    return LoopbackCatalogue::pointAt(server.port());
 }
 
 void RequestTestBench::reset()

@@ -35,7 +35,9 @@ public:
     ~RequestTestBench();
 
     // Once per test executable: the server listens and the catalogue points at it.
-    bool start();
+    // withTls: plain and TLS on one port (the fixture certificate trusted), for
+    // classes whose endpoints speak https in every environment.
+    bool start(bool withTls = false);
     // Per test: a fresh host context (environment of the catalogue), a sign-on holder
     // with a known authentication id, a log capture, empty records, the default reply
     // {"code":0}, and the normal time-out.
