@@ -1,10 +1,15 @@
 // The roster intake: command 0x1008 with 20,000 friends in 20 groups through
 // the dispatcher until command 0x1013 has been delivered and the group rows
 // the intake stores are written, beside copying the same list entry by entry
-// and a bare batch insert of the same rows (one transaction, one prepared
-// statement). Rounds alternate; the medians are compared.
+// (one deep copy per entry) and a bare batch insert of the same rows (one
+// transaction, one prepared statement per table). Both the intake's rows and
+// the bare rows are written by the database worker's thread on its own
+// connection, so they share the connection's settings and the disk sync.
+// The arms take turns at going first; the medians are compared.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMetaObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -27,7 +32,7 @@ namespace {
 
 constexpr int kFriends = 20000;
 constexpr int kGroups = 20;
-constexpr int kRounds = 7;
+constexpr int kRounds = 9;
 
 QList<FriendData> makeFriends()
 {
@@ -98,6 +103,7 @@ QList<GroupRow> groupRows(const QList<FriendData> &friends, bool inner)
     return rows;
 }
 
+// Runs on the database worker's thread, on the connection the module writes with.
 bool bareInsert(const QList<GroupRow> &inner, const QList<GroupRow> &outside)
 {
     QSqlDatabase db = DB::getWriteDB();
@@ -119,10 +125,40 @@ bool bareInsert(const QList<GroupRow> &inner, const QList<GroupRow> &outside)
     return db.commit();
 }
 
+// The worker connection's journal and sync settings, read on its thread.
+QString connectionSettings(BasicInfoDBOperateThread *worker)
+{
+    QString settings;
+    QMetaObject::invokeMethod(
+        worker,
+        [&settings] {
+            QSqlQuery query(DB::getWriteDB());
+            for (const char *pragma : {"journal_mode", "synchronous"}) {
+                if (query.exec(QStringLiteral("PRAGMA ") + QLatin1String(pragma)) && query.next())
+                    settings += QLatin1String(pragma) + QLatin1Char('=') + query.value(0).toString()
+                                + QLatin1Char(' ');
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    return settings.trimmed();
+}
+
+bool rowsStored(TestBasicInfoDatabase &db, int inner, int outside)
+{
+    return db.rows(QStringLiteral("SELECT groupId FROM grouptable")).size() == inner
+           && db.rows(QStringLiteral("SELECT groupId FROM friendGrouptable")).size() == outside;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+void printArm(const char *label, const std::vector<double> &values)
+{
+    const auto range = std::minmax_element(values.begin(), values.end());
+    std::printf("  %-53s %8.2f ms  (rounds %.2f to %.2f)\n", label, median(values), *range.first, *range.second);
 }
 
 } // namespace
@@ -143,9 +179,16 @@ int main(int argc, char *argv[])
     const QList<GroupRow> outside = groupRows(friends, false);
     const QStringList clear{QStringLiteral("DELETE FROM grouptable"), QStringLiteral("DELETE FROM friendGrouptable")};
 
+    BasicInfoDBOperateThread *worker = BasicInfoDBOperateThread::getInstance();
+    if (!worker) {
+        std::fprintf(stderr, "bench_friendlist: no database worker\n");
+        return 1;
+    }
+
     std::vector<double> intake, copy, insert;
-    for (int round = 0; round < kRounds; ++round) {
-        // Every round starts from a fresh manager and no stored groups.
+    int delivered = 0;
+    // Each arm starts from a fresh manager or list and no stored groups.
+    auto runIntake = [&] {
         FriendMgr::releaseInstance();
         FriendMgr::instance();
         db.exec(clear);
@@ -155,38 +198,56 @@ int main(int argc, char *argv[])
         const qint64 address = EventArgs::addressOf(list);
         BaseEvent event(0x1008, EventArgs::encode(address), ModuleIds::own(), QString(), {address}, true, true);
         QCoreApplication::sendEvent(FriendMgrMessageProcess::instance(), &event);
-        BasicInfoDBOperateThread::getInstance()->drainQueue();
+        worker->drainQueue();
         intake.push_back(timer.nsecsElapsed() / 1e6);
-        if (receiver.lists != round + 1 || db.rows(QStringLiteral("SELECT groupId FROM grouptable")).size() != kGroups) {
-            std::fprintf(stderr, "bench_friendlist: the intake did not deliver or store\n");
-            return 1;
-        }
-
-        timer.restart();
+        return receiver.lists == ++delivered && rowsStored(db, inner.size(), outside.size());
+    };
+    auto runCopy = [&] {
+        QElapsedTimer timer;
+        timer.start();
         QList<FriendData> copied;
         copied.reserve(friends.size());
         for (const FriendData &f : friends)
-            copied.append(FriendData(f));
+            copied.append(f);
         copy.push_back(timer.nsecsElapsed() / 1e6);
-        if (copied.size() != kFriends)
-            return 1;
-
+        return copied.size() == kFriends;
+    };
+    auto runInsert = [&] {
         db.exec(clear);
-        timer.restart();
-        if (!bareInsert(inner, outside))
-            return 1;
+        bool inserted = false;
+        QElapsedTimer timer;
+        timer.start();
+        QMetaObject::invokeMethod(
+            worker, [&] { inserted = bareInsert(inner, outside); }, Qt::BlockingQueuedConnection);
         insert.push_back(timer.nsecsElapsed() / 1e6);
+        return inserted && rowsStored(db, inner.size(), outside.size());
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        // The arms take turns at going first, so none always finds the
+        // records in the caches the one before it warmed.
+        const bool intakeFirst = round % 2 == 0;
+        if (intakeFirst && !runIntake())
+            break;
+        if (!runCopy() || !runInsert())
+            break;
+        if (!intakeFirst && !runIntake())
+            break;
     }
+    if (int(intake.size()) != kRounds || int(copy.size()) != kRounds || int(insert.size()) != kRounds) {
+        std::fprintf(stderr, "bench_friendlist: an arm did not deliver or store\n");
+        return 1;
+    }
+    const QString settings = connectionSettings(worker);
     FriendMgr::releaseInstance();
     FriendMgrMessageProcess::instance()->setHostReceiver(nullptr);
     TestDatabaseWorkers::release(db.context());
 
     const double mIntake = median(intake), mCopy = median(copy), mInsert = median(insert);
-    std::printf("0x1008 intake of %d friends (%d + %d group rows), median of %d rounds:\n", kFriends,
-                int(inner.size()), int(outside.size()), kRounds);
-    std::printf("  through the dispatcher until 0x1013 and rows stored: %8.2f ms\n", mIntake);
-    std::printf("  copying the list:                                    %8.2f ms\n", mCopy);
-    std::printf("  bare batch insert of the same rows:                  %8.2f ms\n", mInsert);
+    std::printf("0x1008 intake of %d friends (%d + %d group rows, %s), median of %d rounds:\n", kFriends,
+                int(inner.size()), int(outside.size()), qPrintable(settings), kRounds);
+    printArm("through the dispatcher until 0x1013 and rows stored:", intake);
+    printArm("copying the list:", copy);
+    printArm("bare batch insert of the same rows:", insert);
     std::printf("  ratio to copy plus insert: %.2f (goal: at most 2)\n", mIntake / (mCopy + mInsert));
     return 0;
 }

@@ -83,6 +83,7 @@ private slots:
     void intake_filesEntriesGroupsAndMembers();
     void intake_twiceKeepsMembersOnceAndTheLaterEntries();
     void intake_withoutEntries_sendsNothing();
+    void intake_longListsMatchEntryByEntryFiling();
     void vcardResults_areMergedOffThreadStoredAndBroadcast();
     void vcardResults_emptyOrUnchanged_sendNothing();
     void addGroup_rules_data();
@@ -273,6 +274,125 @@ void TestFriendMgr::intake_withoutEntries_sendsNothing()
     QCOMPARE(m_db->log().count(LogLine::Debug,
                                "exit fun  FriendMgr::notifyFriendList(const QList<FriendData> &list)"), 2);
     QVERIFY(mgr()->allFriends().isEmpty());
+}
+
+namespace {
+
+// What the intake must leave behind, worked out one entry at a time in list
+// order: the record maps, the host's map, the member lists, and for each group
+// made the jids the all-contacts and friend maps held when it was announced.
+struct RosterModel
+{
+    QMap<QString, FriendData> all, mine, outside, host;
+    QMap<QString, QStringList> members[2];
+    QSet<QString> groups[2];
+    QStringList creations;
+
+    void take(const QList<FriendData> &list)
+    {
+        for (FriendData entry : list) {
+            if (entry.jid.isEmpty())
+                continue;
+            if (entry.jid == kMe) {
+                entry.mysetname.clear();
+                entry.extension2.clear();
+            }
+            for (int family = 0; family < 2; ++family) {
+                const bool inner = family == 0;
+                if (!(inner ? entry.ismyfriend : entry.isoutsidefriend))
+                    continue;
+                const QString &groupId = inner ? entry.groupid : entry.extension1;
+                if (!groupId.isEmpty()) {
+                    if (!groups[family].contains(groupId)) {
+                        groups[family].insert(groupId);
+                        creations << groupId + QLatin1Char(':') + QStringList(all.keys()).join(',')
+                                         + QLatin1Char('/') + QStringList(mine.keys()).join(',');
+                        members[family].insert(groupId, QStringList());
+                    }
+                    if (!members[family][groupId].contains(entry.jid))
+                        members[family][groupId].append(entry.jid);
+                }
+                (inner ? mine : outside).insert(entry.jid, entry);
+                host.insert(entry.jid, entry);
+            }
+            all.insert(entry.jid, entry);
+        }
+    }
+};
+
+QStringList summary(const QMap<QString, FriendData> &map)
+{
+    QStringList lines;
+    for (const FriendData &entry : map) {
+        lines << entry.jid + QLatin1Char('|') + entry.vcard.nickname + QLatin1Char('|') + entry.mysetname
+                     + QLatin1Char('|') + QString::number(entry.ismyfriend) + QString::number(entry.isoutsidefriend);
+    }
+    return lines;
+}
+
+} // namespace
+
+void TestFriendMgr::intake_longListsMatchEntryByEntryFiling()
+{
+    // A first list leaves records and groups behind; the second is long, in
+    // no jid order, with groups made in its middle, repeated jids with other
+    // flags, the own entry, an empty jid and entries with neither flag.
+    QList<FriendData> first{rosterEntry("m005", "g1", "Team"), rosterEntry("m020", "og1", "Partners", false)};
+    QList<FriendData> second;
+    auto entry = [](int number, const char *group, const char *name, bool inner = true) {
+        return rosterEntry(QStringLiteral("m%1").arg(number, 3, 10, QLatin1Char('0')), QLatin1String(group),
+                           QLatin1String(name), inner);
+    };
+    for (int i = 0; i < 100; ++i) {
+        const int number = (i * 37 + 11) % 100;
+        FriendData next = entry(number, i < 60 ? "g1" : "g2", i < 60 ? "Team" : "Family");
+        if (i % 7 == 0) {
+            next.isoutsidefriend = true;
+            next.extension1 = i < 80 ? QStringLiteral("og1") : QStringLiteral("og2");
+            next.outsideGroupName = QStringLiteral("Partners");
+        }
+        if (i % 11 == 0)
+            next.ismyfriend = next.isoutsidefriend = false;
+        second << next;
+    }
+    FriendData late = entry(7, "og2", "Others", false);
+    late.vcard.nickname = QStringLiteral("late");
+    FriendData own = rosterEntry(kMe, "g1", "Team");
+    own.mysetname = QStringLiteral("me remark");
+    FriendData changed = entry(5, "g1", "Team");
+    changed.vcard.nickname = QStringLiteral("changed");
+    second << late << own << FriendData(QString()) << changed;
+    for (int i = 0; i < 40; ++i)
+        second << entry(200 - i * 3, "g3", "Third");
+    FriendData again = entry(197, "og1", "Partners", false);
+    again.vcard.nickname = QStringLiteral("again");
+    second << again;
+
+    QStringList announced;
+    m_receiver->answer = [this, &announced](BaseEvent &event) {
+        if (event.command != 0x1015)
+            return;
+        announced << EventArgs(event.data).readText() + QLatin1Char(':') + QStringList(mgr()->allFriends().keys()).join(',')
+                         + QLatin1Char('/') + QStringList(mgr()->myFriends().keys()).join(',');
+    };
+    RosterModel model;
+    model.take(first);
+    sendRoster(first);
+    model.take(second);
+    sendRoster(second);
+    m_receiver->answer = nullptr;
+
+    QCOMPARE(announced, model.creations);
+    QCOMPARE(summary(mgr()->allFriends()), summary(model.all));
+    QCOMPARE(summary(mgr()->myFriends()), summary(model.mine));
+    QCOMPARE(summary(mgr()->outsideFriends()), summary(model.outside));
+    QCOMPARE(summary(m_db->context().friendMap()), summary(model.host));
+    QCOMPARE(mgr()->groupMembers(true), model.members[0]);
+    QCOMPARE(mgr()->groupMembers(false), model.members[1]);
+    QCOMPARE(mgr()->allFriends().value("m007").vcard.nickname, QStringLiteral("late"));
+    QCOMPARE(mgr()->myFriends().value("m007").vcard.nickname, QStringLiteral("nick m007"));
+    QCOMPARE(mgr()->allFriends().value("m197").vcard.nickname, QStringLiteral("again"));
+    QCOMPARE(mgr()->myFriends().value("m197").vcard.nickname, QStringLiteral("nick m197"));
 }
 
 void TestFriendMgr::vcardResults_areMergedOffThreadStoredAndBroadcast()
