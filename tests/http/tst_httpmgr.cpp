@@ -313,6 +313,8 @@ void TestHttpMgr::methods_data()
     QTest::addColumn<QString>("arguments");
 
     const QByteArray ok("{\"code\":0}");
+    // The feed replies carry their "data" object.
+    const QByteArray feedOk("{\"code\":0,\"data\":{}}");
     auto row = [](const char *method, const char *path, const char *body, int status, const QByteArray &reply,
                   const char *signal, const char *arguments) {
         QTest::newRow(method) << QString::fromLatin1(path) << QByteArray(body) << status << reply
@@ -372,23 +374,23 @@ void TestHttpMgr::methods_data()
     row("fuzzySearch", "/center/user/search.do", "searchText=li&containOrg=true&pageNo=2&pageSize=30", 200, ok,
         "signal_searchFinished", "SearchResponseData|0|0 items|MucData|li");
     // Feeds: the record's status id, count, page and last id show it was handed on.
-    row("publishDynamic", "/center/status/update.do", "nick=", 200, ok, "signal_publishDynamicDone",
+    row("publishDynamic", "/center/status/update.do", "nick=", 200, feedOk, "signal_publishDynamicDone",
         "true|0|41|DynamicResponseData");
     row("deleteDynamic", "/center/status/destroy.do", "statusUid=&statusId=st9", 200, ok, "signal_deleteDynamicDone",
         "true|st9|42");
     row("getDynamic", "/center/status/userTimeline.do", "nickNum=20&count=15&lastId=L4&withComments=true&isForum=true",
-        200, ok, "signal_getDynamicDone", "true||DynamicRequestData::DynamicReqType|43|0 items|TopicData|0");
-    row("getDynamicById", "/center/status/showById.do", "statusId=st9&statusUid=&count=15&isForum=true", 200, ok,
+        200, feedOk, "signal_getDynamicDone", "true||DynamicRequestData::DynamicReqType|43|0 items|TopicData|0");
+    row("getDynamicById", "/center/status/showById.do", "statusId=st9&statusUid=&count=15&isForum=true", 200, feedOk,
         "signal_getDynamicByIdDone", "true|44|DynamicResponseData");
     row("commentDynamic", "/center/status/addComment.do",
-        "statusId=st9&statusUid=&uid=&nick=&replyCMTId=0&replyNick=&comment=", 200, ok, "signal_commentDynamicDone",
+        "statusId=st9&statusUid=&uid=&nick=&replyCMTId=0&replyNick=&comment=", 200, feedOk, "signal_commentDynamicDone",
         "true|0|45||st9|DynamicResponseData");
     row("deleteComment", "/center/status/removeComment.do", "statusUid=&statusId=st9&cmtId=0", 200, ok,
         "signal_deleteCommentDone", "true|0|st9||46");
-    row("getCommentContent", "/center/status/getComments.do", "statusUid=&statusId=st9&count=15&lastId=L4", 200, ok,
+    row("getCommentContent", "/center/status/getComments.do", "statusUid=&statusId=st9&count=15&lastId=L4", 200, feedOk,
         "signal_getCommentContentDone", "true||st9|47||0 items");
     row("praiseDynamic", "/center/status/addPraise.do", "statusId=st9&praiseNick=&bePraiseUid=&bePraiseNick=", 200, ok,
-        "signal_praiseDynamicDone", "true|0||st9|48||0");
+        "signal_praiseDynamicDone", "true|0||st9|48|0|0");
     row("cancelPraise", "/center/status/cancelPraise.do", "statusId=st9&statusUid=", 200, ok, "signal_cancelPraiseDone",
         "true|0||st9|49|0");
     row("updateDynamic", "/center/status/latestBatch.do", "statusIds=st1%2Cst2&nickNum=20", 200,
@@ -400,34 +402,34 @@ void TestHttpMgr::methods_data()
         "signal_setForumEssenseFinished", "true|st4|1");
     row("setForumTop", "/center/status/top.do", "statusId=st5&top=1&topicId=tp2&timeLimit=72", 200, ok,
         "signal_setForumTopFinished", "true|1|st5");
-    row("getNoticeCount", "/center/notice/getCount.do", "", 200, ok, "signal_getNoticeCountDone", "true|0|50|");
+    row("getNoticeCount", "/center/notice/getCount.do", "", 200, feedOk, "signal_getNoticeCountDone", "true|0|50|");
     // The catalogue has no address for it: the worker fails without sending.
     row("clearNotice", "", "", 200, ok, "signal_clearNoticeDone", "false|51");
-    row("getNoticeContent", "/center/notice/getList.do", "count=15&lastId=L4&isForum=true", 200, ok,
+    row("getNoticeContent", "/center/notice/getList.do", "count=15&lastId=L4&isForum=true", 200, feedOk,
         "signal_getNoticeContentDone", "true|52|0 items");
     row("getHomeTimeline", "/center/status/homeTimeline.do",
-        "count=15&lastId=L4&withComments=true&autoFresh=true&isForum=true", 200, ok, "signal_getHomeTimelineFinished",
+        "count=15&lastId=L4&withComments=true&autoFresh=true&isForum=true", 200, feedOk, "signal_getHomeTimelineFinished",
         "true|53|0 items");
     row("getSquareList", "/center/status/getSquareStatus.do", "lastId=L4&withComments=true&count=15&isForum=true", 200,
-        ok, "signal_getSquareListFinished", "true|54|0 items");
+        feedOk, "signal_getSquareListFinished", "true|54|0 items");
     row("getHotStatus", "/center/status/getHotStatus.do", "offset=&count=15&withComments=true&isForum=true", 200, ok,
         "signal_getHotStatusDone", "true|55|0 items");
-    row("getHotTopics", "/center/topic/getHotTopics.do", "count=15", 200, ok, "signal_getHotTopicsDone", "true|56|0 items");
+    row("getHotTopics", "/center/topic/getHotTopics.do", "count=15", 200, feedOk, "signal_getHotTopicsDone", "true|56|0 items");
     row("getLatestStatusId", "/center/status/getSquareLatestStatusId.do", "isForum=true", 200, ok,
         "signal_getLatestStatusIdDone", "true|57|DynamicResponseData");
     row("getLatestTopic", "/center/topic/partakeTopicList.do", "&isForum=true", 200, ok, "signal_getLatestTopicDone",
         "true|0|0 items");
     row("getLatestTopic 0", "/center/topic/partakeTopicList.do", "&isForum=false", 200, ok, "signal_getLatestTopicDone",
         "true|0|0 items");
-    row("getTopicClassifyList", "/center/topicClassify/classifyList.do", "needTopic=true", 200, ok,
+    row("getTopicClassifyList", "/center/topicClassify/classifyList.do", "needTopic=true", 200, feedOk,
         "signal_getTopicClassDone", "true|58|0 items|0 items");
-    row("getTopicListById", "/center/topic/listByClassify.do", "classifyId=c7&count=15&page=2", 200, ok,
+    row("getTopicListById", "/center/topic/listByClassify.do", "classifyId=c7&count=15&page=2", 200, feedOk,
         "signal_getTopicListByIdDone", "true|c7|59|0 items");
-    row("getForumEssenseStatus", "/center/status/getEssenseStatus.do", "offset=&count=15", 200, ok,
+    row("getForumEssenseStatus", "/center/status/getEssenseStatus.do", "offset=&count=15", 200, feedOk,
         "signal_getForumEssenseStatusFinished", "true|0 items");
     row("addForumBlackList", "/center/status/addBlackList.do", "statusId=st3&timeLimit=24", 200, ok,
         "signal_addForumBlackListFinished", "true");
-    row("queryForumAdmin", "/center/topic/queryAdmin.do", "", 200, ok, "signal_queryForumAdminFinished", "true|[]");
+    row("queryForumAdmin", "/center/topic/queryAdmin.do", "", 200, feedOk, "signal_queryForumAdminFinished", "true|[]");
     // Group shared files at the addresses of "allurl.ini".
     row("uploadShareFile", "/groupshare/share.do", "filedownid=D-9&filename=a.txt&filesize=1024&groupid=room1%40muc.test",
         200, "{\"code\":0,\"fileid\":\"S1\"}", "signal_mucShareFileUploadSuccess", "room1@muc.test|S1|D-9");
