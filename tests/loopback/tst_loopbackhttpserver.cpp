@@ -5,6 +5,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QElapsedTimer>
+#include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -411,6 +412,9 @@ void TestLoopbackHttpServer::tlsWithTheFixtureCaIsTrusted()
     const Answer byAddress = fetch(m_server->baseUrl().resolved(QUrl(QStringLiteral("/secure"))), "GET", {}, {}, &tls);
     QCOMPARE(byAddress.error, QNetworkReply::NoError);
     QCOMPARE(byAddress.body, QByteArray("sealed"));
+    // A bare chroot has no /etc/hosts; the name half needs localhost to resolve.
+    if (QHostInfo::fromName(QStringLiteral("localhost")).addresses().isEmpty())
+        QSKIP("localhost does not resolve here");
     const QUrl byName(QStringLiteral("https://localhost:%1/secure").arg(m_server->port()));
     const Answer named = fetch(byName, "GET", {}, {}, &tls);
     QCOMPARE(named.error, QNetworkReply::NoError);
