@@ -6,13 +6,19 @@
 // kPayloads a fresh object of its payload type, whose address the data
 // names with the token "PAYLOAD!"; for any other command an address that
 // appears nowhere in the data, so no pointer the data holds may be taken.
-// Whatever the case does not free, the target frees afterwards.
+// Whatever the case does not free, the target frees afterwards, and, as the
+// requester of a synchronous query, the heap answer whose address the case
+// wrote into the event (kAnswers).
 
 #include "plugin/BaseEvent.h"
+#include "plugin/CAgentManger.h"
+#include "plugin/CServiceManger.h"
 #include "plugin/DispatchTable.h"
 #include "plugin/EventArgs.h"
+#include "plugin/FriendMgr.h"
 #include "plugin/FriendMgrMessageProcess.h"
 #include "plugin/ModuleIds.h"
+#include "plugin/MyProfileMgr.h"
 #include "records/BaseEventReplyData.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -57,11 +63,37 @@ const QList<PayloadType> kPayloads = {
     payload<QList<BaseEventReplyData>>(0x100C, {BaseEventReplyData(), BaseEventReplyData()}),
 };
 
+// The answer type of every query answered with the address of a heap copy.
+template<class T>
+PayloadType answer(int command)
+{
+    return {command, nullptr, [](void *object) { delete static_cast<T *>(object); }};
+}
+
+const QList<PayloadType> kAnswers = {
+    answer<FriendData>(0x103D),
+    answer<QStringList>(0x1109),
+    answer<QList<GroupData>>(0x110A),
+    answer<QMap<QString, FriendData>>(0x110B),
+    answer<QMap<QString, FriendData>>(0x110C),
+    answer<MyProfileData>(0x10E5),
+    answer<CServiceNumData>(0x1214),
+    answer<QMap<QString, CServiceNumData>>(0x1215),
+    answer<CSChannelData>(0x12BF),
+    answer<QList<CSChannelData>>(0x12BA),
+    answer<AgentData>(0x128C),
+    answer<QList<CSWorkGroupData>>(0x128D),
+    answer<QList<CSWorkGroupData>>(0x128E),
+    answer<QList<AgentData>>(0x128F),
+    answer<CSChannelData>(0x12A3),
+    answer<QList<AgentData>>(0x12A5),
+};
+
 constexpr char kToken[] = "PAYLOAD!";
 
-const PayloadType *payloadOf(int command)
+const PayloadType *find(const QList<PayloadType> &types, int command)
 {
-    for (const PayloadType &type : kPayloads) {
+    for (const PayloadType &type : types) {
         if (type.command == command)
             return &type;
     }
@@ -105,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString receiver = receiverPick == 0 ? QString() : receiverPick == 1 ? ModuleIds::own() : ModuleIds::m77CCE3F9();
     QByteArray bytes = FuzzSupport::bytes(data + 2, size - 2);
 
-    const PayloadType *type = payloadOf(command);
+    const PayloadType *type = find(kPayloads, command);
     void *object = type ? type->make() : nullptr;
     qint64 listed = 0;
     if (object) {
@@ -126,6 +158,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto *event = new BaseEvent(command, bytes, receiver, ModuleIds::m2172813C(), {listed}, true, async);
     QCoreApplication::sendEvent(endpoint, event);
     QCoreApplication::sendPostedEvents();
+    // An object answer replaces the event's bytes with the copy's address.
+    const PayloadType *answerType = find(kAnswers, command);
+    if (answerType && !async && event->data != bytes && event->data.size() == 8) {
+        const qint64 address = qFromBigEndian<qint64>(event->data.constData());
+        answerType->free(reinterpret_cast<void *>(static_cast<quintptr>(address)));
+    }
     delete event;
 
     if (object) {
