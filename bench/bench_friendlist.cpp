@@ -5,6 +5,9 @@
 // transaction, one prepared statement per table). Both the intake's rows and
 // the bare rows are written by the database worker's thread on its own
 // connection, so they share the connection's settings and the disk sync.
+// A fourth arm files the same entries, bare, in the four maps the intake
+// keeps (every contact, friends, outside friends and the host's friend map,
+// each holding its own copy of a record): the least the intake's maps cost.
 // The arms take turns at going first; the medians are compared.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -149,6 +152,29 @@ bool rowsStored(TestBasicInfoDatabase &db, int inner, int outside)
            && db.rows(QStringLiteral("SELECT groupId FROM friendGrouptable")).size() == outside;
 }
 
+// The maps the intake fills, without the manager: one copy of an entry in
+// each map its flags name, in list order; the host's map outlives a round as
+// the host context's does.
+struct BareMaps {
+    QMap<QString, FriendData> all, mine, outside;
+    QMap<QString, FriendData> *host = nullptr;
+
+    void file(const QList<FriendData> &friends)
+    {
+        for (const FriendData &f : friends) {
+            if (f.ismyfriend) {
+                mine.insert(f.jid, f);
+                host->insert(f.jid, f);
+            }
+            if (f.isoutsidefriend) {
+                outside.insert(f.jid, f);
+                host->insert(f.jid, f);
+            }
+            all.insert(f.jid, f);
+        }
+    }
+};
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -185,7 +211,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    std::vector<double> intake, copy, insert;
+    std::vector<double> intake, copy, insert, maps;
+    QMap<QString, FriendData> bareHostMap;
     int delivered = 0;
     // Each arm starts from a fresh manager or list and no stored groups.
     auto runIntake = [&] {
@@ -222,18 +249,28 @@ int main(int argc, char *argv[])
         insert.push_back(timer.nsecsElapsed() / 1e6);
         return inserted && rowsStored(db, inner.size(), outside.size());
     };
+    auto runMaps = [&] {
+        BareMaps bare;
+        bare.host = &bareHostMap;
+        QElapsedTimer timer;
+        timer.start();
+        bare.file(friends);
+        maps.push_back(timer.nsecsElapsed() / 1e6);
+        return bare.all.size() == kFriends && bareHostMap.size() == kFriends;
+    };
     for (int round = 0; round < kRounds; ++round) {
         // The arms take turns at going first, so none always finds the
         // records in the caches the one before it warmed.
         const bool intakeFirst = round % 2 == 0;
         if (intakeFirst && !runIntake())
             break;
-        if (!runCopy() || !runInsert())
+        if (!runCopy() || !runInsert() || !runMaps())
             break;
         if (!intakeFirst && !runIntake())
             break;
     }
-    if (int(intake.size()) != kRounds || int(copy.size()) != kRounds || int(insert.size()) != kRounds) {
+    if (int(intake.size()) != kRounds || int(copy.size()) != kRounds || int(insert.size()) != kRounds
+        || int(maps.size()) != kRounds) {
         std::fprintf(stderr, "bench_friendlist: an arm did not deliver or store\n");
         return 1;
     }
@@ -242,12 +279,15 @@ int main(int argc, char *argv[])
     FriendMgrMessageProcess::instance()->setHostReceiver(nullptr);
     TestDatabaseWorkers::release(db.context());
 
-    const double mIntake = median(intake), mCopy = median(copy), mInsert = median(insert);
+    const double mIntake = median(intake), mCopy = median(copy), mInsert = median(insert), mMaps = median(maps);
     std::printf("0x1008 intake of %d friends (%d + %d group rows, %s), median of %d rounds:\n", kFriends,
                 int(inner.size()), int(outside.size()), qPrintable(settings), kRounds);
     printArm("through the dispatcher until 0x1013 and rows stored:", intake);
     printArm("copying the list:", copy);
     printArm("bare batch insert of the same rows:", insert);
+    printArm("bare filing in the four maps the intake keeps:", maps);
     std::printf("  ratio to copy plus insert: %.2f (goal: at most 2)\n", mIntake / (mCopy + mInsert));
+    std::printf("  bare map filing plus insert to copy plus insert: %.2f\n", (mMaps + mInsert) / (mCopy + mInsert));
+    std::printf("  ratio to bare map filing plus insert: %.2f\n", mIntake / (mMaps + mInsert));
     return 0;
 }
