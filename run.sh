@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config git ccache
           qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite
-          libjsoncpp-dev libsodium-dev libsqlite3-dev libsqlcipher-dev libssl-dev sqlite3
+          libjsoncpp-dev libsodium-dev libsqlite3-dev libsqlcipher-dev libssl-dev zlib1g-dev sqlite3
           fonts-dejavu-core shared-mime-info
           clang libclang-rt-14-dev llvm-14)
 

@@ -82,6 +82,8 @@ QString clientApplyStatus(const QString &serverValue)
 CHttpServiceNum::CHttpServiceNum(QObject *parent)
     : HttpRequestFrame(parent)
 {
+    // Time-outs of these requests are recorded without an error code.
+    setTimeoutErrorCode(QString());
 }
 
 CHttpServiceNum::~CHttpServiceNum() = default;

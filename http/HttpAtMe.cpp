@@ -27,6 +27,8 @@ constexpr int kRemoveOneSession = 1;
 HttpAtMe::HttpAtMe(QObject *parent)
     : HttpRequestFrame(parent)
 {
+    // Time-outs of these requests are recorded without an error code.
+    setTimeoutErrorCode(QString());
 }
 
 void HttpAtMe::queryAtMeMessageList(qint64 startTime, int pageSize)

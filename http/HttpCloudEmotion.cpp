@@ -117,6 +117,8 @@ HttpCloudEmotion::HttpCloudEmotion(QObject *parent)
     , m_strCloudPath(getDesignEmotionPath(QStringLiteral("cloud")))
     , m_strPromotionPath(getDesignEmotionPath(QStringLiteral("promption")))
 {
+    // Time-outs of these requests are recorded without an error code.
+    setTimeoutErrorCode(QString());
 }
 
 QString HttpCloudEmotion::requestIdsJson(const QStringList &requestIds)

@@ -43,6 +43,8 @@ QStringList textsOf(const Json::Value &array)
 HttpConernOperation::HttpConernOperation(QObject *parent)
     : HttpRequestFrame(parent)
 {
+    // Time-outs of these requests are recorded without an error code.
+    setTimeoutErrorCode(QString());
 }
 
 void HttpConernOperation::operateConcernPeople(const QStringList &strJids, int nType)

@@ -9,7 +9,6 @@
 HttpContactFun::HttpContactFun(QObject *parent, QNetworkAccessManager *)
     : HttpRequestFrame(parent)
 {
-    setTimeoutErrorCode(QStringLiteral("103"));
 }
 
 HttpContactFun::~HttpContactFun() = default;

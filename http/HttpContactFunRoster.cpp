@@ -52,6 +52,7 @@ const QString kCode10 = QStringLiteral("pelto-friend-20015");
 const HttpRequestRow kGetGroupListRow = HttpRequestRow("HttpContactFun::getGroupList", &ServerUrls::getUrlRosterGetRoster)
                                             .withUserAgent()
                                             .resentOnTimeout(kTimeoutResends)
+                                            .withReplyLimit(HttpRequestRow::kLargeReplyLimit)
                                             .route(480, HttpPath::Fail)
                                             .route(HttpRequestRow::kOtherStatus, HttpPath::Resend);
 

@@ -92,6 +92,8 @@ void appendWithComments(HttpForm &form)
 HttpDynamicFun::HttpDynamicFun(QObject *parent, QNetworkAccessManager *)
     : HttpRequestFrame(parent)
 {
+    // Time-outs of these requests are recorded without an error code.
+    setTimeoutErrorCode(QString());
 }
 
 HttpDynamicFun::~HttpDynamicFun() = default;

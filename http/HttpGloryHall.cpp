@@ -63,6 +63,8 @@ bool readMedals(const Json::Value &root, bool allMedals, QList<MedaInfoData> *li
 HttpGloryHall::HttpGloryHall(QObject *parent)
     : HttpRequestFrame(parent)
 {
+    // Time-outs of these requests are recorded without an error code.
+    setTimeoutErrorCode(QString());
 }
 
 void HttpGloryHall::getConfigShowMedals(const QString &userId)

@@ -11,7 +11,6 @@ HttpProfileFun::HttpProfileFun(QObject *parent)
     : HttpRequestFrame(parent)
 {
     RecordMetaTypes::registerAll();
-    setTimeoutErrorCode(QStringLiteral("103"));
     qRegisterMetaType<QMap<QString, QString>>("QMap<QString,QString>");
 }
 

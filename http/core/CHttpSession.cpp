@@ -174,6 +174,36 @@ void CHttpSession::setTimeout(int nTimeoutMs)
         m_nTimeout = nTimeoutMs;
 }
 
+void CHttpSession::setReplyLimit(qint64 nBytes)
+{
+    m_replyLimit = qMax<qint64>(0, nBytes);
+}
+
+qint64 CHttpSession::replyLimit() const
+{
+    return m_replyLimit;
+}
+
+QByteArray CHttpSession::takeReplyBody()
+{
+    return m_body.takeBody();
+}
+
+bool CHttpSession::replyOverLimit() const
+{
+    return m_body.overLimit();
+}
+
+bool CHttpSession::replyUndecodable() const
+{
+    return m_body.broken();
+}
+
+qint64 CHttpSession::replyBytesRead() const
+{
+    return m_bodyBytesRead;
+}
+
 const QNetworkRequest &CHttpSession::getRequest() const
 {
     return m_request;
@@ -321,15 +351,61 @@ void CHttpSession::sendRequest(QNetworkRequest request, const QString &strBody,
         for (auto it = rawHeaders->constBegin(); it != rawHeaders->constEnd(); ++it)
             request.setRawHeader(it.key(), it.value());
     }
+    // The same header Qt would send; set here, it leaves the decoding to the
+    // session, which can stop at the cap while the bytes arrive.
+    if (m_replyLimit > 0 && !request.hasRawHeader("Accept-Encoding"))
+        request.setRawHeader("Accept-Encoding", "gzip, deflate");
     storeSignOnCookies();
     releaseReply();
 
     QNetworkAccessManager *manager = networkManager();
     m_pReply = m_bIsPost ? manager->post(request, strBody.toUtf8()) : manager->get(request);
+    m_body.reset(m_replyLimit);
+    m_bBodyStarted = false;
+    m_bodyBytesRead = 0;
+    if (m_replyLimit > 0) {
+        m_pReply->setReadBufferSize(kReplyReadBuffer);
+        connect(m_pReply, SIGNAL(readyRead()), this, SLOT(replyReadyRead()));
+    }
     connect(m_pReply, SIGNAL(finished()), this, SLOT(replyFinished()));
     connect(m_pReply, SIGNAL(sslErrors(QList<QSslError>)), this, SLOT(slot_sslErrors(QList<QSslError>)));
     m_timer.start(m_nTimeout);
     m_bReplyFinished = false;
+}
+
+void CHttpSession::replyReadyRead()
+{
+    if (readCappedBody() || !m_pReply)
+        return;
+    if (m_body.overLimit())
+        LOG_ERROR << "CHttpSession::replyReadyRead() ERROR: reply larger than " << m_replyLimit
+                  << " bytes, aborted, url: " << lastSegment(m_request.url());
+    else
+        LOG_ERROR << "CHttpSession::replyReadyRead() ERROR: reply body cannot be decoded, aborted, url: "
+                  << lastSegment(m_request.url());
+    // Ends the reply with a cancel; the owner asks replyOverLimit() why.
+    m_pReply->abort();
+}
+
+bool CHttpSession::readCappedBody()
+{
+    if (!m_pReply || m_replyLimit <= 0)
+        return true;
+    if (m_body.overLimit() || m_body.broken())
+        return false;
+    if (!m_bBodyStarted) {
+        m_bBodyStarted = true;
+        m_body.start(m_pReply->rawHeader("Content-Encoding"));
+    }
+    while (m_pReply->bytesAvailable() > 0) {
+        const QByteArray bytes = m_pReply->read(kReplyReadBuffer);
+        if (bytes.isEmpty())
+            break;
+        m_bodyBytesRead += bytes.size();
+        if (!m_body.append(bytes))
+            return false;
+    }
+    return true;
 }
 
 void CHttpSession::replyFinished()
@@ -338,6 +414,10 @@ void CHttpSession::replyFinished()
     m_timer.stop();
     if (!m_pReply)
         return;
+    // What is left of a capped body is in Qt's buffer now.
+    if (m_replyLimit > 0 && !readCappedBody() && m_pReply->error() == QNetworkReply::NoError)
+        LOG_ERROR << "CHttpSession::replyFinished() ERROR: reply larger than its cap or undecodable, url: "
+                  << lastSegment(m_request.url());
     QNetworkReply *reply = m_pReply;
     disconnect(reply, SIGNAL(finished()), this, SLOT(replyFinished()));
     const QVariant target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);

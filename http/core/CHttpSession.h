@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "http/core/ReplyBodyDecoder.h"
+
 class QNetworkAccessManager;
 class QNetworkCookieJar;
 class QNetworkReply;
@@ -35,6 +37,8 @@ public:
     static constexpr int kVideoRunningThreshold = 5;
     // Redirects followed for one request before its last answer goes to the owner.
     static constexpr int kMaxRedirects = 5;
+    // Qt's read buffer of a reply whose body the session reads under a cap.
+    static constexpr qint64 kReplyReadBuffer = 64 * 1024;
 
     explicit CHttpSession(QObject *parent = nullptr);
     // Leaves every list, and aborts and releases a pending reply.
@@ -54,6 +58,20 @@ public:
     bool getUseQueue() const;
     // Milliseconds; a value of 0 or less is ignored.
     void setTimeout(int nTimeoutMs);
+    // A cap on the decoded reply body, in bytes (0, the default: none, and the
+    // owner reads the reply itself). With a cap the session reads the body as
+    // it arrives, one buffer at a time, decodes a gzip or deflate transfer
+    // itself, and aborts the reply once the decoded bytes would pass the cap;
+    // the owner then takes the body from the session after `finished`.
+    void setReplyLimit(qint64 nBytes);
+    qint64 replyLimit() const;
+    // After `finished`, with a cap: the decoded body (taken once), whether it was
+    // cut short at the cap or its compressed form was broken, and the bytes
+    // taken from the network (before decoding).
+    QByteArray takeReplyBody();
+    bool replyOverLimit() const;
+    bool replyUndecodable() const;
+    qint64 replyBytesRead() const;
     const QNetworkRequest &getRequest() const;
     QString getPostData() const;
 
@@ -88,6 +106,7 @@ signals:
 
 private slots:
     void replyFinished();
+    void replyReadyRead();
     void slot_timeout();
     void slot_sslErrors(const QList<QSslError> &listError);
 
@@ -99,6 +118,7 @@ private:
     void harvestSignOnCookies(QNetworkReply *pReply);
     void releaseReply();
     void leaveLists();
+    bool readCappedBody();
 
     static QNetworkAccessManager *networkManager();
     static QNetworkCookieJar *cookieJar();
@@ -125,4 +145,8 @@ private:
     bool m_bInCacheList = false;
     short m_resourceType = 0;
     int m_nRedirects = 0;
+    qint64 m_replyLimit = 0;
+    ReplyBodyDecoder m_body;
+    bool m_bBodyStarted = false;
+    qint64 m_bodyBytesRead = 0;
 };

@@ -28,6 +28,7 @@ MonitorHttpData HttpMonitorBridge::toHttpData(const HttpExchangeRecord &exchange
     else if (exchange.networkError != 0)
         http.errorCode = QString::number(exchange.networkError);
     http.requestBody = exchange.body;
+    http.resCode = exchange.resCode;
     return http;
 }
 

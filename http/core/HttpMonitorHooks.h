@@ -20,8 +20,9 @@ struct HttpExchangeRecord
     qint64 bytesReceived = 0;
     int status = 0;
     int networkError = 0; // 0 when none
-    QString errorText;    // the network error text ("Http请求超时!" after a time-out)
+    QString errorText;    // the network error text ("Http请求超时!" after a time-out), or why the server refused
     QString errorCode;    // the class's code for a time-out ("103"), else empty
+    QString resCode;      // the server's failing "code" as decimal text, else empty
     int attempt = 1;
 };
 

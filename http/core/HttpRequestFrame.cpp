@@ -37,6 +37,8 @@ bool onGuiThread()
 
 } // namespace
 
+const QString HttpRequestFrame::kTimeoutErrorCode = QStringLiteral("103");
+
 HttpRequestFrame::HttpRequestFrame(QObject *parent)
     : QObject(parent)
 {
@@ -165,6 +167,7 @@ void HttpRequestFrame::attempt()
         m_session = new CHttpSession(this);
     }
     m_session->setUseQueue(m_row.useQueue);
+    m_session->setReplyLimit(m_row.replyLimit);
     m_session->setResourceType(m_row.resourceType);
     connect(m_session, SIGNAL(finished(QNetworkReply*)), this, SLOT(slot_replyFinished(QNetworkReply*)));
     if (m_row.method == HttpMethod::Get)
@@ -190,7 +193,9 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     }
     m_timer.stop();
 
-    const QByteArray body = pReply->readAll();
+    // The session read the body under the row's cap; a reply past it is never parsed.
+    const QByteArray body = m_session->takeReplyBody();
+    const bool unread = m_session->replyOverLimit() || m_session->replyUndecodable();
     const int status = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = pReply->error();
     const bool expired = CHttpSession::isLoginExpiredReply(pReply);
@@ -205,6 +210,11 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     result.body = body;
     pReply->deleteLater();
 
+    if (unread && !expired) {
+        failUnread(result, body);
+        return;
+    }
+
     // A transfer that broke off after a good status counts as a network error.
     int key = status;
     if (expired)
@@ -213,10 +223,12 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         key = HttpRequestRow::kNetworkError;
     // The session cancels an attempt that got no answer in time: recorded as the object's time-out.
     const bool sessionGaveUp = key == HttpRequestRow::kNetworkError && error == QNetworkReply::OperationCanceledError;
-    if (sessionGaveUp)
-        recordExchange(status, error, kTimeoutText, body.size(), m_timeoutErrorCode);
-    else
-        recordExchange(status, error, result.errorText, body.size());
+    AttemptRecord record;
+    record.status = status;
+    record.networkError = error;
+    record.errorText = sessionGaveUp ? kTimeoutText : result.errorText;
+    record.errorCode = sessionGaveUp ? m_timeoutErrorCode : QString();
+    record.bytes = body.size();
 
     CPassportLoginServer *holder = signOnHolder();
     if (key == 302 && holder && m_row.refreshOn302 && routeFor(m_row, 302) != HttpPath::Deliver)
@@ -230,6 +242,12 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     switch (routeFor(m_row, key)) {
     case HttpPath::ReadEnvelope:
         readReply(result, body);
+        if (result.outcome == HttpResult::ServerError) {
+            // The HTTP record of a refusal carries the server's code and why.
+            record.resCode = QString::number(result.code);
+            record.errorText = refusalText(result);
+        }
+        recordExchange(record);
         if (result.outcome == HttpResult::ServerError && m_refusals < m_row.refusalResends) {
             ++m_refusals;
             LOG_WARN << m_row.name << "() url=" << segment << " refused, re-sent, attempt " << m_attempts + 1;
@@ -239,6 +257,7 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         }
         break;
     case HttpPath::Resend:
+        recordExchange(record);
         if (mayResend()) {
             LOG_WARN << m_row.name << "() url=" << segment << " status=" << status << " re-sent, attempt "
                      << m_attempts + 1;
@@ -249,14 +268,43 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         failWith(result, key, body, segment);
         break;
     case HttpPath::Fail:
+        recordExchange(record);
         failWith(result, key, body, segment);
         break;
     case HttpPath::Deliver:
+        recordExchange(record);
         result.outcome = HttpResult::Success;
         SafeJson::parse(body, result.root);
         break;
     }
     conclude(result);
+}
+
+void HttpRequestFrame::failUnread(HttpResult &result, const QByteArray &body)
+{
+    const QString why = m_session->replyOverLimit()
+        ? QStringLiteral("reply larger than %1 bytes, aborted").arg(m_row.replyLimit)
+        : QStringLiteral("reply body cannot be decoded");
+    AttemptRecord record;
+    record.status = result.status;
+    record.networkError = result.networkError;
+    record.errorText = why;
+    record.bytes = body.size();
+    recordExchange(record);
+    LOG_ERROR << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " " << why << ", not read";
+    // Nothing of a cut body goes to the reader.
+    result.body.clear();
+    result.outcome = HttpResult::BadReply;
+    result.errorText = why;
+    conclude(result);
+}
+
+QString HttpRequestFrame::refusalText(const HttpResult &result)
+{
+    const Json::Value &root = result.root;
+    const QString message =
+        SafeJson::hasMember(root, "msg") ? SafeJson::getText(root, "msg") : SafeJson::getText(root, "message");
+    return message.isEmpty() ? LogRedaction::replyExcerpt(result.body) : message;
 }
 
 void HttpRequestFrame::readEnvelope(const HttpRequestRow &row, const QByteArray &body, HttpResult &result)
@@ -388,7 +436,10 @@ void HttpRequestFrame::slot_timeout()
 {
     if (m_done)
         return;
-    recordExchange(0, 0, kTimeoutText, 0, m_timeoutErrorCode);
+    AttemptRecord record;
+    record.errorText = kTimeoutText;
+    record.errorCode = m_timeoutErrorCode;
+    recordExchange(record);
     LOG_ERROR << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " no answer in time";
     attemptTimedOut(m_attempts);
     // The earlier attempt is aborted first, so that it cannot reach the server too.
@@ -420,8 +471,7 @@ void HttpRequestFrame::retireSession(bool pendingReply)
         session->deleteLater(); // we are inside its signal
 }
 
-void HttpRequestFrame::recordExchange(int status, int networkError, const QString &errorText, qint64 bytes,
-                                      const QString &errorCode)
+void HttpRequestFrame::recordExchange(const AttemptRecord &attempt)
 {
     HttpExchangeRecord record;
     record.requestName = QString::fromLatin1(m_row.name);
@@ -430,11 +480,12 @@ void HttpRequestFrame::recordExchange(int status, int networkError, const QStrin
     record.durationMs = QDateTime::currentMSecsSinceEpoch() - m_startMs;
     record.url = LogRedaction::pathUrl(QUrl(m_url, QUrl::TolerantMode));
     record.body = LogRedaction::maskFormBody(m_body);
-    record.bytesReceived = bytes;
-    record.status = status;
-    record.networkError = networkError;
-    record.errorText = errorText;
-    record.errorCode = errorCode;
+    record.bytesReceived = attempt.bytes;
+    record.status = attempt.status;
+    record.networkError = attempt.networkError;
+    record.errorText = attempt.errorText;
+    record.errorCode = attempt.errorCode;
+    record.resCode = attempt.resCode;
     record.attempt = m_attempts;
     HttpMonitorHooks::recordExchange(record);
 }

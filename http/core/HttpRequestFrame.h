@@ -1,7 +1,8 @@
 #pragma once
 // The frame of every server request: builds the request of a row (content type,
 // user agent, URL, encoded form), prepares it through HostContext::prepareRequest,
-// posts it on the object's own session, runs the object's own timer, re-sends
+// posts it on the object's own session (which reads the reply under the row's
+// cap: a longer reply fails unread), runs the object's own timer, re-sends
 // as the row allows, routes the answer by status, reads the JSON envelope
 // through SafeJson, hands the monitoring data on, calls the reader exactly once
 // and then releases the object (a late reply after a time-out is dropped).
@@ -58,6 +59,9 @@ class HttpRequestFrame : public QObject
 public:
     using Reader = std::function<void(const HttpResult &)>;
 
+    // The monitor record's error code of an attempt that got no answer in time.
+    static const QString kTimeoutErrorCode;
+
     explicit HttpRequestFrame(QObject *parent = nullptr);
     ~HttpRequestFrame() override;
 
@@ -93,8 +97,8 @@ protected:
     void recordBusinessError(const QString &serverErrorCode, const QString &detail, int code = 0) const;
     // The same for a reply: its "code" and its "msg" (else "message") text.
     void reportBusinessError(const HttpResult &result, const QString &serverErrorCode) const;
-    // The error code the monitor record of a time-out carries ("103"); none
-    // by default.
+    // The error code the monitor record of a time-out carries: kTimeoutErrorCode
+    // unless the class sets another, or none (an empty text).
     void setTimeoutErrorCode(const QString &code) { m_timeoutErrorCode = code; }
     // Called when an attempt got no answer in time (the object's timer, or the
     // session's, which cancels the reply), before it is re-sent or given up.
@@ -111,16 +115,26 @@ private:
     bool mayResend() const;
     void readReply(HttpResult &result, const QByteArray &body);
     void failWith(HttpResult &result, int key, const QByteArray &body, const QString &segment);
+    void failUnread(HttpResult &result, const QByteArray &body);
     void conclude(HttpResult result);
     void retireSession(bool pendingReply);
-    void recordExchange(int status, int networkError, const QString &errorText, qint64 bytes,
-                        const QString &errorCode = QString());
+    // The HTTP record of one attempt, handed over once the attempt is judged.
+    struct AttemptRecord {
+        int status = 0;
+        int networkError = 0;
+        QString errorText;
+        qint64 bytes = 0;
+        QString errorCode;
+        QString resCode;
+    };
+    void recordExchange(const AttemptRecord &attempt);
+    static QString refusalText(const HttpResult &result);
 
     HttpRequestRow m_row{nullptr, nullptr};
     QString m_url;
     QString m_body;
     QString m_resendBody;
-    QString m_timeoutErrorCode;
+    QString m_timeoutErrorCode = kTimeoutErrorCode;
     Reader m_reader;
     QPointer<CHttpSession> m_session;
     QTimer m_timer;

@@ -75,6 +75,10 @@ struct HttpRequestRow
     bool checkCode = true;       // a 200 needs an integer "code"; false: any JSON object succeeds
     bool objectReply = true;     // false (with checkCode false): any JSON value succeeds, arrays included
     bool readsJson = true;       // false: the status alone decides, the body is not read
+    // Decoded reply bytes the request reads; a longer reply is aborted and fails unread.
+    static constexpr qint64 kDefaultReplyLimit = 4 * 1024 * 1024;
+    static constexpr qint64 kLargeReplyLimit = 64 * 1024 * 1024; // the organisation tree, the roster
+    qint64 replyLimit = kDefaultReplyLimit;
     bool keepStorageRedirects = false; // the session is an HttpFileDownload: a redirect into object storage is the answer
     short resourceType = 0;      // the session's resource type (15: video message)
     bool refreshOn302 = true;    // a 302 asks the sign-on holder for a new auth id
@@ -115,6 +119,7 @@ struct HttpRequestRow
         return *this;
     }
     HttpRequestRow &withoutJson() { readsJson = false; return *this; }
+    HttpRequestRow &withReplyLimit(qint64 bytes) { replyLimit = bytes; return *this; }
     HttpRequestRow &keepingStorageRedirects() { keepStorageRedirects = true; return *this; }
     HttpRequestRow &withResourceType(short type) { resourceType = type; return *this; }
     HttpRequestRow &route(int status, HttpPath path) { routes.append({status, path, status}); return *this; }

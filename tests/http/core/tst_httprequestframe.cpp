@@ -11,6 +11,7 @@
 #include "http/core/CHttpSession.h"
 #include "http/core/CPassportLoginServer.h"
 #include "http/core/HttpMonitorBridge.h"
+#include "common/LogRedaction.h"
 #include "http/core/HttpRequestFrame.h"
 #include "http/core/MonitorHttpData.h"
 #include "loopback/LoopbackHttpServer.h"
@@ -119,6 +120,10 @@ private slots:
     void refuse_sendsNothingAndResultComesAfterTheCall();
     void resendForm_goesWithEveryResend();
     void timeoutHook_seesEveryAttempt();
+    void replyCap_data();
+    void replyCap();
+    void exchangeRecord_carriesTheRefusal_data();
+    void exchangeRecord_carriesTheRefusal();
     void timeoutRecord_carriesTheClassCode_data();
     void timeoutRecord_carriesTheClassCode();
     void monitorHooks_failingStatusFiledWhereMapped();
@@ -580,15 +585,125 @@ void TestHttpRequestFrame::timeoutHook_seesEveryAttempt()
     QTRY_VERIFY(probe.isNull());
 }
 
+void TestHttpRequestFrame::replyCap_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("JSON that never closes, 50 MB") << "endless" << false;
+    QTest::newRow("deflate bomb, 64 MB of zeros") << "bomb" << false;
+    QTest::newRow("compressed reply within the cap") << "compressed" << true;
+    QTest::newRow("plain reply at the cap") << "atCap" << true;
+}
+
+// Replies are read under the row's cap, counted on the decoded bytes: past it the
+// request ends in one unreadable-reply failure, logged, with nothing parsed.
+void TestHttpRequestFrame::replyCap()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, fits);
+    const qint64 cap = HttpRequestRow::kDefaultReplyLimit;
+    QTemporaryDir folder;
+    LoopbackReply answer = reply(200, QByteArray());
+    QByteArray expected;
+    if (kind == "endless") {
+        QFile file(folder.filePath("endless.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"code\":0,\"data\":[");
+        const QByteArray piece = QByteArray("[1,").repeated(1024 * 1024 / 3);
+        for (int i = 0; i < 50; ++i)
+            file.write(piece);
+        file.close();
+        answer.bodyFile = file.fileName();
+    } else if (kind == "bomb") {
+        // qCompress gives a zlib stream behind a four-byte length.
+        answer.body = qCompress(QByteArray(64 * 1024 * 1024, '\0'), 9).mid(4);
+        answer.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate")));
+    } else if (kind == "compressed") {
+        expected = "{\"code\":0,\"data\":{\"text\":\"" + QByteArray("abc").repeated(100000) + "\"}}";
+        answer.body = qCompress(expected, 9).mid(4);
+        answer.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate")));
+    } else {
+        expected = "{\"code\":0,\"data\":\"" + QByteArray(int(cap) - 20, 'x') + "\"}";
+        QCOMPARE(qint64(expected.size()), cap);
+        answer.body = expected;
+    }
+    m_server.enqueue("/center/probe/run.do", answer);
+    QList<HttpExchangeRecord> exchanges;
+    HttpMonitorHooks::setExchangeHandler([&](const HttpExchangeRecord &r) { exchanges << r; });
+    Results results;
+    sendProbe(probeRow().resentOnTimeout(2), HttpForm(), results);
+    QTRY_COMPARE_WITH_TIMEOUT(results.list.size(), 1, 20000);
+    QTest::qWait(100);
+    QCOMPARE(results.list.size(), 1);
+    const HttpResult &result = results.list.first();
+    QCOMPARE(m_server.requests().size(), 1); // never re-sent
+    QCOMPARE(m_server.requests().first().header("Accept-Encoding"), QByteArray("gzip, deflate"));
+    QCOMPARE(exchanges.size(), 1);
+    QVERIFY2(exchanges.first().bytesReceived <= cap, qPrintable(QString::number(exchanges.first().bytesReceived)));
+    if (fits) {
+        QCOMPARE(result.outcome, HttpResult::Success);
+        QCOMPARE(result.body, expected);
+        QVERIFY(SafeJson::member(result.root, "data").isObject() || SafeJson::member(result.root, "data").isString());
+        return;
+    }
+    QCOMPARE(result.outcome, HttpResult::BadReply);
+    QVERIFY(result.root.isNull());
+    QVERIFY(result.body.isEmpty());
+    QCOMPARE(exchanges.first().status, 200);
+    QVERIFY(exchanges.first().errorText.startsWith(QStringLiteral("reply larger than")));
+    QVERIFY(m_log->waitFor(5, "ProbeRequest::run() url=run.do reply larger than 4194304 bytes, aborted, not read"));
+}
+
+void TestHttpRequestFrame::exchangeRecord_carriesTheRefusal_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("resCode");
+    QTest::addColumn<QString>("errorText");
+    QTest::newRow("msg") << QByteArray("{\"code\":7,\"msg\":\"not allowed\"}") << "7" << "not allowed";
+    QTest::newRow("message") << QByteArray("{\"code\":-3,\"message\":\"busy\"}") << "-3" << "busy";
+    QTest::newRow("no text: a masked excerpt")
+        << QByteArray("{\"code\":9,\"data\":{\"token\":\"T0K3N\"}}") << "9"
+        << LogRedaction::replyExcerpt("{\"code\":9,\"data\":{\"token\":\"T0K3N\"}}");
+    QTest::newRow("success") << QByteArray("{\"code\":0,\"msg\":\"ok\"}") << QString() << QString();
+    QTest::newRow("no code") << QByteArray("{\"msg\":\"odd\"}") << QString() << QString();
+}
+
+// The attempt's HTTP record goes out after the reply is judged: a refusal carries
+// the server's code and its text, never the whole reply.
+void TestHttpRequestFrame::exchangeRecord_carriesTheRefusal()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, resCode);
+    QFETCH(QString, errorText);
+    QList<HttpExchangeRecord> exchanges;
+    HttpMonitorHooks::setExchangeHandler([&](const HttpExchangeRecord &r) { exchanges << r; });
+    m_server.enqueue("/center/probe/run.do", reply(200, answer));
+    Results results;
+    sendProbe(probeRow().serverErrorCode(HttpRequestRow::kAnyCode, "pelto-probe-20001"), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 1);
+    HttpMonitorHooks::setExchangeHandler(nullptr);
+    QCOMPARE(exchanges.size(), 1);
+    QCOMPARE(exchanges.first().resCode, resCode);
+    QCOMPARE(exchanges.first().errorText, errorText);
+    QVERIFY(!exchanges.first().errorText.contains(QStringLiteral("T0K3N")));
+    const MonitorHttpData http = HttpMonitorBridge::toHttpData(exchanges.first());
+    QCOMPARE(http.resCode, resCode);
+    QCOMPARE(http.errorInfo, errorText);
+    QVERIFY(http.errorCode.isEmpty());
+}
+
 void TestHttpRequestFrame::timeoutRecord_carriesTheClassCode_data()
 {
+    QTest::addColumn<bool>("classSetsCode");
     QTest::addColumn<QString>("code");
-    QTest::newRow("class without a code") << QString();
-    QTest::newRow("class with 103") << QStringLiteral("103");
+    QTest::newRow("class without a code") << true << QString();
+    QTest::newRow("class with its own code") << true << QStringLiteral("104");
+    QTest::newRow("class that sets none: 103") << false << QStringLiteral("103");
 }
 
 void TestHttpRequestFrame::timeoutRecord_carriesTheClassCode()
 {
+    QFETCH(bool, classSetsCode);
     QFETCH(QString, code);
     QList<HttpExchangeRecord> exchanges;
     HttpMonitorHooks::setExchangeHandler([&](const HttpExchangeRecord &r) { exchanges << r; });
@@ -598,7 +713,8 @@ void TestHttpRequestFrame::timeoutRecord_carriesTheClassCode()
     m_server.enqueue("/center/probe/run.do", reply(500, "busy"));
     Results results;
     auto *probe = new ProbeRequest;
-    probe->setTimeoutErrorCode(code);
+    if (classSetsCode)
+        probe->setTimeoutErrorCode(code);
     probe->send(probeRow().resentOnTimeout(1), HttpForm(), results.reader());
     QTRY_COMPARE(results.list.size(), 1);
     QCOMPARE(results.list.first().outcome, HttpResult::HttpError);
@@ -612,7 +728,7 @@ void TestHttpRequestFrame::timeoutRecord_carriesTheClassCode()
     QCOMPARE(timedOut.first().errorCode, code);
     const MonitorHttpData http = HttpMonitorBridge::toHttpData(timedOut.first());
     if (code.isEmpty())
-        QVERIFY(http.errorCode != QStringLiteral("103")); // the network error's number, if any
+        QVERIFY(http.errorCode != HttpRequestFrame::kTimeoutErrorCode); // the network error's number, if any
     else
         QCOMPARE(http.errorCode, code);
     QCOMPARE(http.errorInfo, QString::fromUtf8("Http请求超时!"));

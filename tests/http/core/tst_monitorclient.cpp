@@ -196,12 +196,21 @@ void TestMonitorClient::requestFrame_refusalAndExchangeReachTheCollector()
     QCOMPARE(SafeJson::getText(error, "errorInterface"), url);
     QCOMPARE(SafeJson::getText(error, "errorDetail"), QStringLiteral("refused for 139****5678"));
 
-    // The 500 exchange becomes an "HttpCustom" event with the form's values masked.
-    QTRY_COMPARE(requestsTo(m_server, QStringLiteral("/customSDK.gif")).size(), 1);
-    const QString custom = formValue(requestsTo(m_server, QStringLiteral("/customSDK.gif")).first(),
+    // Each failed exchange becomes an "HttpCustom" event with the form's values masked:
+    // the refusal with the server's code and message, the 500 with its status.
+    QTRY_COMPARE(requestsTo(m_server, QStringLiteral("/customSDK.gif")).size(), 2);
+    const QString refusal = formValue(requestsTo(m_server, QStringLiteral("/customSDK.gif")).at(0),
+                                      QStringLiteral("custom_data"));
+    QVERIFY2(refusal.contains(QStringLiteral("HttpCustom")), qPrintable(refusal));
+    QVERIFY2(refusal.contains(QStringLiteral("ResCode:7:S")), qPrintable(refusal));
+    QVERIFY2(refusal.contains(QStringLiteral("ErrorString:") +
+                              MonitorText::percentEncode(QStringLiteral("refused for 139****5678")) + QStringLiteral(":S")),
+             qPrintable(refusal));
+    const QString custom = formValue(requestsTo(m_server, QStringLiteral("/customSDK.gif")).at(1),
                                      QStringLiteral("custom_data"));
     QVERIFY2(custom.contains(QStringLiteral("HttpCustom")), qPrintable(custom));
     QVERIFY2(custom.contains(QStringLiteral("StatusCode:500:D")), qPrintable(custom));
+    QVERIFY2(!custom.contains(QStringLiteral("ResCode")), qPrintable(custom));
     QVERIFY2(custom.contains(QStringLiteral("RequestBody:mobile%3D%2A%2A%2A%26password%3D%2A%2A%2A:S")), qPrintable(custom));
 
     // Both exchanges travel in the perf batch.

@@ -1,0 +1,121 @@
+#include "http/core/ReplyBodyDecoder.h"
+
+#include <zlib.h>
+
+#include <cstring>
+
+struct ReplyBodyDecoder::Inflater
+{
+    z_stream stream;
+    bool ended = false;
+    bool triedRaw = false;
+    bool gotOutput = false;
+    char chunk[ReplyBodyDecoder::kChunkBytes];
+
+    bool init(int windowBits)
+    {
+        std::memset(&stream, 0, sizeof(stream));
+        return inflateInit2(&stream, windowBits) == Z_OK;
+    }
+    ~Inflater() { inflateEnd(&stream); }
+};
+
+ReplyBodyDecoder::ReplyBodyDecoder(qint64 limit)
+    : m_limit(limit)
+{
+}
+
+ReplyBodyDecoder::~ReplyBodyDecoder() = default;
+
+void ReplyBodyDecoder::reset(qint64 limit)
+{
+    m_limit = limit;
+    start(QByteArray());
+}
+
+void ReplyBodyDecoder::start(const QByteArray &contentEncoding)
+{
+    m_body.clear();
+    m_overLimit = false;
+    m_broken = false;
+    m_inflater.reset();
+    const QByteArray encoding = contentEncoding.trimmed().toLower();
+    if (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate") {
+        m_inflater = std::make_unique<Inflater>();
+        // 15 + 32: a gzip or a zlib header, whichever the data has.
+        if (!m_inflater->init(15 + 32))
+            m_broken = true;
+    }
+}
+
+bool ReplyBodyDecoder::append(const QByteArray &bytes)
+{
+    if (m_overLimit || m_broken)
+        return false;
+    if (bytes.isEmpty())
+        return true;
+    if (!m_inflater)
+        return keep(bytes.constData(), bytes.size());
+    return inflateBytes(bytes);
+}
+
+bool ReplyBodyDecoder::inflateBytes(const QByteArray &bytes)
+{
+    Inflater &inflater = *m_inflater;
+    if (inflater.ended)
+        return true; // bytes after the end of the compressed stream are ignored
+    z_stream &stream = inflater.stream;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    do {
+        stream.next_out = reinterpret_cast<Bytef *>(inflater.chunk);
+        stream.avail_out = uInt(sizeof(inflater.chunk));
+        const int status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_DATA_ERROR && !inflater.gotOutput && !inflater.triedRaw) {
+            // "deflate" sent without its zlib header: read it as a raw stream.
+            inflater.triedRaw = true;
+            inflateEnd(&stream);
+            if (!inflater.init(-15)) {
+                m_broken = true;
+                return false;
+            }
+            stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+            stream.avail_in = uInt(bytes.size());
+            continue;
+        }
+        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
+            m_broken = true;
+            return false;
+        }
+        const qint64 produced = qint64(sizeof(inflater.chunk)) - qint64(stream.avail_out);
+        if (produced > 0) {
+            inflater.gotOutput = true;
+            if (!keep(inflater.chunk, produced))
+                return false;
+        }
+        if (status == Z_STREAM_END) {
+            inflater.ended = true;
+            return true;
+        }
+        if (status == Z_BUF_ERROR)
+            break; // no progress possible until more bytes come
+    } while (stream.avail_in > 0 || stream.avail_out == 0);
+    return true;
+}
+
+bool ReplyBodyDecoder::keep(const char *data, qint64 size)
+{
+    if (m_limit > 0 && m_body.size() + size > m_limit) {
+        m_overLimit = true;
+        return false;
+    }
+    m_body.append(data, int(size));
+    return true;
+}
+
+QByteArray ReplyBodyDecoder::takeBody()
+{
+    QByteArray body;
+    body.swap(m_body);
+    return body;
+}
