@@ -19,8 +19,8 @@
 #include <QUrl>
 
 class QNetworkAccessManager;
-class QNetworkCookieJar;
 class QNetworkReply;
+class SignOnCookieJar;
 
 class CHttpSession : public QObject
 {
@@ -101,7 +101,7 @@ private:
     void leaveLists();
 
     static QNetworkAccessManager *networkManager();
-    static QNetworkCookieJar *cookieJar();
+    static SignOnCookieJar *cookieJar();
     static void addCacheList(CHttpSession *session);
     static void removeFromCacheList(CHttpSession *session);
     static void removeFromRunningList(CHttpSession *session);
