@@ -3,9 +3,38 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "common/ThemeConstants.h"
+
 namespace {
 
 const QString kMask = QStringLiteral("***");
+
+// "imAuthId" and the ticket and ids cookie names of every environment, followed
+// by "=", ":" or an encoded "=", then the value.
+const QRegularExpression &signOnValuePattern()
+{
+    static const QRegularExpression pattern = [] {
+        QStringList names{QStringLiteral("imAuthId"), TgcCookieName(), TgcCookieNameSit(), TgcCookieNamePrexg(),
+                          IdsRCookieName(), IdsRCookieNameSit(), IdsRCookieNamePrexg()};
+        for (QString &name : names)
+            name = QRegularExpression::escape(name);
+        return QRegularExpression(QStringLiteral("(?<![A-Za-z0-9_])(") + names.join(QLatin1Char('|'))
+                                      + QStringLiteral(")([\"']?\\s*(?:=|:|%3D)\\s*[\"']?)[^\\s;&,\"'<>]+"),
+                                  QRegularExpression::CaseInsensitiveOption);
+    }();
+    return pattern;
+}
+
+// What the reply text may hold besides JSON strings: echoed cookie headers,
+// sign-on cookie values and signed addresses.
+QString maskSecrets(QString text)
+{
+    static const QRegularExpression cookieLine(QStringLiteral("(cookie\\s*:)[^\\r\\n]*"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    text.replace(cookieLine, QStringLiteral("\\1 ") + kMask);
+    text.replace(signOnValuePattern(), QStringLiteral("\\1\\2") + kMask);
+    return LogRedaction::withShortUrls(text);
+}
 
 QString origin(const QUrl &url)
 {
@@ -125,6 +154,8 @@ QString LogRedaction::replyExcerpt(const QByteArray &reply, int maxChars)
         i = end;
     }
     const bool cut = i < text.size() || out.size() > maxChars;
+    // Masked after the cut, so that a secret cut short is masked as well.
+    out = maskSecrets(out);
     if (out.size() > maxChars)
         out.truncate(maxChars);
     if (cut)

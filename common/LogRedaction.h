@@ -2,7 +2,8 @@
 // Shortens and masks what may reach a log line or a monitoring record: URLs
 // lose their query, user part and inner path, form bodies and cookie headers
 // keep their names with the values masked, reply texts shrink to an excerpt
-// with JSON string values masked. The HTTP code uses it for every such line.
+// with JSON string values, cookies and signed queries masked. The HTTP code
+// uses it for every such line.
 
 #include <QByteArray>
 #include <QString>
@@ -30,7 +31,10 @@ public:
     // The length of a secret, never its text: "<12 chars>".
     static QString maskedLength(const QString &secret);
     // At most maxChars characters of a reply, with every JSON string value
-    // after a ":" masked and the full size appended when it was cut.
+    // after a ":" masked and the full size appended when it was cut. JSON or
+    // not (an HTML error page may echo the request): the rest of a line after
+    // "Cookie:" or "Set-Cookie:" and the value of every sign-on cookie name
+    // are masked, and every address is shortened as by withShortUrls.
     static QString replyExcerpt(const QByteArray &reply, int maxChars = 160);
 
 private:

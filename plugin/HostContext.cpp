@@ -493,11 +493,12 @@ void HostContext::setModuleLoaded(const QString &guid, bool loaded)
 QNetworkRequest HostContext::prepareRequest(const QNetworkRequest &request) const
 {
     QNetworkRequest prepared;
-    QList<QByteArray> names = request.rawHeaderList();
-    names.removeOne(QByteArrayLiteral("Authorization"));
-    for (const QByteArray &name : qAsConst(names)) {
-        // A cookie of the caller's never travels; only the one below does.
-        if (name.compare(QByteArrayLiteral("Cookie"), Qt::CaseInsensitive) == 0)
+    const QList<QByteArray> names = request.rawHeaderList();
+    for (const QByteArray &name : names) {
+        // Header names are case-insensitive: a caller's authorization never travels,
+        // nor a cookie of its own; only the one below does.
+        if (name.compare(QByteArrayLiteral("Authorization"), Qt::CaseInsensitive) == 0
+            || name.compare(QByteArrayLiteral("Cookie"), Qt::CaseInsensitive) == 0)
             continue;
         prepared.setRawHeader(name, request.rawHeader(name));
     }

@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
-#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QSslConfiguration>
 #include <QThread>
@@ -15,6 +14,7 @@
 #include "env/LogLine.h"
 #include "env/ServerUrls.h"
 #include "http/core/CPassportLoginServer.h"
+#include "http/core/SignOnCookieJar.h"
 #include "plugin/HostContext.h"
 
 namespace {
@@ -26,7 +26,7 @@ struct SessionLists {
     QList<CHttpSession *> waiting;
     QList<CHttpSession *> videoWaiting;
     QList<QNetworkAccessManager *> pool;
-    QNetworkCookieJar *jar = nullptr;
+    SignOnCookieJar *jar = nullptr;
     int poolIndex = 0;
     int defaultTimeout = 10000;
 };
@@ -260,7 +260,7 @@ QNetworkAccessManager *CHttpSession::networkManager()
 {
     SessionLists &state = lists();
     if (state.pool.isEmpty()) {
-        state.jar = new QNetworkCookieJar;
+        state.jar = new SignOnCookieJar;
         for (int i = 0; i < 5; ++i) {
             auto *manager = new QNetworkAccessManager;
             manager->setCookieJar(state.jar);
@@ -279,9 +279,11 @@ QNetworkAccessManager *CHttpSession::networkManager()
     return manager;
 }
 
-QNetworkCookieJar *CHttpSession::cookieJar()
+SignOnCookieJar *CHttpSession::cookieJar()
 {
-    return networkManager()->cookieJar();
+    // Asks the pool like any manager lookup, so the index advances.
+    networkManager();
+    return lists().jar;
 }
 
 void CHttpSession::storeSignOnCookies()
@@ -293,7 +295,7 @@ void CHttpSession::storeSignOnCookies()
                                                 {getTgcCookieName(), holder->getTGC()},
                                                 {getIdsRCookieName(), holder->getIdsR()}};
     const QUrl loginUrl(ServerUrls::getUrlPassportLogin(), QUrl::TolerantMode);
-    QNetworkCookieJar *jar = cookieJar();
+    SignOnCookieJar *jar = cookieJar();
     // Over anything but https the cookies would travel in clear; only the loopback
     // interface is exempt.
     const bool secure = loginUrl.scheme() != QLatin1String("http") || !ServerUrls::acceptsSignOnCookie(loginUrl);
@@ -305,16 +307,8 @@ void CHttpSession::storeSignOnCookies()
             cookies.append(cookie);
         }
     }
-    // A value the holder no longer has (signed out) must not be sent from the jar either.
-    const QList<QNetworkCookie> stored = jar->cookiesForUrl(loginUrl);
-    for (const QNetworkCookie &cookie : stored) {
-        for (const auto &value : values) {
-            if (value.second.isEmpty() && cookie.name() == value.first.toLatin1())
-                jar->deleteCookie(cookie);
-        }
-    }
-    if (!cookies.isEmpty())
-        jar->setCookiesFromUrl(cookies, loginUrl);
+    // Replaces what the jar held: a value the holder no longer has (signed out) is not sent either.
+    jar->setSignOnCookies(cookies, loginUrl);
 }
 
 void CHttpSession::harvestSignOnCookies(QNetworkReply *pReply)

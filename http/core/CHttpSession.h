@@ -21,8 +21,8 @@
 #include "http/core/ReplyBodyDecoder.h"
 
 class QNetworkAccessManager;
-class QNetworkCookieJar;
 class QNetworkReply;
+class SignOnCookieJar;
 
 class CHttpSession : public QObject
 {
@@ -121,7 +121,7 @@ private:
     bool readCappedBody();
 
     static QNetworkAccessManager *networkManager();
-    static QNetworkCookieJar *cookieJar();
+    static SignOnCookieJar *cookieJar();
     static void addCacheList(CHttpSession *session);
     static void removeFromCacheList(CHttpSession *session);
     static void removeFromRunningList(CHttpSession *session);

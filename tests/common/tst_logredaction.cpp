@@ -1,5 +1,5 @@
 // What may reach a log line: short URLs, masked form bodies, cookie names only,
-// reply excerpts with JSON string values masked.
+// reply excerpts with JSON string values, cookies and signed queries masked.
 
 #include <QtTest>
 
@@ -22,6 +22,8 @@ private slots:
     void withShortUrls_shortensEveryAddress();
     void replyExcerpt_masksStringValues();
     void replyExcerpt_cutsLongReplies();
+    void replyExcerpt_masksSecretsOutsideJson_data();
+    void replyExcerpt_masksSecretsOutsideJson();
 };
 
 void TestLogRedaction::lastPathSegment_data()
@@ -112,6 +114,60 @@ void TestLogRedaction::replyExcerpt_cutsLongReplies()
     QVERIFY(excerpt.startsWith(QString(40, 'x')));
     QVERIFY2(excerpt.endsWith("(500 bytes)"), qPrintable(excerpt));
     QCOMPARE(LogRedaction::replyExcerpt("short", 40), QStringLiteral("short"));
+}
+
+void TestLogRedaction::replyExcerpt_masksSecretsOutsideJson_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("maxChars");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("error page echoing the request")
+        << QByteArray("<html><body><h1>500 Internal Server Error</h1><pre>\nPOST /center/isrv/listIsrv.do HTTP/1.1\n"
+                      "Cookie: imAuthId=AUTH-SECRET; PREXG_IMTGC=TGT-SECRET\nUser-Agent: PcClient\n</pre></body></html>")
+        << 400
+        << QStringLiteral("<html><body><h1>500 Internal Server Error</h1><pre>\nPOST /center/isrv/listIsrv.do HTTP/1.1\n"
+                          "Cookie: ***\nUser-Agent: PcClient\n</pre></body></html>");
+    QTest::newRow("header names in lower case") << QByteArray("cookie: imauthid=AUTH-SECRET\r\nx: 1") << 160
+                                                << QStringLiteral("cookie: ***\r\nx: 1");
+    QTest::newRow("set-cookie line")
+        << QByteArray("HTTP/1.1 302 Found\r\nSet-Cookie: IMTGC=TGT-SECRET; Path=/; HttpOnly\r\nLocation: /ids/login\r\n")
+        << 160 << QStringLiteral("HTTP/1.1 302 Found\r\nSet-Cookie: ***\r\nLocation: /ids/login\r\n");
+    QTest::newRow("sign-on values of every environment")
+        << QByteArray("<td>imAuthId=AUTH-SECRET; JSESSIONID=j1</td><td>sit_im_ids_r_me : IDS-SECRET</td>"
+                      "<td>SIT_IMTGC=TGT-SECRET</td>")
+        << 400 << QStringLiteral("<td>imAuthId=***; JSESSIONID=j1</td><td>sit_im_ids_r_me : ***</td><td>SIT_IMTGC=***</td>");
+    QTest::newRow("encoded sign-on value") << QByteArray("no route for /x?imAuthId%3DAUTH-SECRET&a=1") << 160
+                                           << QStringLiteral("no route for /x?imAuthId%3D***&a=1");
+    QTest::newRow("sign-on number in JSON") << QByteArray("{\"code\":1,\"imAuthId\":12345}") << 160
+                                            << QStringLiteral("{\"code\":1,\"imAuthId\":***"); // the value runs to a separator
+    QTest::newRow("signed storage address in HTML")
+        << QByteArray("<a href=\"https://store.example.com/bucket/dir/obj.bin?XOSSAccessKeyId=KEY-SECRET&Signature="
+                      "SIG-SECRET\">download</a>")
+        << 400 << QString::fromUtf8("<a href=\"https://store.example.com/…/obj.bin\">download</a>");
+    QTest::newRow("signed storage address in a JSON list")
+        << QByteArray("{\"code\":1,\"urls\":[\"https://store.example.com/b/o.bin?Signature=SIG-SECRET\"]}") << 160
+        << QString::fromUtf8("{\"code\":1,\"urls\":[\"https://store.example.com/…/o.bin\"]}");
+    QTest::newRow("JSON masked as before")
+        << QByteArray("{\"code\":1,\"msg\":\"imAuthId=AUTH-SECRET\",\"list\":[\"a\"]}") << 160
+        << QStringLiteral("{\"code\":1,\"msg\":\"***\",\"list\":[\"a\"]}");
+    QTest::newRow("cookie line cut by the cap")
+        << QByteArray("Cookie: imAuthId=AUTH-SECRET-AND-MORE") << 20 << QString::fromUtf8("Cookie: ***…(37 bytes)");
+    QTest::newRow("sign-on value cut by the cap")
+        << QByteArray("x imAuthId=AUTH-SECRET-AND-MORE") << 14 << QString::fromUtf8("x imAuthId=***…(31 bytes)");
+    QTest::newRow("signed address cut by the cap")
+        << QByteArray("see https://store.example.com/o.bin?Signature=SIG-SECRET-AND-MORE") << 50
+        << QString::fromUtf8("see https://store.example.com/o.bin…(65 bytes)");
+}
+
+void TestLogRedaction::replyExcerpt_masksSecretsOutsideJson()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, maxChars);
+    QFETCH(QString, expected);
+    const QString excerpt = LogRedaction::replyExcerpt(reply, maxChars);
+    QCOMPARE(excerpt, expected);
+    for (const char *secret : {"SECRET", "SIG-", "AUT"})
+        QVERIFY2(!excerpt.contains(QLatin1String(secret)), qPrintable(excerpt));
 }
 
 FRIENDMGR_TEST_MAIN(TestLogRedaction)

@@ -1,14 +1,18 @@
 // The HTTP session against the loopback server: sign-on cookies into and out of
-// the jar, the expired-login header, redirects, queues and their limits, the
-// manager pool, time-outs, TLS errors, abort and destruction, the GUI-thread rule.
+// the jar and only to their own origin, foreign Set-Cookie lines kept out of the
+// sign-on header, the expired-login header, redirects, queues and their limits,
+// the manager pool, time-outs, TLS errors, abort and destruction, the GUI-thread rule.
 
+#include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSet>
+#include <QSslConfiguration>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -65,6 +69,42 @@ QList<QByteArray> cookieNames(const LoopbackRequest &request)
     return names;
 }
 
+// The "name=value" pairs of the sign-on cookies in the request's Cookie header.
+QList<QByteArray> signOnCookies(const LoopbackRequest &request)
+{
+    QList<QByteArray> found;
+    for (const QByteArray &pair : cookieNames(request)) {
+        if (pair.startsWith("imAuthId=") || pair.startsWith("PREXG_IMTGC=") || pair.startsWith("prexg_im_ids_r_me="))
+            found << pair;
+    }
+    return found;
+}
+
+bool localhostResolves()
+{
+    // A bare chroot has no /etc/hosts.
+    return !QHostInfo::fromName(QStringLiteral("localhost")).addresses().isEmpty();
+}
+
+// A request whose TLS configuration trusts the loopback server's certificate.
+QNetworkRequest trustingRequest(const QUrl &url)
+{
+    QNetworkRequest built(url);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(tls.caCertificates() + LoopbackHttpServer::caCertificates());
+    built.setSslConfiguration(tls);
+    built.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    return built;
+}
+
+// Trusts the loopback certificate by default while it lives (a followed redirect
+// builds its request with the default TLS configuration).
+struct TrustLoopbackByDefault {
+    const QSslConfiguration previous = QSslConfiguration::defaultConfiguration();
+    TrustLoopbackByDefault() { QSslConfiguration::setDefaultConfiguration(trustingRequest(QUrl()).sslConfiguration()); }
+    ~TrustLoopbackByDefault() { QSslConfiguration::setDefaultConfiguration(previous); }
+};
+
 } // namespace
 
 class TestCHttpSession : public QObject
@@ -81,6 +121,10 @@ private slots:
     void harvest_takesSignOnCookiesFromOwnService();
     void harvest_ignoresCookiesOfOtherHosts();
     void harvest_expiredCookieClearsValue();
+    void signOnCookies_onlyToTheirOrigin_data();
+    void signOnCookies_onlyToTheirOrigin();
+    void foreignSetCookie_neverReachesSignOnHeader_data();
+    void foreignSetCookie_neverReachesSignOnHeader();
     void loginFlag_data();
     void loginFlag();
     void loginFlag_freesQueuePlace();
@@ -124,7 +168,8 @@ private:
 
 void TestCHttpSession::initTestCase()
 {
-    QVERIFY(m_server.listen());
+    // Plain and TLS on one port: the same host and port under the other scheme.
+    QVERIFY(m_server.listenPlainAndTls());
     QVERIFY(LoopbackCatalogue::pointAt(m_server.port()));
 }
 
@@ -217,6 +262,12 @@ void TestCHttpSession::harvest_takesSignOnCookiesFromOwnService()
     QCOMPARE(m_holder->getAuthId(), QStringLiteral("NEW-AUTH"));
     QCOMPARE(m_holder->getTGC(), QStringLiteral("NEW-TGC"));
     QCOMPARE(m_holder->getIdsR(), QStringLiteral("NEW-IDSR"));
+    // The next request to the login folder carries the harvested values, each name once.
+    session.post(m_host->context().prepareRequest(request("/ids/next")), QString());
+    QTRY_COMPARE(sink.count(), 2);
+    QList<QByteArray> sent = signOnCookies(m_server.requests().last());
+    std::sort(sent.begin(), sent.end());
+    QCOMPARE(sent, (QList<QByteArray>{"PREXG_IMTGC=NEW-TGC", "imAuthId=NEW-AUTH", "prexg_im_ids_r_me=NEW-IDSR"}));
 }
 
 void TestCHttpSession::harvest_ignoresCookiesOfOtherHosts()
@@ -249,6 +300,158 @@ void TestCHttpSession::harvest_expiredCookieClearsValue()
     QTRY_COMPARE(sink.count(), 1);
     QVERIFY(m_holder->getTGC().isEmpty());
     QCOMPARE(m_holder->getAuthId(), QStringLiteral("A"));
+}
+
+void TestCHttpSession::signOnCookies_onlyToTheirOrigin_data()
+{
+    QTest::addColumn<QString>("target"); // %port: the service port, %other: another server's
+    QTest::addColumn<bool>("prepared");  // through prepareRequest, as every request class sends
+    QTest::addColumn<bool>("viaRedirect");
+    QTest::addColumn<bool>("needsLocalhost");
+    QTest::addColumn<bool>("reaches");
+    QTest::addColumn<QString>("expected"); // "all", "imAuthId" (an own service, like prepareRequest) or "none"
+    const QString own = QStringLiteral("http://127.0.0.1:%port");
+    const QString other = QStringLiteral("http://127.0.0.1:%other");
+    const QString named = QStringLiteral("http://localhost:%port");
+    const QString secure = QStringLiteral("https://127.0.0.1:%port");
+    QTest::newRow("own origin, login folder") << own + "/ids/check" << false << false << false << true << "all";
+    QTest::newRow("own origin, prepared") << own + "/ids/check" << true << false << false << true << "all";
+    QTest::newRow("own origin, other folder") << own + "/center/x.do" << false << false << false << true << "imAuthId";
+    QTest::newRow("other port, login folder") << other + "/ids/check" << false << false << false << true << "none";
+    QTest::newRow("server link to other port") << other + "/ids/msg.do" << true << false << false << true << "none";
+    QTest::newRow("server link to other port, centre path")
+        << other + "/center/msg.do" << true << false << false << true << "none";
+    QTest::newRow("other scheme, same host and port")
+        << secure + "/ids/check" << false << false << false << true << "imAuthId";
+    QTest::newRow("name instead of address") << named + "/ids/check" << true << false << true << true << "none";
+    QTest::newRow("redirect to other port") << other + "/ids/check" << true << true << false << false << "none";
+    QTest::newRow("redirect to a name") << named + "/ids/check" << true << true << true << false << "none";
+    QTest::newRow("redirect to other scheme") << secure + "/ids/check" << true << true << false << true << "imAuthId";
+}
+
+void TestCHttpSession::signOnCookies_onlyToTheirOrigin()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, prepared);
+    QFETCH(bool, viaRedirect);
+    QFETCH(bool, needsLocalhost);
+    QFETCH(bool, reaches);
+    QFETCH(QString, expected);
+    if (needsLocalhost && !localhostResolves())
+        QSKIP("localhost does not resolve here");
+    m_holder->setAuthId("AUTH-1");
+    m_holder->setTGC("TGC-1");
+    m_holder->setIdsR("IDSR-1");
+    LoopbackHttpServer other;
+    QVERIFY(other.listen());
+    other.setDefaultReply(reply());
+    const QUrl destination(target.replace("%port", QString::number(m_server.port()))
+                               .replace("%other", QString::number(other.port())));
+    QUrl first = destination;
+    if (viaRedirect) {
+        LoopbackReply hop;
+        hop.redirectTo = destination.toString();
+        m_server.enqueue("/center/hop.do", hop);
+        first = QUrl(url("/center/hop.do"));
+    }
+    const TrustLoopbackByDefault trust;
+    QNetworkRequest built = trustingRequest(first);
+    if (prepared)
+        built = m_host->context().prepareRequest(built);
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    session.post(built, "a=1");
+    QTRY_COMPARE(sink.count(), 1);
+    QCOMPARE(sink.statuses.first(), reaches ? 200 : 302);
+
+    QList<LoopbackRequest> arrived;
+    for (const LoopbackRequest &seen : m_server.requests() + other.requests()) {
+        if (seen.path == destination.path())
+            arrived << seen;
+    }
+    QCOMPARE(arrived.size(), reaches ? 1 : 0);
+    for (const LoopbackRequest &seen : qAsConst(arrived)) {
+        QList<QByteArray> found = signOnCookies(seen);
+        std::sort(found.begin(), found.end());
+        QList<QByteArray> wanted;
+        if (expected == "all")
+            wanted = {"PREXG_IMTGC=TGC-1", "imAuthId=AUTH-1", "prexg_im_ids_r_me=IDSR-1"};
+        else if (expected == "imAuthId")
+            wanted = {"imAuthId=AUTH-1"};
+        QVERIFY2(found == wanted, seen.headerValues("Cookie").join(" | ").constData());
+    }
+}
+
+void TestCHttpSession::foreignSetCookie_neverReachesSignOnHeader_data()
+{
+    QTest::addColumn<QByteArray>("setCookie");
+    QTest::addColumn<bool>("fromName"); // localhost on the service port instead of another port
+    QTest::addColumn<QString>("authId");
+    QTest::newRow("imAuthId, other port") << QByteArray("imAuthId=FOREIGN; Path=/") << false << "MINE";
+    QTest::newRow("imAuthId for the whole address")
+        << QByteArray("imAuthId=FOREIGN; Domain=127.0.0.1; Path=/") << false << "MINE";
+    QTest::newRow("imAuthId while the holder has none") << QByteArray("imAuthId=FOREIGN; Path=/") << false << "";
+    QTest::newRow("ticket cookie, other port") << QByteArray("PREXG_IMTGC=FOREIGN; Path=/") << false << "MINE";
+    QTest::newRow("ids cookie into the login folder")
+        << QByteArray("prexg_im_ids_r_me=FOREIGN; Path=/ids") << false << "MINE";
+    QTest::newRow("imAuthId from a name on the service port") << QByteArray("imAuthId=FOREIGN; Path=/") << true << "MINE";
+    // Qt sends the jar's cookies instead of the request's own Cookie header.
+    QTest::newRow("any other cookie for the whole address") << QByteArray("junk=1; Path=/") << false << "MINE";
+}
+
+void TestCHttpSession::foreignSetCookie_neverReachesSignOnHeader()
+{
+    QFETCH(QByteArray, setCookie);
+    QFETCH(bool, fromName);
+    QFETCH(QString, authId);
+    if (fromName && !localhostResolves())
+        QSKIP("localhost does not resolve here");
+    if (!authId.isEmpty())
+        m_holder->setAuthId(authId);
+    m_holder->setTGC("TGC-1");
+    m_holder->setIdsR("IDSR-1");
+    LoopbackHttpServer other;
+    QVERIFY(other.listen());
+    LoopbackReply answer = reply();
+    answer.headers = {{"Set-Cookie", setCookie}};
+    QUrl source;
+    if (fromName) {
+        m_server.enqueue("/center/foreign.do", answer);
+        source = QUrl(QStringLiteral("http://localhost:%1/center/foreign.do").arg(m_server.port()));
+    } else {
+        other.setDefaultReply(answer);
+        source = QUrl(other.baseUrl().toString() + "/center/foreign.do");
+    }
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    session.post(m_host->context().prepareRequest(trustingRequest(source)), "a=1");
+    QTRY_COMPARE(sink.count(), 1);
+    QCOMPARE(sink.statuses.last(), 200);
+    QCOMPARE(m_holder->getAuthId(), authId);
+    QCOMPARE(m_holder->getTGC(), QStringLiteral("TGC-1"));
+    QCOMPARE(m_holder->getIdsR(), QStringLiteral("IDSR-1"));
+
+    // Later requests to the client's own services: the centre, and the login folder.
+    const QStringList later{"/center/later.do", "/ids/later"};
+    for (const QString &path : later) {
+        session.post(m_host->context().prepareRequest(request(path)), "b=2");
+        QTRY_COMPARE(sink.count(), 1 + later.indexOf(path) + 1);
+        const LoopbackRequest seen = m_server.requests().last();
+        QCOMPARE(seen.path, path);
+        const QByteArray cookies = seen.headerValues("Cookie").join(" | ");
+        QVERIFY2(!cookies.contains("FOREIGN"), cookies.constData());
+        QList<QByteArray> authIds;
+        for (const QByteArray &pair : signOnCookies(seen)) {
+            if (pair.startsWith("imAuthId="))
+                authIds << pair;
+        }
+        // Without a value of the holder's the jar has none to send.
+        QVERIFY2(!authIds.isEmpty() || authId.isEmpty(), cookies.constData());
+        for (const QByteArray &pair : qAsConst(authIds))
+            QCOMPARE(pair, "imAuthId=" + authId.toLatin1());
+    }
 }
 
 void TestCHttpSession::loginFlag_data()

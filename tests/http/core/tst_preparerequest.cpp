@@ -31,6 +31,8 @@ private slots:
     void cleanup();
 
     void dropsAuthorizationKeepsOthersInOrder();
+    void dropsAuthorizationInAnyLetterCase_data();
+    void dropsAuthorizationInAnyLetterCase();
     void replacesCallersCookieWithImAuthIdOnly();
     void requestWithoutHeaders_getsCookieAndAttributeOnly();
     void keepsUrlWithQuery();
@@ -87,6 +89,29 @@ void TestPrepareRequest::dropsAuthorizationKeepsOthersInOrder()
     QVERIFY(built.hasRawHeader("Authorization")); // the source is not changed
 }
 
+void TestPrepareRequest::dropsAuthorizationInAnyLetterCase_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("lower case") << QByteArray("authorization");
+    QTest::newRow("upper case") << QByteArray("AUTHORIZATION");
+    QTest::newRow("mixed case") << QByteArray("aUtHoRiZaTiOn");
+}
+
+void TestPrepareRequest::dropsAuthorizationInAnyLetterCase()
+{
+    QFETCH(QByteArray, name);
+    QNetworkRequest built(serviceUrl());
+    built.setRawHeader("X-First", "1");
+    built.setRawHeader(name, "Basic abc");
+    built.setRawHeader("User-Agent", "PcClient");
+    const QNetworkRequest sent = m_host->context().prepareRequest(built);
+    QList<QByteArray> names = sent.rawHeaderList();
+    names.removeAll("Cookie");
+    QCOMPARE(names, (QList<QByteArray>{"X-First", "User-Agent"}));
+    QVERIFY(!sent.hasRawHeader(name));
+    QVERIFY(built.hasRawHeader(name));
+}
+
 void TestPrepareRequest::replacesCallersCookieWithImAuthIdOnly()
 {
     QNetworkRequest built(serviceUrl());
@@ -137,6 +162,7 @@ void TestPrepareRequest::cookieOnlyForOwnServicesOverSafeTransport_data()
     QTest::newRow("service host, loopback http") << "http://127.0.0.1:" + port + "/center/x.do" << true;
     QTest::newRow("service host, https") << "https://127.0.0.1:" + port + "/center/x.do" << true;
     QTest::newRow("same address, other port") << "http://127.0.0.1:" + QString::number(kServicePort + 1) + "/x" << false;
+    QTest::newRow("service port under a name") << "http://localhost:" + port + "/center/x.do" << false;
     QTest::newRow("outside the catalogue") << "https://elsewhere.example.net/center/x.do" << false;
     QTest::newRow("catalogue host over plain http") << ServerUrls::getUrlSsoLogin() << false;
     QTest::newRow("object storage") << "https://storage.example.com/pelto/im_portal" << false;
