@@ -4,7 +4,7 @@
 // companies, with their groups, friend requests and label count ("/center/friend/",
 // "/center/label/"). The request façade creates one worker per request, calls one
 // operation and connects the result signals; every call ends in exactly one of
-// them, then the worker releases itself.
+// them (a batch add of an empty list in none), then the worker releases itself.
 
 #include <QList>
 #include <QMap>
@@ -54,6 +54,7 @@ public:
     void deleteGroup(const QString &strGroupId, bool bInnerGroup);
     void addFriend(QString strFriendUid, QString strRemarkName, QString strGroupId, QString strGroupName);
     // Ids are sent joined by "_": an id holding "_" is refused with the whole request.
+    // An empty list sends nothing and emits nothing.
     void batchAddFriend(QStringList listUserId, QString strGroupId, QString strGroupName);
     void deleteFriend(QString strFriendUid);
     void moveFriend(QString strFriendUid, QString strOldGroupId, QString strNewGroupId, bool bInnerGroup);

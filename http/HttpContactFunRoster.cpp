@@ -221,6 +221,11 @@ QString HttpContactFun::joinBatchIds(const QStringList &listUserId)
 
 void HttpContactFun::batchAddFriend(QStringList listUserId, QString strGroupId, QString strGroupName)
 {
+    if (listUserId.isEmpty()) {
+        // Nobody to add: nothing is sent and nothing reported; the worker still goes.
+        refuse(kBatchAddFriendRow, nullptr, QStringLiteral("no user id to add"));
+        return;
+    }
     auto reader = [=](const HttpResult &result) {
         QString groupId = strGroupId;
         QString replyGroupId;

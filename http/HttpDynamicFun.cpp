@@ -185,7 +185,7 @@ void HttpDynamicFun::praiseDynamic(DynamicRequestData request, int nSendReqType)
     form.append(QStringLiteral("statusId="), request.strStatusId);
     form.append(QStringLiteral("&praiseNick="), request.strNick);
     form.append(QStringLiteral("&bePraiseUid="), request.strStatusUid);
-    form.append(QStringLiteral("&bePraiseNick="), request.strParam20);
+    form.append(QStringLiteral("&bePraiseNick="), request.strParam18);
     sendFeed(kPraise, form, &HttpDynamicFun::resolveJsonPraiseDynamic);
 }
 
@@ -228,14 +228,14 @@ void HttpDynamicFun::commentDynamic(DynamicRequestData request, int nSendReqType
     m_pendingItem.strNick = request.strNick;
     m_pendingItem.strComment = request.strContent;
     m_pendingItem.strReplyCommentId = request.strCommentId;
-    m_pendingItem.strReplyUid = request.strParam18;
-    m_pendingItem.strReplyNick = request.strParam19;
+    m_pendingItem.strReplyUid = request.strParam19;
+    m_pendingItem.strReplyNick = request.strParam20;
     m_pendingItem.strStatusUid = request.strStatusUid;
     HttpForm form;
     form.append(QStringLiteral("statusId="), request.strStatusId);
     form.append(QStringLiteral("&statusUid="), request.strStatusUid);
-    form.append(QStringLiteral("&uid="), request.strParam18);
-    form.append(QStringLiteral("&nick="), request.strParam19);
+    form.append(QStringLiteral("&uid="), request.strParam19);
+    form.append(QStringLiteral("&nick="), request.strParam20);
     form.append(QStringLiteral("&replyCMTId="), request.strCommentId);
     form.append(QStringLiteral("&replyNick="), request.strNick);
     form.append(QStringLiteral("&comment="), request.strContent);

@@ -509,6 +509,9 @@ bool OrgTreeTextReader::readOrganisation(int level, OrgElementList &list, bool w
     list.append(OrgElement());
     OrgElement element;
     element.isEmployee = false;
+    // The located organisation reads a missing "authType" as 0.
+    if (located)
+        element.authType = 0;
     bool ok = true;
     if (peekValue() != '{') {
         ok = skipValue(level);

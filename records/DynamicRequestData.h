@@ -48,9 +48,9 @@ struct DynamicRequestData
     QString strStatusIds;
     int nFlag = 0;             // DynamicReqType of a timeline request
     QString strStatusUid;
-    QString strParam18;        // uid of the user a comment answers
-    QString strParam19;        // that user's nick
-    QString strParam20;        // nick of the praised post's author
+    QString strParam18;        // nick of the praised post's author
+    QString strParam19;        // uid of the user a comment answers
+    QString strParam20;        // that user's nick
     QString strCount;
     QString strPage;
     QString strParam23;        // the caller's id, echoed by the result

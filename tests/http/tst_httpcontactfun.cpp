@@ -182,6 +182,7 @@ private slots:
     void wire_pathAndBody();
     void batchAdd_refusedWithoutSending_data();
     void batchAdd_refusedWithoutSending();
+    void batchAdd_emptyListDoesNothing();
     void statusAndReply_endInOneSignal_data();
     void statusAndReply_endInOneSignal();
     void groupList_failedStatusResentWithVersionZero();
@@ -274,7 +275,6 @@ void TestHttpContactFun::wire_pathAndBody()
 void TestHttpContactFun::batchAdd_refusedWithoutSending_data()
 {
     QTest::addColumn<QStringList>("ids");
-    QTest::newRow("empty list") << QStringList();
     QTest::newRow("only empty ids") << QStringList({QString(), QString()});
     QTest::newRow("an id holding the separator") << QStringList({"a", "b_c"});
 }
@@ -289,6 +289,17 @@ void TestHttpContactFun::batchAdd_refusedWithoutSending()
     QVERIFY2(spy.waitForOne(), qPrintable(spy.summary()));
     QCOMPARE(argsText(spy.spy("signal_batchAddFriendFail").first()), ids.join(',') + QStringLiteral("|g|G|0"));
     QTRY_VERIFY(spy.released());
+    QVERIFY(m_bench.server.requests().isEmpty());
+}
+
+void TestHttpContactFun::batchAdd_emptyListDoesNothing()
+{
+    auto *worker = new HttpContactFun;
+    AllSignalsSpy spy(worker);
+    QSignalSpy destroyed(worker, &QObject::destroyed);
+    worker->batchAddFriend(QStringList(), QStringLiteral("g"), QStringLiteral("G"));
+    QTRY_COMPARE(destroyed.size(), 1);
+    QVERIFY2(spy.total() == 0, qPrintable(spy.summary()));
     QVERIFY(m_bench.server.requests().isEmpty());
 }
 

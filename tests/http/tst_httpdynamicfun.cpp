@@ -1,6 +1,7 @@
 // The feed requests against the loopback server: path, body and client-type
 // header of every request method, one request on the wire per object, the
-// object released after its one result, and the status roads.
+// object released after its one result, the comment handed back, and the
+// status roads.
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -37,6 +38,15 @@ DynamicRequestData request(std::function<void(DynamicRequestData &)> fill)
     return data;
 }
 
+// The praised author's nick and the answered user, each in its own field, so
+// that a field read for another shows in the body.
+void fillPeople(DynamicRequestData &d)
+{
+    d.strParam18 = "Bo"; // nick of the praised post's author
+    d.strParam19 = "u3"; // uid of the user a comment answers
+    d.strParam20 = "Cy"; // that user's nick
+}
+
 } // namespace
 
 class TestHttpDynamicFun : public QObject
@@ -50,6 +60,8 @@ private slots:
     void wire_data();
     void wire();
     void publish_fillsPendingItem();
+    void comment_echoesTheAnsweredUser_data();
+    void comment_echoesTheAnsweredUser();
     void emptyUrl_failsWithoutSending_data();
     void emptyUrl_failsWithoutSending();
     void statuses_data();
@@ -129,6 +141,17 @@ void TestHttpDynamicFun::wire_data()
                                 0);
            })
         << "/center/status/addPraise.do" << QByteArray("statusId=9&praiseNick=me&bePraiseUid=u2&bePraiseNick=") << true;
+    QTest::newRow("praise, author's nick")
+        << Call([](HttpDynamicFun *f) {
+               f->praiseDynamic(request([](DynamicRequestData &d) {
+                                    d.strStatusId = "9";
+                                    d.strNick = "me";
+                                    d.strStatusUid = "u2";
+                                    fillPeople(d);
+                                }),
+                                0);
+           })
+        << "/center/status/addPraise.do" << QByteArray("statusId=9&praiseNick=me&bePraiseUid=u2&bePraiseNick=Bo") << true;
     QTest::newRow("query forum admin") << Call([](HttpDynamicFun *f) { f->queryForumAdmin(); })
                                        << "/center/topic/queryAdmin.do" << QByteArray() << false;
     QTest::newRow("add black list") << Call([](HttpDynamicFun *f) { f->addForumBlackList("5", 30); })
@@ -147,8 +170,7 @@ void TestHttpDynamicFun::wire_data()
                f->commentDynamic(request([](DynamicRequestData &d) {
                                      d.strStatusId = "9";
                                      d.strStatusUid = "u2";
-                                     d.strParam18 = "u3";
-                                     d.strParam19 = "Cy";
+                                     fillPeople(d);
                                      d.strNick = "me";
                                      d.strContent = "a b&c";
                                  }),
@@ -295,6 +317,53 @@ void TestHttpDynamicFun::publish_fillsPendingItem()
     QCOMPARE(done.first().at(0).toBool(), true);
     QCOMPARE(done.first().at(2).toInt(), 3);
     QCOMPARE(done.first().at(3).value<DynamicResponseData>().strContent, QStringLiteral("hello"));
+}
+
+void TestHttpDynamicFun::comment_echoesTheAnsweredUser_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("succeeded");
+    QTest::addColumn<QString>("commentId");
+    QTest::newRow("accepted") << QByteArray("{\"code\":0,\"data\":{\"cmtId\":57,\"createTime\":900}}") << true
+                              << QStringLiteral("57");
+    QTest::newRow("refused") << QByteArray("{\"code\":3005}") << false << QString();
+}
+
+void TestHttpDynamicFun::comment_echoesTheAnsweredUser()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, succeeded);
+    QFETCH(QString, commentId);
+    m_server.enqueue(QStringLiteral("/center/status/addComment.do"), reply(200, body));
+    QPointer<HttpDynamicFun> object = new HttpDynamicFun;
+    QSignalSpy done(object.data(), &HttpDynamicFun::signal_commentDynamicDone);
+    object->commentDynamic(request([](DynamicRequestData &d) {
+                               d.strParam1 = "me1";
+                               d.strNick = "me";
+                               d.strStatusId = "9";
+                               d.strCommentId = "4";
+                               d.strStatusUid = "u2";
+                               d.strParam23 = "call-1";
+                               d.strContent = "hi";
+                               fillPeople(d);
+                           }),
+                           6);
+    QTRY_VERIFY(object.isNull());
+    QCOMPARE(done.size(), 1);
+    const QList<QVariant> &args = done.first();
+    QCOMPARE(args.at(0).toBool(), succeeded);
+    QCOMPARE(args.at(2).toInt(), 6);
+    QCOMPARE(args.at(3).toString(), QStringLiteral("call-1"));
+    QCOMPARE(args.at(4).toString(), QStringLiteral("9"));
+    const DynamicResponseData item = args.at(5).value<DynamicResponseData>();
+    QCOMPARE(item.strUid, QStringLiteral("me1"));
+    QCOMPARE(item.strNick, QStringLiteral("me"));
+    QCOMPARE(item.strComment, QStringLiteral("hi"));
+    QCOMPARE(item.strReplyCommentId, QStringLiteral("4"));
+    QCOMPARE(item.strReplyUid, QStringLiteral("u3"));
+    QCOMPARE(item.strReplyNick, QStringLiteral("Cy"));
+    QCOMPARE(item.strStatusUid, QStringLiteral("u2"));
+    QCOMPARE(item.strCommentId, commentId);
 }
 
 void TestHttpDynamicFun::emptyUrl_failsWithoutSending_data()

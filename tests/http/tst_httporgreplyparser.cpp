@@ -54,6 +54,8 @@ private slots:
     void tree_depthIsBounded();
     void level_readsNoSubtrees();
     void locate_locatedThenTree();
+    void locate_authType_data();
+    void locate_authType();
     void spelling_fallbacks();
     void treePresence_data();
     void treePresence();
@@ -196,6 +198,29 @@ void TestHttpOrgReplyParser::locate_locatedThenTree()
     // Not JSON: the list keeps what it had.
     QVERIFY(!HttpOrgReplyParser::parseLocateOrg("{\"location\":{\"orgId\":\"L\",\"children\":{\"emp\":[{}]", untouched));
     QVERIFY(untouched.isEmpty());
+}
+
+void TestHttpOrgReplyParser::locate_authType_data()
+{
+    QTest::addColumn<QByteArray>("member");
+    QTest::addColumn<int>("authType");
+    QTest::newRow("given") << QByteArray("\"authType\":2,") << 2;
+    QTest::newRow("missing") << QByteArray() << 0;
+    QTest::newRow("null") << QByteArray("\"authType\":null,") << 0;
+    QTest::newRow("text") << QByteArray("\"authType\":\"x\",") << 0;
+}
+
+void TestHttpOrgReplyParser::locate_authType()
+{
+    QFETCH(QByteArray, member);
+    QFETCH(int, authType);
+    OrgElementList list;
+    QVERIFY(HttpOrgReplyParser::parseLocateOrg(
+        "{\"code\":0,\"location\":{\"orgId\":\"L\"," + member + "\"children\":{\"org\":[{\"orgId\":\"A\"}]}}}", list));
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.first().authType, authType);
+    // The tree under it carries none.
+    QCOMPARE(list.at(1).authType, -1);
 }
 
 void TestHttpOrgReplyParser::spelling_fallbacks()
