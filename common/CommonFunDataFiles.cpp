@@ -63,7 +63,8 @@ QString freeNameBeside(const QString &wanted)
     const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
     const QString suffix = info.suffix();
     for (int n = 1; n < 1000; ++n) {
-        const QString candidate = QStringLiteral("%1(%2).%3").arg(stem).arg(n).arg(suffix);
+        // One pass: a "%1" in a folder or file name is left as it stands.
+        const QString candidate = QStringLiteral("%1(%2).%3").arg(stem, QString::number(n), suffix);
         if (!QFileInfo::exists(candidate))
             return candidate;
     }

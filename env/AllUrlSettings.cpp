@@ -40,8 +40,12 @@ QString getPluginLibraries()
 
 QString getMacPluginLibraries()
 {
-    const QString configured =
-        AllUrlSettings::instance()->settings()->value(QStringLiteral("/plugins/macdylib"), QVariant()).toString();
+    const QVariant value =
+        AllUrlSettings::instance()->settings()->value(QStringLiteral("/plugins/macdylib"), QVariant());
+    // An unquoted "a,b" is read as a list of texts, which toString() turns into empty text.
+    const QString configured = value.userType() == QMetaType::QStringList
+                                   ? value.toStringList().join(QLatin1Char(','))
+                                   : value.toString();
     if (!configured.isEmpty())
         return configured;
     return libraryList("lib", ".1.0.0.dylib");

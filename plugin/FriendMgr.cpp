@@ -160,7 +160,7 @@ void FriendMgr::addGroup(const QString &groupId, const QString &groupName, bool 
                          int nStatusCode)
 {
     LOG_DEBUG << "entry fun FriendMgr::addGroup(const QString &groupName)";
-    FriendMgrEventProcess::sendGroupAdded(groupId, groupName, bSuccess, bInnerGroup, nStatusCode);
+    announceGroupAdded(groupId, groupName, bSuccess, bInnerGroup, nStatusCode);
     if (bSuccess) {
         QMutexLocker locker(&m_mutex);
         QMap<QString, QStringList> &members = memberMap(bInnerGroup);
@@ -176,8 +176,8 @@ void FriendMgr::addGroup(const QString &groupId, const QString &groupName, bool 
         CRosterInfoData row;
         row.groupId = groupId;
         row.groupName = groupName;
-        if (QList<CRosterInfoData> *pending = m_pendingGroupRows[bInnerGroup ? 0 : 1]) {
-            pending->append(row);
+        if (m_intake) {
+            m_intake->groupRows[bInnerGroup ? 0 : 1].append(row);
             LOG_DEBUG << "exit fun FriendMgr::addGroup(const QString &groupName)";
             return;
         }
@@ -190,6 +190,26 @@ void FriendMgr::addGroup(const QString &groupId, const QString &groupName, bool 
             db->saveOutsideFriendGroup(row);
     }
     LOG_DEBUG << "exit fun FriendMgr::addGroup(const QString &groupName)";
+}
+
+void FriendMgr::announceGroupAdded(const QString &groupId, const QString &groupName, bool bSuccess,
+                                   bool bInnerGroup, int nStatusCode)
+{
+    QMutexLocker locker(&m_mutex);
+    RosterIntake *intake = m_intake;
+    if (!intake) {
+        locker.unlock();
+        FriendMgrEventProcess::sendGroupAdded(groupId, groupName, bSuccess, bInnerGroup, nStatusCode);
+        return;
+    }
+    // The receiver may call back in before the send returns. Any write to a
+    // member list detaches it from these copies; they go before the caller
+    // writes, which would otherwise copy the whole map.
+    const QMap<QString, QStringList> inner = m_mapGroupMember;
+    const QMap<QString, QStringList> outside = m_mapOutsideGroupMember;
+    FriendMgrEventProcess::sendGroupAdded(groupId, groupName, bSuccess, bInnerGroup, nStatusCode);
+    if (!m_mapGroupMember.isSharedWith(inner) || !m_mapOutsideGroupMember.isSharedWith(outside))
+        intake->membersChanged = true;
 }
 
 void FriendMgr::changeGroupName(const QString &groupId, const QString &newGroupName, bool bSuccess,

@@ -146,6 +146,10 @@ public slots:
 private:
     FriendMgr();
 
+    // Sends 0x1015; during a roster intake, notes whether the member lists
+    // changed meanwhile.
+    void announceGroupAdded(const QString &groupId, const QString &groupName, bool bSuccess, bool bInnerGroup,
+                            int nStatusCode);
     // Files an entry in the record maps by its flags (and in the host context).
     void fileByFlags(const FriendData &entry);
     // Replaces the entry in the friend maps that hold its jid, whatever its
@@ -160,9 +164,15 @@ private:
 
     static FriendMgr *m_pInstance;
 
-    // While the roster intake runs, the rows of the groups it creates, saved
-    // in one batch at its end (friend groups, outside-friend groups).
-    QList<CRosterInfoData> *m_pendingGroupRows[2] = {nullptr, nullptr};
+    // What a running roster intake learns from addGroup: the rows of the
+    // groups it creates, saved in one batch at its end (friend groups,
+    // outside-friend groups), and whether the member lists changed while
+    // 0x1015 was being sent, which voids what the intake caches of them.
+    struct RosterIntake {
+        QList<CRosterInfoData> groupRows[2];
+        bool membersChanged = false;
+    };
+    RosterIntake *m_intake = nullptr;
 
     mutable QRecursiveMutex m_mutex;
     QMap<QString, FriendData> m_mapAllFriend;

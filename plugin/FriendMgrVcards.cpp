@@ -67,28 +67,43 @@ void FriendMgr::notifyFriendList(const QList<FriendData> &list)
     bool acceptedIsList = true;
     // Groups this call created hold only jids it appended, each once, and
     // their duplicate test can be skipped for a jid held nowhere before; the
-    // other groups touched get a set of their members for the test.
+    // other groups touched get a set of their members for the test. Both
+    // hold only while the member lists change here alone: addGroup sends
+    // 0x1015 synchronously, and its receiver may call back in.
     QSet<QString> createdGroups[2];
     QHash<QString, QSet<QString>> listed[2];
-    QList<CRosterInfoData> newGroupRows[2];
-    m_pendingGroupRows[0] = &newGroupRows[0];
-    m_pendingGroupRows[1] = &newGroupRows[1];
+    RosterIntake intake;
+    RosterIntake *const outerIntake = m_intake;
+    m_intake = &intake;
+    // Files the jid in the group's member list; true when 0x1015 was sent.
     auto fileInGroup = [&](bool inner, const QString &groupId, const QString &groupName, const QString &jid,
                            bool newJid) {
         const int family = inner ? 0 : 1;
+        bool sent = false;
         if (!groupMap(inner).contains(groupId)) {
             const bool hadMembers = memberMap(inner).contains(groupId);
             addGroup(groupId, groupName, true, inner, 200);
-            if (!hadMembers)
+            sent = true;
+            bool pure = !hadMembers;
+            if (intake.membersChanged) {
+                intake.membersChanged = false;
+                for (int kind = 0; kind < 2; ++kind) {
+                    createdGroups[kind].clear();
+                    listed[kind].clear();
+                }
+                pure = pure && memberMap(inner).value(groupId).isEmpty();
+                newJid = !m_mapAllFriend.contains(jid);
+            }
+            if (pure)
                 createdGroups[family].insert(groupId);
         }
         QMap<QString, QStringList> &members = memberMap(inner);
         const auto group = members.find(groupId);
         if (group == members.end())
-            return;
+            return sent;
         if (newJid && createdGroups[family].contains(groupId)) {
             group->append(jid);
-            return;
+            return sent;
         }
         auto known = listed[family].find(groupId);
         if (known == listed[family].end()) {
@@ -99,6 +114,7 @@ void FriendMgr::notifyFriendList(const QList<FriendData> &list)
             known->insert(jid);
             group->append(jid);
         }
+        return sent;
     };
     for (int index = 0; index < list.size(); ++index) {
         const FriendData &item = list.at(index);
@@ -119,18 +135,25 @@ void FriendMgr::notifyFriendList(const QList<FriendData> &list)
         }
         const FriendData &entry = own ? ownEntry : item;
         // One search finds the entry's place in the all-contacts map and tells
-        // whether the jid is new.
-        const auto place = m_mapAllFriend.lowerBound(entry.jid);
-        const bool newJid = place == m_mapAllFriend.end() || place.key() != entry.jid;
+        // whether the jid is new. A send while filing it in a group may have
+        // written the map (a write while the roster worker holds a copy moves
+        // it to new nodes): the search is then made again.
+        auto place = m_mapAllFriend.lowerBound(entry.jid);
+        bool newJid = place == m_mapAllFriend.end() || place.key() != entry.jid;
+        auto locate = [&] {
+            place = m_mapAllFriend.lowerBound(entry.jid);
+            newJid = place == m_mapAllFriend.end() || place.key() != entry.jid;
+        };
         if (entry.ismyfriend) {
-            if (!entry.groupid.isEmpty())
-                fileInGroup(true, entry.groupid, entry.groupName, entry.jid, newJid);
+            if (!entry.groupid.isEmpty() && fileInGroup(true, entry.groupid, entry.groupName, entry.jid, newJid))
+                locate();
             m_mapMyFriend.insert(entry.jid, entry);
             CommonFun::setFriendData(entry.jid, entry);
         }
         if (entry.isoutsidefriend) {
-            if (!entry.extension1.isEmpty())
-                fileInGroup(false, entry.extension1, entry.outsideGroupName, entry.jid, newJid);
+            if (!entry.extension1.isEmpty()
+                && fileInGroup(false, entry.extension1, entry.outsideGroupName, entry.jid, newJid))
+                locate();
             m_mapOutsideFriend.insert(entry.jid, entry);
             CommonFun::setFriendData(entry.jid, entry);
         }
@@ -141,12 +164,13 @@ void FriendMgr::notifyFriendList(const QList<FriendData> &list)
         if (!acceptedIsList)
             accepted.append(entry);
     }
-    m_pendingGroupRows[0] = nullptr;
-    m_pendingGroupRows[1] = nullptr;
+    m_intake = outerIntake;
     locker.unlock();
-    if (!newGroupRows[0].isEmpty() || !newGroupRows[1].isEmpty()) {
+    const QList<CRosterInfoData> &newGroupRows = intake.groupRows[0];
+    const QList<CRosterInfoData> &newOutsideGroupRows = intake.groupRows[1];
+    if (!newGroupRows.isEmpty() || !newOutsideGroupRows.isEmpty()) {
         if (BasicInfoDBOperateThread *db = BasicInfoDBOperateThread::getInstance())
-            db->batchSaveGroupList(newGroupRows[0], newGroupRows[1]);
+            db->batchSaveGroupList(newGroupRows, newOutsideGroupRows);
         else
             LOG_ERROR << "FriendMgr::notifyFriendList() ERROR: no database worker, new groups not saved";
     }

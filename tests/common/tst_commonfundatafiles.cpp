@@ -287,6 +287,33 @@ private slots:
         QVERIFY(!QFileInfo::exists(other));
     }
 
+    void correctImageSuffix_placeholdersInNames_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("%1 in the folder") << "p%1" << "clash";
+        QTest::newRow("%2%3 in the folder") << "q%2%3" << "clash";
+        QTest::newRow("%1 in the name") << "plain1" << "a%1";
+        QTest::newRow("%2%3 in the name") << "plain2" << "b%2%3";
+        QTest::newRow("%3 in both") << "r%3" << "%3%1";
+    }
+    // The "(n)" name beside a taken one keeps the folder and the name as they are.
+    void correctImageSuffix_placeholdersInNames()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QVERIFY(QDir().mkpath(path(folder)));
+        const QString stem = path(folder + QLatin1Char('/') + name);
+        QVERIFY(writeBytes(stem + QStringLiteral(".jpg"), kPngHeader + "mine"));
+        QVERIFY(writeBytes(stem + QStringLiteral(".png"), kPngHeader + "someone else"));
+        const QString result = CommonFun::correctImageSuffix(stem + QStringLiteral(".jpg"), QStringLiteral("fb"), true);
+        QCOMPARE(result, stem + QStringLiteral("(1).png"));
+        QCOMPARE(readBytes(result), kPngHeader + "mine");
+        QCOMPARE(readBytes(stem + QStringLiteral(".png")), kPngHeader + "someone else");
+        QCOMPARE(QDir(path(folder)).entryList(QDir::Files, QDir::Name),
+                 (QStringList{name + QStringLiteral("(1).png"), name + QStringLiteral(".png")}));
+    }
+
     void correctImageSuffix_failedCopy_keepsTheOriginal()
     {
         QVERIFY(QDir().mkpath(path(QStringLiteral("ro"))));

@@ -56,6 +56,24 @@ private slots:
         QCOMPARE(getMacPluginLibraries(), QStringLiteral(" libOnly.dylib"));
     }
 
+    void configuredList_forms_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("unquoted list") << QByteArray("a,b") << QStringLiteral("a,b");
+        QTest::newRow("unquoted three") << QByteArray("libA.dylib,libB.dylib,libC.dylib")
+                                        << QStringLiteral("libA.dylib,libB.dylib,libC.dylib");
+        QTest::newRow("quoted list") << QByteArray("\"a,b\"") << QStringLiteral("a,b");
+        QTest::newRow("one entry") << QByteArray("a") << QStringLiteral("a");
+    }
+    void configuredList_forms()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, expected);
+        writeAddressFile("[plugins]\nmacdylib=" + value + "\n");
+        QCOMPARE(getMacPluginLibraries(), expected);
+    }
+
     void emptyValue_givesTheDefault()
     {
         writeAddressFile("[plugins]\nmacdylib=\n");

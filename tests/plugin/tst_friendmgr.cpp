@@ -17,6 +17,7 @@
 #include "tests/support/TestBasicInfoDatabase.h"
 #include "tests/support/TestDatabaseWorkers.h"
 #include "tests/support/TestHostContext.h"
+#include "tests/support/WorkerBlock.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -84,6 +85,8 @@ private slots:
     void intake_twiceKeepsMembersOnceAndTheLaterEntries();
     void intake_withoutEntries_sendsNothing();
     void intake_longListsMatchEntryByEntryFiling();
+    void intake_reentrantGroupAnnouncement_keepsTheMapsConsistent_data();
+    void intake_reentrantGroupAnnouncement_keepsTheMapsConsistent();
     void vcardResults_areMergedOffThreadStoredAndBroadcast();
     void vcardResults_emptyOrUnchanged_sendNothing();
     void addGroup_rules_data();
@@ -393,6 +396,102 @@ void TestFriendMgr::intake_longListsMatchEntryByEntryFiling()
     QCOMPARE(mgr()->myFriends().value("m007").vcard.nickname, QStringLiteral("nick m007"));
     QCOMPARE(mgr()->allFriends().value("m197").vcard.nickname, QStringLiteral("again"));
     QCOMPARE(mgr()->myFriends().value("m197").vcard.nickname, QStringLiteral("nick m197"));
+}
+
+namespace {
+
+// A record as the maps are compared here: jid, nickname, both flags and both group ids.
+QStringList records(const QMap<QString, FriendData> &map)
+{
+    QStringList lines;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const FriendData &entry = it.value();
+        lines << it.key() + QLatin1Char('=') + entry.jid + QLatin1Char('|') + entry.vcard.nickname + QLatin1Char('|')
+                     + QString::number(entry.ismyfriend) + QString::number(entry.isoutsidefriend) + QLatin1Char('|')
+                     + entry.groupid + QLatin1Char('|') + entry.extension1;
+    }
+    return lines;
+}
+
+FriendData renamed(FriendData entry, const char *nickname)
+{
+    entry.vcard.nickname = QLatin1String(nickname);
+    return entry;
+}
+
+} // namespace
+
+void TestFriendMgr::intake_reentrantGroupAnnouncement_keepsTheMapsConsistent_data()
+{
+    // What the roster view does inside each 0x1015 of the second list, after
+    // asking for the roster's vCards (0x1337): each command writes the
+    // all-contacts map or a member list while the worker holds its copy.
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QStringList>("moved");
+    QTest::newRow("0x101E deletes a") << 0x101E << QStringList();
+    QTest::newRow("0x1018 moves a to g9") << 0x1018 << QStringList{"a"};
+    QTest::newRow("0x1217 drops a from g1") << 0x1217 << QStringList();
+}
+
+void TestFriendMgr::intake_reentrantGroupAnnouncement_keepsTheMapsConsistent()
+{
+    QFETCH(int, command);
+    QFETCH(QStringList, moved);
+    sendRoster({rosterEntry("a", "g1", "Team"), renamed(rosterEntry("c", "g1", "Team"), "old c"),
+                rosterEntry("d", "g1", "Team")});
+    events();
+
+    // c is held and b is new when their groups are announced; a comes twice.
+    FriendData c = renamed(rosterEntry("c", "g1", "Team"), "c2");
+    c.isoutsidefriend = true;
+    c.extension1 = QStringLiteral("og1");
+    c.outsideGroupName = QStringLiteral("Partners");
+    const QList<FriendData> second{renamed(rosterEntry("a", "g1", "Team"), "a2"), c,
+                                   rosterEntry("b", "g2", "Family"), renamed(rosterEntry("a", "g1", "Team"), "a3"),
+                                   rosterEntry("e", "g2", "Family")};
+    FriendData dora = rosterEntry("d", "g1", "Team");
+    dora.vcard.samllversion = 5;
+    dora.vcard.nickname = QStringLiteral("Dora");
+
+    QStringList announced;
+    m_receiver->answer = [&](BaseEvent &event) {
+        if (event.command != 0x1015)
+            return;
+        announced << EventArgs(event.data).readText();
+        sendPayload(0x1337, new QList<FriendData>{dora});
+        if (command == 0x101E)
+            send(0x101E, EventArgs::encode(QStringLiteral("a"), true));
+        else if (command == 0x1018)
+            send(0x1018, EventArgs::encode(true, QStringLiteral("a"), QStringLiteral("g1"), QStringLiteral("g9"), true,
+                                           200));
+        else
+            sendPayload(0x1217, new QMap<QString, QStringList>{{"g1", {"c", "d"}}}, true);
+    };
+    {
+        // The worker keeps the copies it was sent until the intake is over.
+        WorkerBlock block(FriendDataThreadOperate::instance());
+        sendRoster(second);
+        m_receiver->answer = nullptr;
+    }
+    QMetaObject::invokeMethod(FriendDataThreadOperate::instance(), [] {}, Qt::BlockingQueuedConnection);
+    events();
+    QCOMPARE(announced, (QStringList{"og1", "g2"}));
+
+    const QStringList expected{"a=a|a3|10|g1|", "b=b|nick b|10|g2|", "c=c|c2|11|g1|og1", "d=d|Dora|10|g1|",
+                               "e=e|nick e|10|g2|"};
+    QCOMPARE(records(mgr()->allFriends()), expected);
+    QCOMPARE(records(mgr()->myFriends()), expected);
+    QCOMPARE(records(mgr()->outsideFriends()), QStringList{"c=c|c2|11|g1|og1"});
+    QCOMPARE(records(m_db->context().friendMap()), expected);
+    QMap<QString, QStringList> members{{"g1", {"c", "d", "a"}}, {"g2", {"b", "e"}}};
+    if (!moved.isEmpty())
+        members.insert(QStringLiteral("g9"), moved);
+    QCOMPARE(mgr()->groupMembers(true), members);
+    QCOMPARE(mgr()->groupMembers(false), (QMap<QString, QStringList>{{"og1", {"c"}}}));
+    QCOMPARE(mgr()->groups(true).keys(), (QStringList{"g1", "g2"}));
+    QCOMPARE(mgr()->groups(false).keys(), QStringList{"og1"});
+    QCOMPARE(rows("SELECT groupId FROM grouptable ORDER BY groupId"), (QStringList{"g1", "g2"}));
+    QCOMPARE(rows("SELECT groupId FROM friendGrouptable"), QStringList{"og1"});
 }
 
 void TestFriendMgr::vcardResults_areMergedOffThreadStoredAndBroadcast()
