@@ -228,13 +228,17 @@ void LoopbackConnection::writeReply(const LoopbackRequest &request, const Loopba
         replyDone();
         return;
     }
+    // A cut body: the head announced all of it, the connection ends after the part.
+    const qint64 sent = reply.cutAfter >= 0 ? qMin(reply.cutAfter, length) : length;
+    if (sent < length)
+        m_closeAfterReply = true;
     if (!m_file) {
-        m_socket->write(reply.body.mid(int(first), int(length)));
+        m_socket->write(reply.body.mid(int(first), int(sent)));
         replyDone();
         return;
     }
     m_file->seek(first);
-    m_fileLeft = length;
+    m_fileLeft = sent;
     pumpFile();
 }
 

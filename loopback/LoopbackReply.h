@@ -18,4 +18,6 @@ struct LoopbackReply {
     QString redirectTo;           // non-empty: status 302 (unless status is 301/302/303/307/308) with Location
     QString bodyFile;             // non-empty: the body is this file's bytes, streamed (large downloads)
     bool honourRange = false;     // true: "Range: bytes=N-" gets 206, Content-Range and the slice
+    qint64 cutAfter = -1;         // >= 0: the head announces the whole length, only this many body
+                                  // bytes follow, then the connection closes cleanly
 };

@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <climits>
+
 namespace {
 
 const QSet<QString> &knownKeys()
@@ -16,7 +18,7 @@ const QSet<QString> &knownKeys()
         QStringLiteral("path"),     QStringLiteral("status"), QStringLiteral("reason"),
         QStringLiteral("headers"),  QStringLiteral("body"),   QStringLiteral("bodyFile"),
         QStringLiteral("delay"),    QStringLiteral("drop"),   QStringLiteral("redirect"),
-        QStringLiteral("honourRange")};
+        QStringLiteral("honourRange"), QStringLiteral("cutAfter")};
     return keys;
 }
 
@@ -145,6 +147,11 @@ bool LoopbackReplyScript::readReply(const QJsonObject &entry, bool withPath, QSt
     const QJsonValue delay = entry.value(QStringLiteral("delay"));
     if (!delay.isUndefined() && !readWhole(delay, "delay", 0, 3600 * 1000, &reply->delayMs, error))
         return false;
+    const QJsonValue cutAfter = entry.value(QStringLiteral("cutAfter"));
+    int cut = -1;
+    if (!cutAfter.isUndefined() && !readWhole(cutAfter, "cutAfter", 0, INT_MAX, &cut, error))
+        return false;
+    reply->cutAfter = cut;
     const QJsonValue headers = entry.value(QStringLiteral("headers"));
     if (!headers.isUndefined() && !readHeaders(headers, &reply->headers, error))
         return false;

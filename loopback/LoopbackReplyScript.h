@@ -23,6 +23,8 @@
 //   delay        milliseconds to wait before answering;  drop  true: close without answering
 //   redirect     the Location; status 302 unless status is 301, 302, 303, 307 or 308
 //   honourRange  true: "Range: bytes=N-" gets 206 with Content-Range and the slice
+//   cutAfter     send only this many bytes of the body (the Content-Length still counts
+//                all of it), then close the connection cleanly: a body that ends short
 // "default" takes the same keys except "path". Unknown keys are errors. Entries of one
 // path answer in order; the last one repeats.
 

@@ -34,6 +34,8 @@ public:
     static constexpr int kStallTimeoutMs = 20000;
     // At most one resume-file write per this many milliseconds while data arrives.
     static constexpr int kResumeWriteIntervalMs = 1000;
+    // Bytes Qt may hold unread for a download reply before it stops reading the socket.
+    static constexpr qint64 kDownloadReadBufferBytes = 4 * 1024 * 1024;
 
     explicit CHttpFunNew(QObject *parent = nullptr);
     ~CHttpFunNew() override;
@@ -112,6 +114,10 @@ private:
     bool prepareDownloadFile();
     void sendDownloadRequest(bool withRange);
     void checkDownloadAnswer();
+    // False, with the reply aborted, when the storage announces another size than the record.
+    bool announcedSizeAgrees();
+    // The object's size as the record gives it; -1 when it gives none.
+    qint64 recordObjectSize() const;
     void writeDownloadChunk(const QByteArray &bytes);
     void writeResumeFile(bool withTransferred);
     bool isResumableType() const;
@@ -150,7 +156,8 @@ private:
     // Download state: the offset the written file continues from (0 once a
     // resume was refused), whether the answer's status and range were judged,
     // whether the range was refused and the GET is re-sent whole, and the last
-    // resume-file write.
+    // resume-file write; the size the file must reach as the answer announces it
+    // (-1: none), and whether that differs from the record's.
     qint64 m_resumeOffset = 0;
     bool m_rangeRequested = false;
     bool m_answerChecked = false;
@@ -158,4 +165,6 @@ private:
     bool m_restartWhole = false;
     bool m_writeFailed = false;
     qint64 m_lastResumeWriteMs = 0;
+    qint64 m_announcedSize = -1;
+    bool m_sizeMismatch = false;
 };

@@ -1,7 +1,8 @@
 // The download road of CHttpFunNew: the stored object is written chunk by chunk
-// into the target's ".tmp" file, which is renamed into place once complete;
-// types 4 and 14 keep a resume file beside it and continue a partial file with
-// a byte range, but only where the storage answers with that very range.
+// into the target's ".tmp" file (Qt holds at most one read buffer of it), which
+// is renamed into place once it holds the size the answer and the record
+// announce; types 4 and 14 keep a resume file beside it and continue a partial
+// file with a byte range, but only where the storage answers with that very range.
 
 #include "http/core/CHttpFunNew.h"
 
@@ -27,19 +28,38 @@ namespace {
 const QString kDefaultHeadImage = QStringLiteral("Resources/images/FriendDetail/defaultHead.png");
 const QString kTmpSuffix = QStringLiteral(".tmp");
 
-// The first byte of a "Content-Range: bytes first-last/total" value; -1 when unreadable.
-qint64 contentRangeStart(const QByteArray &value)
+// A "Content-Range: bytes first-last/total" value; total is -1 for "*" (unknown).
+struct ContentRange {
+    qint64 first = -1;
+    qint64 last = -1;
+    qint64 total = -1;
+};
+
+// False when the value is no single satisfied byte range.
+bool readContentRange(const QByteArray &value, ContentRange *range)
 {
     QByteArray text = value.trimmed();
-    if (!text.startsWith("bytes"))
-        return -1;
-    text = text.mid(5).trimmed();
+    if (!text.startsWith("bytes "))
+        return false;
+    text = text.mid(6).trimmed();
     const int dash = text.indexOf('-');
-    if (dash <= 0)
-        return -1;
-    bool ok = false;
-    const qint64 first = text.left(dash).trimmed().toLongLong(&ok);
-    return ok ? first : -1;
+    const int slash = text.indexOf('/');
+    if (dash <= 0 || slash <= dash + 1)
+        return false;
+    bool okFirst = false;
+    bool okLast = false;
+    range->first = text.left(dash).trimmed().toLongLong(&okFirst);
+    range->last = text.mid(dash + 1, slash - dash - 1).trimmed().toLongLong(&okLast);
+    if (!okFirst || !okLast || range->first < 0 || range->last < range->first)
+        return false;
+    const QByteArray total = text.mid(slash + 1).trimmed();
+    if (total == "*") {
+        range->total = -1;
+        return true;
+    }
+    bool okTotal = false;
+    range->total = total.toLongLong(&okTotal);
+    return okTotal && range->total > range->last;
 }
 
 // A target named from outside may hold no ".." step and must end in a plain file name.
@@ -55,6 +75,16 @@ bool isSafeTarget(const QString &path)
 }
 
 } // namespace
+
+qint64 CHttpFunNew::recordObjectSize() const
+{
+    // A thumbnail is not the file the record's size describes.
+    if (m_data.nParam14)
+        return -1;
+    bool ok = false;
+    const qint64 size = m_data.strParam6.trimmed().toLongLong(&ok);
+    return ok && size > 0 ? size : -1;
+}
 
 bool CHttpFunNew::isResumableType() const
 {
@@ -155,8 +185,11 @@ void CHttpFunNew::sendDownloadRequest(bool withRange)
         request.setRawHeader(QByteArrayLiteral("Range"), "bytes=" + QByteArray::number(m_resumeOffset) + '-');
     m_answerChecked = false;
     m_answerUsable = false;
+    m_announcedSize = -1;
 
     m_transferReply = storageManager()->get(request);
+    // Qt stops reading the socket while this much waits unread, however long the thread is busy.
+    m_transferReply->setReadBufferSize(kDownloadReadBufferBytes);
     startTransferTimer();
     const bool connected =
         connect(m_transferReply, SIGNAL(downloadProgress(qint64, qint64)), this,
@@ -177,6 +210,12 @@ void CHttpFunNew::checkDownloadAnswer()
     m_answerChecked = true;
     const int status = statusValue.toInt();
     if (status == 200) {
+        // A decoded body has no length to compare: Qt drops the header then.
+        const QVariant length = m_transferReply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid())
+            m_announcedSize = length.toLongLong();
+        if (!announcedSizeAgrees())
+            return;
         m_answerUsable = true;
         if (m_resumeOffset > 0) {
             // The storage ignored the range and sends the whole object.
@@ -188,16 +227,33 @@ void CHttpFunNew::checkDownloadAnswer()
         return;
     }
     if (status == 206 && m_rangeRequested) {
-        const qint64 first = contentRangeStart(m_transferReply->rawHeader(QByteArrayLiteral("Content-Range")));
-        if (first == m_resumeOffset) {
+        const QByteArray value = m_transferReply->rawHeader(QByteArrayLiteral("Content-Range"));
+        ContentRange range;
+        if (readContentRange(value, &range) && range.first == m_resumeOffset) {
+            m_announcedSize = range.total;
+            if (!announcedSizeAgrees())
+                return;
             m_answerUsable = true;
             return;
         }
-        LOG_WARN << "HttpFunNew::checkDownloadAnswer() the range starts at " << QString::number(first) << ", not at "
-                 << QString::number(m_resumeOffset) << ": the download starts over";
+        LOG_WARN << "HttpFunNew::checkDownloadAnswer() the range is \"" << QString::fromLatin1(value.left(80))
+                 << "\", not from " << QString::number(m_resumeOffset) << ": the download starts over";
         m_restartWhole = true;
         QMetaObject::invokeMethod(m_transferReply, "abort", Qt::QueuedConnection);
     }
+}
+
+bool CHttpFunNew::announcedSizeAgrees()
+{
+    const qint64 recordSize = recordObjectSize();
+    if (m_announcedSize < 0 || recordSize < 0 || m_announcedSize == recordSize)
+        return true;
+    // Another object than the one the transfer names: nothing of it is written.
+    LOG_ERROR << "HttpFunNew::checkDownloadAnswer() the storage announces " << QString::number(m_announcedSize)
+              << " bytes, the transfer " << QString::number(recordSize);
+    m_sizeMismatch = true;
+    QMetaObject::invokeMethod(m_transferReply, "abort", Qt::QueuedConnection);
+    return false;
 }
 
 void CHttpFunNew::slot_readyRead()
@@ -242,6 +298,9 @@ void CHttpFunNew::writeResumeFile(bool withTransferred)
 
 void CHttpFunNew::slot_downloadFinished()
 {
+    // What the last readyRead left behind: at most one read buffer.
+    if (m_transferReply && !m_cancelled)
+        slot_readyRead();
     QNetworkReply *reply = m_transferReply;
     m_transferReply = nullptr;
     if (reply)
@@ -259,10 +318,12 @@ void CHttpFunNew::slot_downloadFinished()
     }
 
     HttpResponseData result = startResult(true);
+    qint64 fileSize = -1;
     if (m_file) {
         if (isResumableType() && m_answerUsable)
             writeResumeFile(true);
         m_file->flush();
+        fileSize = m_file->size();
         m_file->close();
         delete m_file;
         m_file = nullptr;
@@ -281,9 +342,12 @@ void CHttpFunNew::slot_downloadFinished()
     MonitorLogClient::instance()->addCustom(m_custom);
     m_custom.clearItems();
 
-    const bool complete = error == QNetworkReply::NoError && m_answerUsable && !m_writeFailed &&
+    // Whole only when the file holds what the storage and the record announce.
+    const qint64 expected = m_announcedSize >= 0 ? m_announcedSize : recordObjectSize();
+    const bool received = error == QNetworkReply::NoError && m_answerUsable && !m_writeFailed &&
                           (status == 200 || status == 206);
-    if (complete) {
+    const bool whole = expected < 0 || fileSize == expected;
+    if (received && whole) {
         const QString newPath = m_targetFilePath.left(m_targetFilePath.size() - kTmpSuffix.size());
         // The new object replaces an older file of that name.
         if (QFile::exists(newPath))
@@ -299,6 +363,12 @@ void CHttpFunNew::slot_downloadFinished()
     } else {
         if (m_writeFailed)
             result.strErrorText = QStringLiteral("文件写入失败！");
+        else if (m_sizeMismatch)
+            result.strErrorText = QStringLiteral("size mismatch,announced=%1,expected=%2")
+                                      .arg(m_announcedSize)
+                                      .arg(recordObjectSize());
+        else if (received)
+            result.strErrorText = QStringLiteral("incomplete download,size=%1,expected=%2").arg(fileSize).arg(expected);
         else if (error != QNetworkReply::NoError)
             result.strErrorText = LogRedaction::withShortUrls(reply->errorString());
         else

@@ -1,5 +1,6 @@
 // The loopback HTTP server: scripted answers, recording, delays, drops,
-// redirects, streamed body files, byte ranges, TLS and reply script files.
+// redirects, streamed body files, byte ranges, cut bodies, TLS and reply script
+// files.
 
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/support/TestEnvironment.h"
@@ -88,6 +89,8 @@ private slots:
     void bodyFileIsStreamedWhole();
     void honourRange_data();
     void honourRange();
+    void cutBodyEndsShortAndCloses_data();
+    void cutBodyEndsShortAndCloses();
     void tlsWithTheFixtureCaIsTrusted();
     void tlsWithoutTheFixtureCaFails();
     void plainAndTlsShareOnePort();
@@ -402,6 +405,49 @@ void TestLoopbackHttpServer::honourRange()
     QVERIFY(answer.body == bytes.mid(first, length));
 }
 
+void TestLoopbackHttpServer::cutBodyEndsShortAndCloses_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<QByteArray>("range");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("announced");
+    QTest::newRow("body") << false << QByteArray() << 0 << 10000;
+    QTest::newRow("file") << true << QByteArray() << 0 << 10000;
+    QTest::newRow("file, range") << true << QByteArray("bytes=1000-") << 1000 << 9000;
+}
+
+void TestLoopbackHttpServer::cutBodyEndsShortAndCloses()
+{
+    QFETCH(bool, fromFile);
+    QFETCH(QByteArray, range);
+    QFETCH(int, first);
+    QFETCH(int, announced);
+    QVERIFY(m_server->listen());
+    const QByteArray bytes = randomBytes(10000);
+    LoopbackReply reply;
+    reply.honourRange = true;
+    reply.cutAfter = 4000;
+    if (fromFile)
+        reply.bodyFile = writeFile(QStringLiteral("cut.bin"), bytes);
+    else
+        reply.body = bytes;
+    m_server->enqueue(QStringLiteral("/cut"), reply);
+    QByteArray request = "GET /cut HTTP/1.1\r\n";
+    if (!range.isEmpty())
+        request += "Range: " + range + "\r\n";
+    // A keep-alive request: the server closes after the part all the same.
+    const QByteArray raw = exchange(m_server->port(), request + "\r\n");
+    const int headEnd = raw.indexOf("\r\n\r\n");
+    QVERIFY2(headEnd > 0, raw.left(200).constData());
+    const QByteArray head = raw.left(headEnd + 2);
+    QVERIFY2(head.contains("\r\nContent-Length: " + QByteArray::number(announced) + "\r\n"), head.constData());
+    QVERIFY2(!head.contains("Connection: close"), head.constData());
+    QVERIFY(raw.mid(headEnd + 4) == bytes.mid(first, 4000));
+
+    const Answer answer = fetch(m_server->baseUrl().resolved(QUrl(QStringLiteral("/cut"))));
+    QCOMPARE(answer.error, QNetworkReply::RemoteHostClosedError);
+}
+
 void TestLoopbackHttpServer::tlsWithTheFixtureCaIsTrusted()
 {
     QVERIFY(m_server->listenTls());
@@ -458,7 +504,8 @@ void TestLoopbackHttpServer::scriptFileGivesRepliesAndDefault()
             { "path": "/center/list.do", "status": 500, "reason": "Broken" },
             { "path": "/file", "bodyFile": "files/payload.txt" },
             { "path": "/moved", "redirect": "/file", "status": 301 },
-            { "path": "/drop", "drop": true, "delay": 10 }
+            { "path": "/drop", "drop": true, "delay": 10 },
+            { "path": "/cut", "body": "0123456789", "cutAfter": 4 }
         ]
     })");
     QString error;
@@ -474,6 +521,8 @@ void TestLoopbackHttpServer::scriptFileGivesRepliesAndDefault()
     QCOMPARE(moved.status, 301);
     QCOMPARE(moved.location, QByteArray("/file"));
     QCOMPARE(fetch(base.resolved(QUrl(QStringLiteral("/drop")))).error, QNetworkReply::RemoteHostClosedError);
+    const QByteArray cut = exchange(m_server->port(), "GET /cut HTTP/1.1\r\n\r\n");
+    QVERIFY2(cut.contains("Content-Length: 10\r\n") && cut.endsWith("\r\n\r\n0123"), cut.constData());
     const Answer other = fetch(base.resolved(QUrl(QStringLiteral("/other"))));
     QCOMPARE(other.status, 410);
     QCOMPARE(other.body, QByteArray("nothing here"));
@@ -500,6 +549,8 @@ void TestLoopbackHttpServer::badScriptFileIsAnError_data()
                                     << QStringLiteral("\"status\"");
     QTest::newRow("negative delay") << QByteArray(R"([{"path": "/a", "delay": -1}])")
                                     << QStringLiteral("\"delay\"");
+    QTest::newRow("negative cut") << QByteArray(R"([{"path": "/a", "cutAfter": -1}])")
+                                  << QStringLiteral("\"cutAfter\"");
     QTest::newRow("drop as text") << QByteArray(R"([{"path": "/a", "drop": "yes"}])") << QStringLiteral("\"drop\"");
     QTest::newRow("body and file") << QByteArray(R"([{"path": "/a", "body": "x", "bodyFile": "y"}])")
                                    << QStringLiteral("exclude");

@@ -1,7 +1,8 @@
 // The file-transfer worker against the loopback server: the first request of
 // every transfer type, the evaluation of its reply, both upload forms with the
 // storage callback, the requests after an upload, downloads with and without
-// resume (also from a server that ignores the range), cancel, the stall abort,
+// resume (also from a server that ignores the range), success only for a
+// whole object, cancel, the stall abort,
 // and what never reaches a log line or a monitoring upload.
 
 #include <QCryptographicHash>
@@ -102,6 +103,8 @@ QString decodedDeep(QString text)
 
 } // namespace
 
+Q_DECLARE_METATYPE(LoopbackReply)
+
 class TestCHttpFunNew : public QObject
 {
     Q_OBJECT
@@ -149,6 +152,8 @@ private slots:
     void download_freshStartDropsStaleFiles_data();
     void download_freshStartDropsStaleFiles();
     void download_resumeBeyondFourGigabytes();
+    void download_successOnlyWhenWhole_data();
+    void download_successOnlyWhenWhole();
     void download_refusedUrls_data();
     void download_refusedUrls();
     void download_unsafeTargets_data();
@@ -165,7 +170,8 @@ private slots:
 
 private:
     FileTransferData uploadRecord(int type);
-    FileTransferData downloadRecord(int type);
+    // The record gives the object's size: objectSize bytes.
+    FileTransferData downloadRecord(int type, qint64 objectSize = 5000);
     CHttpFunNew *start(const FileTransferData &data, short resourceType = 0);
     // Waits until the worker has released itself; false on a time-out.
     bool waitReleased(int timeoutMs = 8000);
@@ -261,14 +267,14 @@ FileTransferData TestCHttpFunNew::uploadRecord(int type)
     return data;
 }
 
-FileTransferData TestCHttpFunNew::downloadRecord(int type)
+FileTransferData TestCHttpFunNew::downloadRecord(int type, qint64 objectSize)
 {
     FileTransferData data;
     data.setKind(type);
     data.strFilePath = m_dir->path() + QStringLiteral("/target.bin");
     data.strLocalPath = QStringLiteral("photo one.bin");
     data.strFolder = QStringLiteral("OBJ-1");
-    data.strParam6 = QStringLiteral("5000");
+    data.strParam6 = QString::number(objectSize);
     data.strParam23 = QStringLiteral("U2");
     data.strParam27 = QStringLiteral("sess1");
     data.strParam28 = QStringLiteral("42");
@@ -893,7 +899,7 @@ void TestCHttpFunNew::download_plain()
     const QByteArray object = objectBytes(300000);
     m_server.enqueue(path(&ServerUrls::getUrlImDownloadObject), redirectTo(signedStorageUrl()));
     m_server.enqueue(QStringLiteral("/store/obj.bin"), reply(200, object));
-    const FileTransferData data = downloadRecord(type);
+    const FileTransferData data = downloadRecord(type, object.size());
     start(data);
     QVERIFY(waitReleased());
     QCOMPARE(m_results.size(), 1);
@@ -926,7 +932,7 @@ void TestCHttpFunNew::download_plain()
 
 void TestCHttpFunNew::download_replacesAnOlderTarget()
 {
-    const FileTransferData data = downloadRecord(5);
+    const FileTransferData data = downloadRecord(5, 16);
     QVERIFY(writeFile(data.strFilePath, "old avatar"));
     m_server.enqueue(path(&ServerUrls::getUrlImDownloadObject), redirectTo(signedStorageUrl()));
     m_server.enqueue(QStringLiteral("/store/obj.bin"), reply(200, "new avatar bytes"));
@@ -1037,7 +1043,7 @@ void TestCHttpFunNew::download_freshStartDropsStaleFiles()
 {
     QFETCH(int, resume);
     const QByteArray object = objectBytes(700);
-    FileTransferData data = downloadRecord(4);
+    FileTransferData data = downloadRecord(4, object.size());
     data.nParam16 = resume;
     data.nParam17 = 0;
     QVERIFY(writeFile(data.strFilePath + ".tmp", objectBytes(4000)));
@@ -1086,6 +1092,109 @@ void TestCHttpFunNew::download_resumeBeyondFourGigabytes()
     QCOMPARE(m_progress.last(), qMakePair(qlonglong(offset + tail.size()), qlonglong(offset + tail.size())));
     QTRY_COMPARE(QSettings(data.strFilePath + ".tmp.cfg", QSettings::IniFormat).value("FileInfo/TransferedSize").toString(),
                  QString::number(offset + tail.size()));
+}
+
+void TestCHttpFunNew::download_successOnlyWhenWhole_data()
+{
+    const QByteArray object = objectBytes(5000);
+    const auto stored = [](int status, const QByteArray &body, const QByteArray &contentRange = QByteArray()) {
+        LoopbackReply r = reply(status, body);
+        if (!contentRange.isEmpty())
+            r.headers.append({"Content-Range", contentRange});
+        return r;
+    };
+    const auto cut = [](LoopbackReply r, qint64 after) {
+        r.cutAfter = after;
+        return r;
+    };
+    LoopbackReply ranged = reply(200, object);
+    ranged.honourRange = true;
+    // Qt decodes the body and drops its Content-Length: only the record can tell.
+    LoopbackReply deflated = reply(200, qCompress(object).mid(4), {{"Content-Encoding", "deflate"}});
+
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("offset");        // resume from this many bytes of a partial file; 0: fresh
+    QTest::addColumn<QString>("recordSize");
+    QTest::addColumn<bool>("thumbnail");
+    QTest::addColumn<LoopbackReply>("answer");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("message");   // what the failure says; empty: any text
+    QTest::addColumn<int>("kept");          // bytes of the object left in the ".tmp" file after a failure
+
+    QTest::newRow("200 whole") << 4 << 0 << "5000" << false << stored(200, object) << true << "" << 0;
+    QTest::newRow("200 short by a clean close")
+        << 4 << 0 << "5000" << false << cut(stored(200, object), 2000) << false << "" << 2000;
+    QTest::newRow("200 short, no size in the record")
+        << 6 << 0 << "" << false << cut(stored(200, object), 2000) << false << "" << 2000;
+    QTest::newRow("200 of another size than the record")
+        << 5 << 0 << "4000" << false << stored(200, object) << false << "size mismatch,announced=5000,expected=4000"
+        << 0;
+    QTest::newRow("206 resume from the offset") << 4 << 1000 << "5000" << false << ranged << true << "" << 0;
+    QTest::newRow("206 resume, no size in the record") << 14 << 1000 << "" << false << ranged << true << "" << 0;
+    QTest::newRow("206 whose total differs from the record")
+        << 4 << 1000 << "5000" << false << stored(206, objectBytes(6000).mid(1000), "bytes 1000-5999/6000") << false
+        << "size mismatch,announced=6000,expected=5000" << 1000;
+    QTest::newRow("206 that ends before its total")
+        << 4 << 1000 << "" << false << stored(206, object.mid(1000, 3000), "bytes 1000-3999/5000") << false
+        << "incomplete download,size=4000,expected=5000" << 4000;
+    QTest::newRow("206 short by a clean close")
+        << 4 << 1000 << "5000" << false << cut(ranged, 1500) << false << "" << 2500;
+    QTest::newRow("decoded body of the record's size") << 5 << 0 << "5000" << false << deflated << true << "" << 0;
+    QTest::newRow("decoded body short of the record's size")
+        << 5 << 0 << "6000" << false << deflated << false << "incomplete download,size=5000,expected=6000" << 5000;
+    QTest::newRow("a thumbnail is not of the record's size")
+        << 6 << 0 << "9999" << true << stored(200, object) << true << "" << 0;
+}
+
+void TestCHttpFunNew::download_successOnlyWhenWhole()
+{
+    QFETCH(int, type);
+    QFETCH(int, offset);
+    QFETCH(QString, recordSize);
+    QFETCH(bool, thumbnail);
+    QFETCH(LoopbackReply, answer);
+    QFETCH(bool, whole);
+    QFETCH(QString, message);
+    QFETCH(int, kept);
+    const QByteArray object = objectBytes(5000);
+    FileTransferData data = downloadRecord(type);
+    data.strParam6 = recordSize;
+    data.nParam14 = thumbnail ? 1 : 0;
+    const QString partial = data.strFilePath + ".tmp";
+    if (offset > 0) {
+        data.nParam16 = 1;
+        data.nParam17 = offset;
+        QVERIFY(writeFile(partial, object.left(offset)));
+        QVERIFY(writeFile(partial + ".cfg", "[FileInfo]\nTransferedSize=" + QByteArray::number(offset) + "\n"));
+    }
+    QVERIFY(writeFile(data.strFilePath, "good old file"));
+    m_server.enqueue(path(&ServerUrls::getUrlImDownloadObject), redirectTo(signedStorageUrl()));
+    m_server.enqueue(QStringLiteral("/store/obj.bin"), answer);
+    start(data);
+    QVERIFY(waitReleased());
+    QCOMPARE(m_results.size(), 1);
+    const HttpResponseData &result = m_results.first();
+    if (offset > 0)
+        QCOMPARE(requestsTo(QStringLiteral("/store/obj.bin")).first().header("Range"), QByteArray("bytes=1000-"));
+    if (whole) {
+        QVERIFY2(result.strErrorText.isEmpty(), qPrintable(result.strErrorText));
+        QCOMPARE(result.strResultText12, data.strFilePath);
+        QVERIFY(readFile(data.strFilePath) == object);
+        QVERIFY(!QFile::exists(partial));
+        return;
+    }
+    QVERIFY(!result.strErrorText.isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(result.strErrorText, message);
+    QCOMPARE(result.strResultText12, partial);
+    QVERIFY(m_log->waitFor(LogLine::Error, QStringLiteral("HttpFunNew::slot_downloadFinished error:")));
+    // The old target stays; the part received stays for a later resume, with its offset.
+    QCOMPARE(readFile(data.strFilePath), QByteArray("good old file"));
+    QVERIFY2(readFile(partial) == object.left(kept), QByteArray::number(QFileInfo(partial).size()).constData());
+    if (type == 4 || type == 14)
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QSettings(partial + ".cfg", QSettings::IniFormat).value("FileInfo/TransferedSize").toString(),
+            kept ? QString::number(kept) : QString(), 10000);
 }
 
 void TestCHttpFunNew::download_refusedUrls_data()
@@ -1149,7 +1258,7 @@ void TestCHttpFunNew::download_cloudUrlFromReplyData()
     m_server.enqueue(path(&ServerUrls::getUrlCloudGetDownloadUrl),
                      reply(200, "{\"code\":0,\"data\":{\"url\":\"" + signedStorageUrl("/store/cloud.bin").toUtf8() + "\"}}"));
     m_server.enqueue(QStringLiteral("/store/cloud.bin"), reply(200, "cloud bytes"));
-    const FileTransferData data = downloadRecord(10);
+    const FileTransferData data = downloadRecord(10, 11);
     start(data);
     QVERIFY(waitReleased());
     QCOMPARE(m_results.size(), 1);
@@ -1195,7 +1304,7 @@ void TestCHttpFunNew::cancel_otherIdChangesNothing()
     LoopbackReply slow = reply(200, "bytes");
     slow.delayMs = 200;
     m_server.enqueue(QStringLiteral("/store/obj.bin"), slow);
-    CHttpFunNew *worker = start(downloadRecord(5));
+    CHttpFunNew *worker = start(downloadRecord(5, 5));
     QTRY_COMPARE(requestsTo(QStringLiteral("/store/obj.bin")).size(), 1);
     worker->slot_CancelFileTransfer(QStringLiteral("T-other"));
     QVERIFY(waitReleased());
