@@ -34,6 +34,7 @@ HttpAtMe::HttpAtMe(QObject *parent)
 void HttpAtMe::queryAtMeMessageList(qint64 startTime, int pageSize)
 {
     LOG_DEBUG << "Entry HttpAtMe::queryAtMeMessageList,strTime:" << startTime << " nPageSize:" << pageSize;
+    m_operateType = QueryMessages;
     send(kList, HttpForm().add("startTime", startTime).add("pageSize", pageSize), [this](const HttpResult &r) {
         LOG_DEBUG << "slot_queryAtMeMessageListFinished,httpStatusCode=" << r.status;
         QList<ConcernPeopleData> list;
@@ -47,6 +48,7 @@ void HttpAtMe::queryAtMeMessageList(qint64 startTime, int pageSize)
 void HttpAtMe::sendAtMeMessageList(const QString &strSessionSeqIds)
 {
     LOG_DEBUG << "Entry HttpAtMe::sendAtMeMessageList,strSessionSeqIds:" << strSessionSeqIds;
+    m_operateType = SendReceipt;
     send(kReceipt, HttpForm().add("sessionId", strSessionSeqIds).add("source", "pc"), [](const HttpResult &r) {
         LOG_DEBUG << "slot_sendAtMeMessageListFinished,httpStatusCode=" << r.status << " posts=" << r.attempts;
     });
@@ -55,6 +57,7 @@ void HttpAtMe::sendAtMeMessageList(const QString &strSessionSeqIds)
 void HttpAtMe::deleteAtMeMessage(int nRemoveType, const QString &strSessionId)
 {
     LOG_DEBUG << "Entry HttpAtMe::deleteAtMeMessage,strRemoveType:" << nRemoveType;
+    m_operateType = RemoveMessages;
     HttpForm form;
     form.add("type", nRemoveType);
     QString kept;
@@ -66,6 +69,11 @@ void HttpAtMe::deleteAtMeMessage(int nRemoveType, const QString &strSessionId)
         LOG_DEBUG << "slot_deleteAtMeMessage,httpStatusCode=" << r.status;
         emit signal_deleteAtMeMessageFinished(r.succeeded(), kept);
     });
+}
+
+void HttpAtMe::attemptTimedOut(int)
+{
+    LOG_DEBUG << "enter fun slot_ReplyTimeOut operateType = " << m_operateType;
 }
 
 bool HttpAtMe::readAtMeMessages(const Json::Value &data, QList<ConcernPeopleData> *list)

@@ -51,6 +51,7 @@ void HttpConernOperation::operateConcernPeople(const QStringList &strJids, int n
 {
     const QString joined = strJids.join(',');
     LOG_DEBUG << "Entry HttpConernOperation::operateConcernPeople,strJids:" << joined << " nType:" << nType;
+    m_operateType = OperatePeople;
     send(kOperate, HttpForm().add("userIds", joined).add("type", nType), [this, strJids, nType](const HttpResult &r) {
         LOG_DEBUG << "slot_operateConcernPeopleFinished,httpStatusCode=" << r.status;
         emit signal_operateConcernPeopleFinished(r.succeeded(), strJids,
@@ -61,6 +62,7 @@ void HttpConernOperation::operateConcernPeople(const QStringList &strJids, int n
 void HttpConernOperation::queryConcernPeopleList(const QString &strVersion)
 {
     LOG_DEBUG << "Entry HttpConernOperation::queryConcernPeopleList";
+    m_operateType = QueryPeople;
     send(kPeople, HttpForm().add("version", strVersion), [this, strVersion](const HttpResult &r) {
         LOG_DEBUG << "slot_queryConcernPeopleListFinished,httpStatusCode=" << r.status;
         QStringList jids;
@@ -80,6 +82,7 @@ void HttpConernOperation::queryConcernPeopleList(const QString &strVersion)
 void HttpConernOperation::queryConcernMessageList(qint64 startTime, int pageSize)
 {
     LOG_DEBUG << "Entry HttpConernOperation::queryConcernMessageList,nPageNo:" << startTime << " nPageSize:" << pageSize;
+    m_operateType = QueryMessages;
     send(kMessages, HttpForm().add("startTime", startTime).add("pageSize", pageSize), [this](const HttpResult &r) {
         LOG_DEBUG << "slot_queryConcernMessageListFinished,httpStatusCode=" << r.status;
         QList<ConcernPeopleData> list;
@@ -93,6 +96,7 @@ void HttpConernOperation::queryConcernMessageList(qint64 startTime, int pageSize
 void HttpConernOperation::sendConcernMessageList(const QString &strSessionSeqIds)
 {
     LOG_DEBUG << "Entry HttpConernOperation::sendConcernMessageList,strSessionSeqIds:" << strSessionSeqIds;
+    m_operateType = SendReceipt;
     send(kReceipt, HttpForm().add("sessionId", strSessionSeqIds).add("source", "pc"), [](const HttpResult &r) {
         LOG_DEBUG << "slot_sendConcernMessageListFinished,httpStatusCode=" << r.status << " posts=" << r.attempts;
     });
@@ -101,6 +105,7 @@ void HttpConernOperation::sendConcernMessageList(const QString &strSessionSeqIds
 void HttpConernOperation::deleteConcernMsg(int nType, const QString &strSessionSeqId)
 {
     LOG_DEBUG << "Entry HttpConernOperation::deleteConcernMsg,strSessionSeqId:" << strSessionSeqId << " nType" << nType;
+    m_operateType = DeleteMessage;
     HttpForm form;
     form.add("type", nType);
     QString kept;
@@ -117,6 +122,7 @@ void HttpConernOperation::deleteConcernMsg(int nType, const QString &strSessionS
 void HttpConernOperation::queryConcernTopSessions()
 {
     LOG_DEBUG << "Entry HttpConernOperation::queryConcernTopSessions";
+    m_operateType = QueryTopSessions;
     send(kTopSessions, HttpForm(), [this](const HttpResult &r) {
         LOG_DEBUG << "slot_queryConcernTopSessionsFinished,httpStatusCode=" << r.status;
         QStringList atMe;
@@ -125,6 +131,11 @@ void HttpConernOperation::queryConcernTopSessions()
             readTopSessions(r.data(), &atMe, &attention);
         emit signal_queryConcernTopSessionsFinished(r.succeeded(), atMe, attention);
     });
+}
+
+void HttpConernOperation::attemptTimedOut(int)
+{
+    LOG_DEBUG << "enter fun slot_ReplyTimeOut operateType = " << m_operateType;
 }
 
 bool HttpConernOperation::readConcernPeople(const Json::Value &data, QStringList *jids, QString *version)

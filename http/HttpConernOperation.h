@@ -48,4 +48,20 @@ signals:
     void signal_deleteConcernMessageFinished(bool bIsSucess, const QString &strSessionSeq);
     void signal_queryConcernTopSessionsFinished(bool bIsSucess, QStringList strAtMeSessionIds,
                                                 QStringList strConcernSessionIds);
+
+protected:
+    void attemptTimedOut(int attempt) override;
+
+private:
+    // The operation kind of the request, in the time-out's log line.
+    enum OperateType {
+        OperatePeople = 0,
+        QueryPeople = 1,
+        QueryMessages = 2,
+        SendReceipt = 3,
+        DeleteMessage = 4,
+        QueryTopSessions = 5,
+    };
+
+    int m_operateType = -1;
 };

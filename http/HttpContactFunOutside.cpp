@@ -12,12 +12,14 @@
 
 namespace {
 
-// Answers up to status 300 are read; none of these requests is re-sent.
+// Answers up to status 300 are read; none of these requests is re-sent. 302
+// and 480 are plain failures: the sign-on holder is not told.
 HttpRequestRow outsideRow(const char *name, QString (*url)())
 {
     return HttpRequestRow(name, url)
         .withContentType(HttpContentType::FormUtf8)
         .withUserAgent()
+        .withoutSignOnHooks()
         .route(201, 300, HttpPath::ReadEnvelope);
 }
 

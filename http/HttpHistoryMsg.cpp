@@ -13,18 +13,30 @@ const HttpRequestRow kGetMessageRow = HttpRequestRow("HttpHistoryMsg::getServerM
                                           .route(302, HttpPath::Resend)
                                           .route(480, HttpPath::Fail)
                                           .route(HttpRequestRow::kOtherStatus, HttpPath::Resend);
+// The deletes tell the sign-on holder of a 480 alone; a 302 is a failed status.
 const HttpRequestRow kDeleteBySeqRow =
-    HttpRequestRow("HttpHistoryMsg::deleteMessageBySequence", &ServerUrls::getUrlMessageDelete).changesState().acceptingAnyJson();
+    HttpRequestRow("HttpHistoryMsg::deleteMessageBySequence", &ServerUrls::getUrlMessageDelete)
+        .changesState()
+        .acceptingAnyJson()
+        .withoutRefreshOn302();
 const HttpRequestRow kDeleteBySeqListRow =
     HttpRequestRow("HttpHistoryMsg::deleteMessageBySequenceList", &ServerUrls::getUrlMessageDeleteBySeqList)
         .changesState()
-        .acceptingAnyJson();
+        .acceptingAnyJson()
+        .withoutRefreshOn302();
 const HttpRequestRow kDeleteByTimeRow =
-    HttpRequestRow("HttpHistoryMsg::deleteMessageByTime", &ServerUrls::getUrlMessageDeleteByTime).changesState().acceptingAnyJson();
+    HttpRequestRow("HttpHistoryMsg::deleteMessageByTime", &ServerUrls::getUrlMessageDeleteByTime)
+        .changesState()
+        .acceptingAnyJson()
+        .withoutRefreshOn302();
+// The checks take 302 and 480 as any failed status.
 const HttpRequestRow kCheckStatusRow =
-    HttpRequestRow("HttpHistoryMsg::getNotReceiptMessageSendResult", &ServerUrls::getUrlMessageCheckStatus).acceptingAnyJson();
+    HttpRequestRow("HttpHistoryMsg::getNotReceiptMessageSendResult", &ServerUrls::getUrlMessageCheckStatus)
+        .acceptingAnyJson()
+        .withoutSignOnHooks();
 const HttpRequestRow kCheckStatusListRow =
-    HttpRequestRow("HttpHistoryMsg::getNotReceiptMsgListSendResult", &ServerUrls::getUrlMessageCheckMessageStatusList);
+    HttpRequestRow("HttpHistoryMsg::getNotReceiptMsgListSendResult", &ServerUrls::getUrlMessageCheckMessageStatusList)
+        .withoutSignOnHooks();
 
 // A 200 whose body may be anything: only the status counts.
 bool answeredOk(const HttpResult &result)
@@ -45,6 +57,7 @@ void HttpHistoryMsg::getServerMessage(const QString &sessionId, const SeqRangeLi
     m_strSessionId = sessionId;
     m_strFromClass = fromClass;
     m_seqRegionList = seqRegionList;
+    m_historyRead = true;
     send(kGetMessageRow, HttpForm{{"sessionId", sessionId}, {"seqRegion", seqRegionList.toString()}},
          [this](const HttpResult &result) {
              if (result.succeeded()) {
@@ -55,14 +68,23 @@ void HttpHistoryMsg::getServerMessage(const QString &sessionId, const SeqRangeLi
                                                       readServerMessages(result.root));
                  return;
              }
+             // attemptTimedOut wrote the ERRORcode line of an attempt without an
+             // answer; a 480 gets none.
              if (result.outcome == HttpResult::BadReply)
                  LOG_INFO << "getServerMessage Error,json解析失败," << "sessionId=" << m_strSessionId;
              else if (result.outcome == HttpResult::TimedOut)
                  LOG_INFO << "slot_getServerMessageTimeOut(),请求消息超时,sessionid is=" << m_strSessionId;
-             else
+             else if (result.outcome != HttpResult::LoginExpired)
                  LOG_INFO << "getServerMessage ERRORcode:" << result.status << " sessionId=" << m_strSessionId;
              emit signal_getServerMessageFinished(false, m_strSessionId, m_strFromClass, QList<ServerMessageData>());
          });
+}
+
+void HttpHistoryMsg::attemptTimedOut(int)
+{
+    // An attempt without an answer is a failed reply without a status.
+    if (m_historyRead)
+        LOG_INFO << "getServerMessage ERRORcode:" << 0 << " sessionId=" << m_strSessionId;
 }
 
 void HttpHistoryMsg::deleteMessageBySequence(const QString &sessionId, const QString &startSeq, QString endSeq)

@@ -48,6 +48,9 @@ signals:
     // true: the receiver marks the message as failed to send.
     void signal_getNotReceiptMessageSendResultFinished(bool bIsNeedSetMsgSendFailStatus, const MessageData &messageData);
 
+protected:
+    void attemptTimedOut(int attempt) override;
+
 private:
     void deleteFinished(const HttpResult &result, const char *logText);
 
@@ -55,4 +58,5 @@ private:
     QString m_strFromClass;
     SeqRangeList m_seqRegionList;
     MessageData m_messageData;
+    bool m_historyRead = false;
 };

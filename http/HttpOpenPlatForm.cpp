@@ -7,11 +7,14 @@ namespace {
 
 const QString kServerErrorCode = QStringLiteral("pelto-sysMsg-20001");
 
+// 302 and 480 are transport failures like any other status above 300: the
+// sign-on holder is not told.
 HttpRequestRow sysMsgRow(const char *name, QString (*url)())
 {
     return HttpRequestRow(name, url)
         .withContentType(HttpContentType::FormUtf8)
         .withUserAgent()
+        .withoutSignOnHooks()
         .monitor(QStringLiteral("sysMsg"), QStringLiteral("Systemmessagerelatedinterface"));
 }
 
@@ -35,6 +38,15 @@ bool isTransportFailure(HttpResult::Outcome outcome)
         || outcome == HttpResult::LoginExpired || outcome == HttpResult::TimedOut;
 }
 
+// The frame logs "networkerror=" for an answer without a status; a failing
+// status is logged so here.
+void logFailedStatus(const char *function, const HttpResult &result)
+{
+    if (result.outcome == HttpResult::HttpError || result.outcome == HttpResult::LoginExpired)
+        LOG_ERROR << "HttpOpenPlatForm::" << function << "() status=" << result.status
+                  << " networkerror=" << result.errorText;
+}
+
 } // namespace
 
 HttpOpenPlatForm::HttpOpenPlatForm(QObject *parent)
@@ -53,6 +65,7 @@ void HttpOpenPlatForm::getAuthRequestStatus(const QStringList &requestIdList, co
 {
     Q_UNUSED(type)
     send(kStatus, HttpForm{{"requestIdList", requestIdList.join(',')}}, [this](const HttpResult &r) {
+        logFailedStatus("getAuthRequestStatus", r);
         QMap<QString, int> statuses;
         bool ok = r.succeeded() && readRequestStatus(r.data(), &statuses);
         if (!ok)
@@ -66,6 +79,7 @@ void HttpOpenPlatForm::getAuthRequestStatus(const QStringList &requestIdList, co
 void HttpOpenPlatForm::confirmFinished(const QString &reqId, const QString &type, const QString &status,
                                        const HttpResult &result)
 {
+    logFailedStatus("confirmApply", result);
     if (result.outcome == HttpResult::TimedOut) {
         recordBusinessError(kServerErrorCode, QString());
         emit signal_operateFailed(reqId);

@@ -3,15 +3,24 @@
 #include <QSettings>
 #include <QUrl>
 
+#include "common/CommonFun.h"
 #include "common/LogRedaction.h"
 #include "common/SafeJson.h"
 #include "env/AllUrlSettings.h"
 #include "env/LogLine.h"
+#include "env/ServerUrls.h"
 #include "http/core/BasicAuthorization.h"
+#include "http/core/CPassportLoginServer.h"
+#include "plugin/HostContext.h"
 
 namespace {
 
-const HttpRequestRow kPageRow = HttpRequestRow("HttpShareFile::getMucPageFileInfos", nullptr).route(302, HttpPath::ReadEnvelope).withoutCodeCheck();
+// The page request refreshes the sign-on on a 302 only when it points at the
+// sign-on page (see refreshOnLoginRedirect); the others on every 302.
+const HttpRequestRow kPageRow = HttpRequestRow("HttpShareFile::getMucPageFileInfos", nullptr)
+                                    .route(302, HttpPath::ReadEnvelope)
+                                    .withoutRefreshOn302()
+                                    .withoutCodeCheck();
 const HttpRequestRow kSearchRow = HttpRequestRow("HttpShareFile::searchFileInfos", nullptr).route(302, HttpPath::ReadEnvelope).withoutCodeCheck();
 const HttpRequestRow kUploadRow = HttpRequestRow("HttpShareFile::uploadShareFile", nullptr)
                                       .changesState()
@@ -52,7 +61,11 @@ void HttpShareFile::getMucPageFileInfos(const QString &, const QString &, const 
     m_type = List;
     m_strRoomJid = strRoomJid;
     HttpForm form{{"groupid", strRoomJid}, {"index", strIndex}, {"page", strPage}, {"value", QString()}};
-    send(kPageRow, form, [this](const HttpResult &result) { readList(result, false); },
+    send(kPageRow, form,
+         [this](const HttpResult &result) {
+             refreshOnLoginRedirect(result);
+             readList(result, false);
+         },
          addressOf(QStringLiteral("sharefiledown/theurl")));
 }
 
@@ -118,6 +131,23 @@ void HttpShareFile::deleteShareFile(const QString &, const QString &, QString st
              emit signal_deleteSuccess(m_strRoomJid, m_strFileId);
          },
          addressOf(QStringLiteral("sharefiledele/theurl")));
+}
+
+void HttpShareFile::refreshOnLoginRedirect(const HttpResult &result)
+{
+    if (result.status != 302)
+        return;
+    const QString login = ServerUrls::getUrlSsoLogin();
+    if (login.isEmpty() || !QString::fromUtf8(result.header("Location")).contains(login))
+        return;
+    HostContext *context = CommonFun::getHostContext();
+    if (CPassportLoginServer *holder = context ? context->passportLoginServer() : nullptr)
+        holder->ManualRefreshAuthID();
+}
+
+void HttpShareFile::attemptTimedOut(int)
+{
+    LOG_WARN << "time out. m_type=" << m_type;
 }
 
 bool HttpShareFile::readCode(const Json::Value &root, int &nCode)

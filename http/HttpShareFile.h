@@ -62,6 +62,9 @@ signals:
     void signal_mucShareFileUploadSuccess(QString roomjid, QString deleid, QString fileid);
     void signal_mucShareFileUploadFailed(QString roomjid, QString fileid);
 
+protected:
+    void attemptTimedOut(int attempt) override;
+
 private:
     enum Kind { Upload = 1, List = 2, Delete = 3 };
 
@@ -69,6 +72,8 @@ private:
                                const QString &strFileSize);
     // The URL of "section/theurl" in "allurl.ini"; empty unless http or https.
     static QString addressOf(const QString &key);
+    // A 302 whose Location names the sign-on login page asks for a new auth id.
+    static void refreshOnLoginRedirect(const HttpResult &result);
     // True when the reply is a readable success; logs the failure otherwise.
     bool accepted(const HttpResult &result, const char *function);
     void readList(const HttpResult &result, bool bSearch);

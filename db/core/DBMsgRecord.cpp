@@ -64,8 +64,19 @@ bool DBMsgRecord::initOpenMsgDataBase(QString directory)
         createMsgRecordTable();
         return true;
     };
-    if (!mainConnection().openFile(QFileInfo(directory + QLatin1Char('/') + kFileName).absoluteFilePath(), steps))
+    const QString path = QFileInfo(directory + QLatin1Char('/') + kFileName).absoluteFilePath();
+    // The file is made first, so that ":1" marks an open that got past it (the
+    // opener logs why a file cannot be made) and a later failure is the open's.
+    bool created = false;
+    const bool fileReady = CommonFun::getHostContext()
+        && (mainConnection().isOpenOn(path) || DBMainConnection::ensureFile(path, &created));
+    if (fileReady)
+        LOG_INFO << " DBMsgRecord::initOpenMsgDataBase:1";
+    if (!mainConnection().openFile(path, steps)) {
+        if (fileReady)
+            LOG_INFO << " DBMsgRecord::initOpenMsgDataBase:m_MsgRecordDB.open() fail";
         return false;
+    }
     // One worker per database: an earlier one is kept, none is made twice.
     CommonFun::getHostContext()->dbMessageOperateThread();
     LOG_INFO << " DBMsgRecord::initOpenMsgDataBase:end";

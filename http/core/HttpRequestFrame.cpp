@@ -233,7 +233,7 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     CPassportLoginServer *holder = signOnHolder();
     if (key == 302 && holder && m_row.refreshOn302 && routeFor(m_row, 302) != HttpPath::Deliver)
         holder->ManualRefreshAuthID();
-    if (key == 480 && holder)
+    if (key == 480 && holder && m_row.signOnHooks)
         holder->UserOverdue();
 
     const QString segment = LogRedaction::lastPathSegment(m_url);

@@ -82,6 +82,7 @@ struct HttpRequestRow
     bool keepStorageRedirects = false; // the session is an HttpFileDownload: a redirect into object storage is the answer
     short resourceType = 0;      // the session's resource type (15: video message)
     bool refreshOn302 = true;    // a 302 asks the sign-on holder for a new auth id
+    bool signOnHooks = true;     // false: 302 and 480 are plain statuses, the sign-on holder is not called
     QList<HttpStatusRoute> routes; // overrides of the frame's routes, see HttpRequestFrame
     QString monitorModule;       // business-error record names ("isrv", "Servicenumber")
     QString monitorActivity;
@@ -125,6 +126,12 @@ struct HttpRequestRow
     HttpRequestRow &route(int status, HttpPath path) { routes.append({status, path, status}); return *this; }
     HttpRequestRow &route(int first, int last, HttpPath path) { routes.append({first, path, last}); return *this; }
     HttpRequestRow &withoutRefreshOn302() { refreshOn302 = false; return *this; }
+    HttpRequestRow &withoutSignOnHooks()
+    {
+        signOnHooks = false;
+        refreshOn302 = false;
+        return *this;
+    }
     HttpRequestRow &monitor(const QString &module, const QString &activity)
     {
         monitorModule = module;

@@ -8,12 +8,14 @@
 
 #include <functional>
 
+#include "env/LogLine.h"
 #include "http/HttpAtMe.h"
 #include "http/HttpConernOperation.h"
 #include "http/core/CHttpSession.h"
 #include "http/core/CPassportLoginServer.h"
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestHostContext.h"
 
@@ -155,6 +157,7 @@ private:
     LoopbackHttpServer m_server;
     TestHostContext *m_host = nullptr;
     CPassportLoginServer *m_holder = nullptr;
+    LogCapture *m_log = nullptr;
 };
 
 void TestHttpConernOperation::initTestCase()
@@ -169,6 +172,7 @@ void TestHttpConernOperation::init()
     m_host->context().setEnvironment(LoopbackCatalogue::kEnvironment);
     m_holder = new CPassportLoginServer;
     m_host->context().setPassportLoginServer(m_holder);
+    m_log = new LogCapture(&m_host->context());
     m_server.clearRequests();
     m_server.setDefaultReply(reply(200, "{\"code\":0}"));
     CHttpSession::setDefaultTimeout(10000);
@@ -176,6 +180,8 @@ void TestHttpConernOperation::init()
 
 void TestHttpConernOperation::cleanup()
 {
+    delete m_log;
+    m_log = nullptr;
     delete m_host;
     delete m_holder;
 }
@@ -313,17 +319,23 @@ void TestHttpConernOperation::timeout_oneFailureAndLateReplyDropped_data()
 {
     QTest::addColumn<QString>("call");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("messages") << "messages" << QStringList{"messages(0,0)"};
-    QTest::newRow("delete one") << "deleteOne" << QStringList{"delete(0,m 1)"};
-    QTest::newRow("receipt") << "receipt" << QStringList();
-    QTest::newRow("at remove one") << "atDeleteOne" << QStringList{"atDelete(0,room@muc)"};
-    QTest::newRow("at receipt") << "atReceipt" << QStringList();
+    QTest::addColumn<int>("operateType");
+    QTest::newRow("operate") << "operate" << QStringList{"operate(0,u1@im.x|u2@im.x,1)"} << 0;
+    QTest::newRow("people") << "people" << QStringList{"people(0,,17)"} << 1;
+    QTest::newRow("messages") << "messages" << QStringList{"messages(0,0)"} << 2;
+    QTest::newRow("receipt") << "receipt" << QStringList() << 3;
+    QTest::newRow("delete one") << "deleteOne" << QStringList{"delete(0,m 1)"} << 4;
+    QTest::newRow("top sessions") << "top" << QStringList{"top(0,,)"} << 5;
+    QTest::newRow("at list") << "atList" << QStringList{"atList(0,0)"} << 0;
+    QTest::newRow("at receipt") << "atReceipt" << QStringList() << 1;
+    QTest::newRow("at remove one") << "atDeleteOne" << QStringList{"atDelete(0,room@muc)"} << 2;
 }
 
 void TestHttpConernOperation::timeout_oneFailureAndLateReplyDropped()
 {
     QFETCH(QString, call);
     QFETCH(QStringList, expected);
+    QFETCH(int, operateType);
     CHttpSession::setDefaultTimeout(150);
     m_server.enqueue(pathOf(call), reply(200, "{\"code\":0,\"data\":[]}", 500));
     Emitted emitted;
@@ -331,6 +343,9 @@ void TestHttpConernOperation::timeout_oneFailureAndLateReplyDropped()
     QTest::qWait(600);
     QCOMPARE(emitted.lines, expected);
     QCOMPARE(m_server.requests().size(), 1);
+    m_log->sync();
+    QCOMPARE(m_log->count(0, "enter fun slot_ReplyTimeOut operateType = "), 1);
+    QCOMPARE(m_log->count(LogLine::Debug, "enter fun slot_ReplyTimeOut operateType = " + QString::number(operateType)), 1);
 }
 
 void TestHttpConernOperation::readers_mapFields()

@@ -185,6 +185,8 @@ private slots:
     void batchAdd_emptyListDoesNothing();
     void statusAndReply_endInOneSignal_data();
     void statusAndReply_endInOneSignal();
+    void signOn_302And480_toldOnlyForRosterRequests_data();
+    void signOn_302And480_toldOnlyForRosterRequests();
     void groupList_failedStatusResentWithVersionZero();
     void groupList_expiredLoginNotResent();
     void timeout_resendCounts_data();
@@ -466,10 +468,70 @@ void TestHttpContactFun::statusAndReply_endInOneSignal()
         QCOMPARE(error.activity, QStringLiteral("Personalfriend"));
         QCOMPARE(error.interfaceUrl, m_bench.server.baseUrl().toString() + pathOf(op));
     }
-    if (status == 480)
+    // The outside-friend requests never tell the sign-on holder (see below).
+    if (status == 480 && op < Search)
         QVERIFY(m_bench.log()->waitFor(0, QStringLiteral("CPassportLoginServer::UserOverdue return direct.")));
-    if (status == 302)
+    if (status == 302 && op < Search)
         QVERIFY(m_bench.log()->waitFor(0, QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.")));
+}
+
+void TestHttpContactFun::signOn_302And480_toldOnlyForRosterRequests_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<int>("refreshes");
+    QTest::addColumn<int>("overdues");
+    struct Outside {
+        int op;
+        const char *name;
+        const char *signal;
+        const char *args;
+    };
+    const Outside outside[] = {
+        {Search, "search", "signal_searchOutsideFriend", "0 rows|false|-1"},
+        {AddOutside, "add outside", "signal_addOutsideFriend", "u1|false|-1"},
+        {Confirm, "confirm", "signal_confirmOutsideFriend", "r9|1|false|-1"},
+        {DeleteOutside, "delete outside", "signal_deleteOutsideFriend", "u1|false"},
+        {OutsideList, "outside list", "signal_getOutsideFriendList", "0 groups|0|false"},
+        {RequestStatus, "request status", "signal_getRequestStatus", "false|"},
+        {UserLabel, "label count", "signal_getUserLabel", "u1|0|false"},
+    };
+    for (const Outside &row : outside) {
+        for (int status : {302, 480})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(row.name)).arg(status)))
+                << row.op << status << QByteArray(row.signal) << QString::fromLatin1(row.args) << 0 << 0;
+    }
+    QTest::newRow("roster: create group 302") << int(CreateRosterGroup) << 302 << QByteArray("signal_groupCreated")
+                                              << "false|||true|302" << 1 << 0;
+    QTest::newRow("roster: delete friend 480") << int(DeleteFriend) << 480 << QByteArray("signal_delFriendFail")
+                                               << "u1|480" << 0 << 1;
+}
+
+void TestHttpContactFun::signOn_302And480_toldOnlyForRosterRequests()
+{
+    QFETCH(int, op);
+    QFETCH(int, status);
+    QFETCH(QByteArray, signal);
+    QFETCH(QString, args);
+    QFETCH(int, refreshes);
+    QFETCH(int, overdues);
+    m_bench.server.enqueue(pathOf(op), RequestTestBench::reply(status, QByteArray()));
+    auto *worker = new HttpContactFun;
+    AllSignalsSpy spy(worker);
+    call(worker, op);
+    QVERIFY2(spy.waitForOne(), qPrintable(spy.summary()));
+    QTRY_VERIFY(spy.released());
+    QSignalSpy &result = spy.spy(signal.constData());
+    QVERIFY2(result.count() == 1, qPrintable(spy.summary()));
+    QCOMPARE(argsText(result.first()), args);
+    QCOMPARE(m_bench.server.requests().size(), 1);
+    QCOMPARE(m_bench.businessErrors.size(), 0);
+    m_bench.log()->sync();
+    QCOMPARE(m_bench.log()->count(0, QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.")),
+             refreshes);
+    QCOMPARE(m_bench.log()->count(0, QStringLiteral("CPassportLoginServer::UserOverdue return direct.")), overdues);
 }
 
 void TestHttpContactFun::groupList_failedStatusResentWithVersionZero()

@@ -32,6 +32,28 @@ MessageData message(const QString &id)
     return data;
 }
 
+// Makes the call named by a table row.
+void start(HttpHistoryMsg *object, const QString &request)
+{
+    if (request == "history")
+        object->getServerMessage("s@1", SeqRangeList{SeqRange(5, 9), SeqRange(12, 12)}, "chat");
+    else if (request == "bySeq")
+        object->deleteMessageBySequence("s@1", "3", "8");
+    else if (request == "byList")
+        object->deleteMessageBySequenceList("s@1", {"1", "4"});
+    else if (request == "byEmptyList")
+        object->deleteMessageBySequenceList("s@1", {});
+    else if (request == "byTime")
+        object->deleteMessageByTime("s@1", "100", "200");
+    else if (request == "check")
+        object->getNotReceiptMessageSendResult(message("m 1"));
+    else
+        object->getNotReceiptMsgListSendResult("s@1", {"a", "b"});
+}
+
+const QString kRefreshLine = QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.");
+const QString kOverdueLine = QStringLiteral("CPassportLoginServer::UserOverdue return direct.");
+
 } // namespace
 
 class TestHttpHistoryMsg : public QObject
@@ -47,6 +69,8 @@ private slots:
     void wire_pathAndBody();
     void history_sendsAtMostThreeTimes_data();
     void history_sendsAtMostThreeTimes();
+    void history_logsEveryFailedReply_data();
+    void history_logsEveryFailedReply();
     void history_bodies_data();
     void history_bodies();
     void singleCheck_data();
@@ -55,6 +79,8 @@ private slots:
     void listCheck();
     void deletes_emitNothingAndLogFailures_data();
     void deletes_emitNothingAndLogFailures();
+    void checksAndDeletes_signOnOnlyForADelete480_data();
+    void checksAndDeletes_signOnOnlyForADelete480();
 
 private:
     RequestTestBench m_bench;
@@ -105,20 +131,7 @@ void TestHttpHistoryMsg::wire_pathAndBody()
     if (request == "history")
         m_server.enqueue(kSearch, RequestTestBench::reply(200, "[]"));
     QPointer<HttpHistoryMsg> object = new HttpHistoryMsg(nullptr, nullptr);
-    if (request == "history")
-        object->getServerMessage("s@1", SeqRangeList{SeqRange(5, 9), SeqRange(12, 12)}, "chat");
-    else if (request == "bySeq")
-        object->deleteMessageBySequence("s@1", "3", "8");
-    else if (request == "byList")
-        object->deleteMessageBySequenceList("s@1", {"1", "4"});
-    else if (request == "byEmptyList")
-        object->deleteMessageBySequenceList("s@1", {});
-    else if (request == "byTime")
-        object->deleteMessageByTime("s@1", "100", "200");
-    else if (request == "check")
-        object->getNotReceiptMessageSendResult(message("m 1"));
-    else
-        object->getNotReceiptMsgListSendResult("s@1", {"a", "b"});
+    start(object, request);
     QTRY_VERIFY(object.isNull());
     QCOMPARE(m_server.requests().size(), 1);
     const LoopbackRequest seen = m_server.requests().first();
@@ -164,6 +177,54 @@ void TestHttpHistoryMsg::history_sendsAtMostThreeTimes()
         QCOMPARE(m_server.requests().size(), posts);
     for (const LoopbackRequest &seen : m_server.requests())
         QCOMPARE(seen.body, QByteArray("sessionId=s1&seqRegion=5"));
+}
+
+void TestHttpHistoryMsg::history_logsEveryFailedReply_data()
+{
+    // -1: an answer that comes too late.
+    QTest::addColumn<QList<int>>("statuses");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("refreshes");
+    QTest::addColumn<int>("overdues");
+    // A failed answer with a status that the frame re-sends before the reader runs.
+    QTest::addColumn<bool>("resentAnswer");
+    QTest::newRow("three time-outs") << QList<int>{-1, -1, -1} << 3 << 0 << 0 << false;
+    QTest::newRow("time-out, then 200") << QList<int>{-1, 200} << 1 << 0 << 0 << false;
+    QTest::newRow("three 500s") << QList<int>{500, 500, 500} << 3 << 0 << 0 << true;
+    QTest::newRow("500, then 200") << QList<int>{500, 200} << 1 << 0 << 0 << true;
+    QTest::newRow("302, then 200") << QList<int>{302, 200} << 1 << 1 << 0 << true;
+    QTest::newRow("480 is not logged") << QList<int>{480} << 0 << 0 << 1 << false;
+    QTest::newRow("200") << QList<int>{200} << 0 << 0 << 0 << false;
+}
+
+void TestHttpHistoryMsg::history_logsEveryFailedReply()
+{
+    QFETCH(QList<int>, statuses);
+    QFETCH(int, lines);
+    QFETCH(int, refreshes);
+    QFETCH(int, overdues);
+    QFETCH(bool, resentAnswer);
+    CHttpSession::setDefaultTimeout(300);
+    for (int status : statuses)
+        m_server.enqueue(kSearch, status < 0 ? RequestTestBench::reply(200, "[]", 800)
+                                             : RequestTestBench::reply(status, status == 200 ? "[]" : ""));
+    QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
+    AllSignalsSpy log(object);
+    object->getServerMessage("s1", SeqRangeList{SeqRange(5, 5)}, "from");
+    QTRY_VERIFY(object.isNull());
+    QTest::qWait(600);
+    QCOMPARE(log.only(), QStringLiteral("signal_getServerMessageFinished"));
+    QCOMPARE(m_server.requests().size(), statuses.size());
+    m_bench.log()->sync();
+    if (resentAnswer)
+        QEXPECT_FAIL("", "the frame re-sends a failed answer without telling the class", Continue);
+    QCOMPARE(m_bench.log()->count(LogLine::Info, "getServerMessage ERRORcode:"), lines);
+    if (lines > 0 && statuses.first() < 0)
+        QCOMPARE(m_bench.log()->count(LogLine::Info, "getServerMessage ERRORcode:0 sessionId=s1"), lines);
+    if (statuses.size() == 3 && statuses.first() == 500)
+        QVERIFY(m_bench.log()->contains(LogLine::Info, "getServerMessage ERRORcode:500 sessionId=s1"));
+    QCOMPARE(m_bench.log()->count(0, kRefreshLine), refreshes);
+    QCOMPARE(m_bench.log()->count(0, kOverdueLine), overdues);
 }
 
 void TestHttpHistoryMsg::history_bodies_data()
@@ -309,6 +370,69 @@ void TestHttpHistoryMsg::deletes_emitNothingAndLogFailures()
         QVERIFY2(m_bench.log()->waitFor(LogLine::Info, line), qPrintable(m_bench.log()->texts().join('\n')));
     else
         QVERIFY(!m_bench.log()->contains(LogLine::Info, "slot_deleteMessageBySequencFinished"));
+}
+
+void TestHttpHistoryMsg::checksAndDeletes_signOnOnlyForADelete480_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("logText");
+    QTest::addColumn<int>("overdues");
+    const QString single = QString::fromUtf8(
+        "slot_getNotReceiptMessageSendResultFinished ERROR,获取消息是否发送到服务端失败，http返回码为");
+    const QString list = QString::fromUtf8(
+        "slot_getNotReceiptMsgListSendResultFinished ERROR,获取消息是否发送到服务端失败，http返回码为");
+    const QString bySeq = QString::fromUtf8("slot_deleteMessageBySequencFinished ERROR,根据sequence删除历史消息失败，http返回码为");
+    const QString byList = QString::fromUtf8(
+        "slot_deleteMessageBySequenceListFinished ERROR,根据seq列表删除历史消息失败，http返回码为");
+    const QString byTime = QString::fromUtf8("slot_deleteMessageByTimeFinished ERROR,根据time删除历史消息失败，http返回码为");
+    const QString checkSignal = QStringLiteral("signal_getNotReceiptMessageSendResultFinished");
+    const QString listSignal = QStringLiteral("signal_getNotReceiptMsgListSendResultFinished");
+    const QString listPath = QStringLiteral("/center/message/deleteBySeqList.do");
+    const QString timePath = QStringLiteral("/center/message/deleteByTime.do");
+    for (int status : {302, 480}) {
+        const QString code = QString::number(status);
+        QTest::newRow(qPrintable("single check " + code)) << "check" << kCheck << status << checkSignal << single + code << 0;
+        QTest::newRow(qPrintable("list check " + code)) << "checkList" << kCheckList << status << listSignal << list + code << 0;
+    }
+    QTest::newRow("delete by sequence 302") << "bySeq" << kDelete << 302 << QString() << bySeq + "302" << 0;
+    QTest::newRow("delete by list 302") << "byList" << listPath << 302 << QString() << byList + "302" << 0;
+    QTest::newRow("delete by time 302") << "byTime" << timePath << 302 << QString() << byTime + "302" << 0;
+    QTest::newRow("delete by sequence 480") << "bySeq" << kDelete << 480 << QString() << QString() << 1;
+    QTest::newRow("delete by list 480") << "byList" << listPath << 480 << QString() << QString() << 1;
+    QTest::newRow("delete by time 480") << "byTime" << timePath << 480 << QString() << QString() << 1;
+}
+
+void TestHttpHistoryMsg::checksAndDeletes_signOnOnlyForADelete480()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QString, signal);
+    QFETCH(QString, logText);
+    QFETCH(int, overdues);
+    m_server.enqueue(path, RequestTestBench::reply(status, ""));
+    QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
+    AllSignalsSpy log(object);
+    start(object, request);
+    QTRY_VERIFY(object.isNull());
+    QTest::qWait(20);
+    QCOMPARE(log.total(), signal.isEmpty() ? 0 : 1);
+    if (!signal.isEmpty()) {
+        QCOMPARE(log.only(), signal);
+        // A failed check: the message is to be marked, the list is not confirmed.
+        QCOMPARE(log.spy(qPrintable(signal)).first().at(0).toBool(), request == "check");
+    }
+    QCOMPARE(m_server.requests().size(), 1);
+    m_bench.log()->sync();
+    if (logText.isEmpty())
+        QVERIFY(!m_bench.log()->contains(LogLine::Info, "http返回码为"));
+    else
+        QCOMPARE(m_bench.log()->count(LogLine::Info, logText), 1);
+    QCOMPARE(m_bench.log()->count(0, kRefreshLine), 0);
+    QCOMPARE(m_bench.log()->count(0, kOverdueLine), overdues);
 }
 
 FRIENDMGR_TEST_MAIN(TestHttpHistoryMsg)

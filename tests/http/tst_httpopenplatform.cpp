@@ -5,12 +5,14 @@
 #include <QPointer>
 #include <QtTest>
 
+#include "env/LogLine.h"
 #include "http/HttpOpenPlatForm.h"
 #include "http/core/CHttpSession.h"
 #include "http/core/CPassportLoginServer.h"
 #include "http/core/HttpMonitorHooks.h"
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestHostContext.h"
 
@@ -45,6 +47,8 @@ private slots:
     void status_data();
     void status();
     void timeout_confirmOnceStatusFourTimes();
+    void transportFailures_loggedWithoutSignOn_data();
+    void transportFailures_loggedWithoutSignOn();
 
 private:
     QStringList run(bool confirm);
@@ -52,6 +56,7 @@ private:
     LoopbackHttpServer m_server;
     TestHostContext *m_host = nullptr;
     CPassportLoginServer *m_holder = nullptr;
+    LogCapture *m_log = nullptr;
     QStringList m_errors;
 };
 
@@ -67,6 +72,7 @@ void TestHttpOpenPlatForm::init()
     m_host->context().setEnvironment(LoopbackCatalogue::kEnvironment);
     m_holder = new CPassportLoginServer;
     m_host->context().setPassportLoginServer(m_holder);
+    m_log = new LogCapture(&m_host->context());
     m_server.clearRequests();
     m_server.setDefaultReply(reply(200, "{\"code\":0}"));
     CHttpSession::setDefaultTimeout(10000);
@@ -79,6 +85,8 @@ void TestHttpOpenPlatForm::init()
 void TestHttpOpenPlatForm::cleanup()
 {
     HttpMonitorHooks::setBusinessErrorHandler(nullptr);
+    delete m_log;
+    m_log = nullptr;
     delete m_host;
     delete m_holder;
 }
@@ -198,6 +206,51 @@ void TestHttpOpenPlatForm::timeout_confirmOnceStatusFourTimes()
     QCOMPARE(run(false), QStringList{"status(0,)"});
     QTest::qWait(450);
     QCOMPARE(m_server.requests().size(), 4);
+}
+
+void TestHttpOpenPlatForm::transportFailures_loggedWithoutSignOn_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("lines");
+    // A failed answer that the frame re-sends before the reader runs.
+    QTest::addColumn<bool>("resentAnswer");
+    const QString confirmFailed = QStringLiteral("update(0,r1,2)");
+    const QString statusFailed = QStringLiteral("status(0,)");
+    QTest::newRow("confirm 302") << true << 302 << QByteArray() << confirmFailed << 1 << false;
+    QTest::newRow("confirm 480") << true << 480 << QByteArray() << confirmFailed << 1 << false;
+    QTest::newRow("confirm 500") << true << 500 << QByteArray() << confirmFailed << 1 << false;
+    QTest::newRow("confirm dropped") << true << 0 << QByteArray() << confirmFailed << 1 << false;
+    QTest::newRow("confirm not JSON") << true << 200 << QByteArray("<x>") << confirmFailed << 0 << false;
+    QTest::newRow("confirm code 0") << true << 200 << QByteArray("{\"code\":0}") << QString("update(1,r1,1)") << 0
+                                    << false;
+    QTest::newRow("status 302") << false << 302 << QByteArray() << statusFailed << 1 << false;
+    QTest::newRow("status 480") << false << 480 << QByteArray() << statusFailed << 1 << false;
+    QTest::newRow("status 404") << false << 404 << QByteArray() << statusFailed << 1 << false;
+    QTest::newRow("status dropped, re-sent three times") << false << 0 << QByteArray() << statusFailed << 4 << true;
+    QTest::newRow("status refused") << false << 200 << QByteArray("{\"code\":9}") << statusFailed << 0 << false;
+}
+
+void TestHttpOpenPlatForm::transportFailures_loggedWithoutSignOn()
+{
+    QFETCH(bool, confirm);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, expected);
+    QFETCH(int, lines);
+    QFETCH(bool, resentAnswer);
+    LoopbackReply answer = reply(status, body);
+    answer.dropConnection = status == 0;
+    m_server.enqueue(confirm ? kConfirmPath : kStatusPath, answer);
+    QCOMPARE(run(confirm), QStringList{expected});
+    m_log->sync();
+    if (resentAnswer)
+        QEXPECT_FAIL("", "the frame re-sends a failed answer without telling the class", Continue);
+    QCOMPARE(m_log->count(LogLine::Error, "networkerror="), lines);
+    QCOMPARE(m_log->count(0, "CPassportLoginServer::ManualRefreshAuthID return direct."), 0);
+    QCOMPARE(m_log->count(0, "CPassportLoginServer::UserOverdue return direct."), 0);
 }
 
 FRIENDMGR_TEST_MAIN(TestHttpOpenPlatForm)

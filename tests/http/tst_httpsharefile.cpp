@@ -11,6 +11,7 @@
 #include "common/SafeJson.h"
 #include "env/LogLine.h"
 #include "env/AllUrlSettings.h"
+#include "env/ServerUrls.h"
 #include "http/HttpShareFile.h"
 #include "http/core/CHttpSession.h"
 #include "http/core/CPassportLoginServer.h"
@@ -41,6 +42,17 @@ HttpShareFile *call(const QString &request)
     return object;
 }
 
+QString failureOf(const QString &request)
+{
+    if (request == "page")
+        return QStringLiteral("signal_downPagefileInfosFailed");
+    if (request == "search")
+        return QStringLiteral("signal_searchfileInfosFailed");
+    if (request == "upload")
+        return QStringLiteral("signal_mucShareFileUploadFailed");
+    return QStringLiteral("signal_deleteFailed");
+}
+
 QString pathOf(const QString &request)
 {
     if (request == "upload")
@@ -69,7 +81,10 @@ private slots:
     void statusRoads();
     void successSignals_data();
     void successSignals();
+    void status302_refreshesSignOn_data();
+    void status302_refreshesSignOn();
     void missingAddress_failsWithoutSending();
+    void timeout_oneFailure_data();
     void timeout_oneFailure();
     void listReader_data();
     void listReader();
@@ -235,6 +250,43 @@ void TestHttpShareFile::successSignals()
     QCOMPARE(seen, texts);
 }
 
+void TestHttpShareFile::status302_refreshesSignOn_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("refreshes");
+    // "login": the sign-on login page of the test's environment.
+    const QString login = QStringLiteral("login");
+    const QString elsewhere = QStringLiteral("https://files.invalid/center/list.do");
+    QTest::newRow("page to the sign-on page") << "page" << login << 1;
+    QTest::newRow("page elsewhere") << "page" << elsewhere << 0;
+    QTest::newRow("page without Location") << "page" << QString() << 0;
+    QTest::newRow("search elsewhere") << "search" << elsewhere << 1;
+    QTest::newRow("upload elsewhere") << "upload" << elsewhere << 1;
+    QTest::newRow("delete without Location") << "delete" << QString() << 1;
+}
+
+void TestHttpShareFile::status302_refreshesSignOn()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, location);
+    QFETCH(int, refreshes);
+    if (location == QLatin1String("login"))
+        location = ServerUrls::getUrlSsoLogin() + QStringLiteral("?service=im");
+    QVERIFY(location.startsWith(QLatin1String("http")) || location.isEmpty());
+    LoopbackReply answer = RequestTestBench::reply(302, QByteArray());
+    if (!location.isEmpty())
+        answer.headers.append({"Location", location.toUtf8()});
+    m_server.enqueue(pathOf(request), answer);
+    QPointer<HttpShareFile> object = call(request);
+    AllSignalsSpy log(object);
+    QTRY_VERIFY(object.isNull());
+    QCOMPARE(log.only(), failureOf(request));
+    QCOMPARE(m_server.requests().size(), 1);
+    m_bench.log()->sync();
+    QCOMPARE(m_bench.log()->count(0, "CPassportLoginServer::ManualRefreshAuthID return direct."), refreshes);
+}
+
 void TestHttpShareFile::missingAddress_failsWithoutSending()
 {
     AllUrlSettings::instance()->settings()->remove("sharefiledele");
@@ -246,16 +298,31 @@ void TestHttpShareFile::missingAddress_failsWithoutSending()
     QVERIFY(m_bench.log()->waitFor(LogLine::Error, "no usable address for sharefiledele/theurl"));
 }
 
+void TestHttpShareFile::timeout_oneFailure_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("type");
+    QTest::newRow("page") << "page" << 2;
+    QTest::newRow("search") << "search" << 2;
+    QTest::newRow("upload") << "upload" << 1;
+    QTest::newRow("delete") << "delete" << 3;
+}
+
 void TestHttpShareFile::timeout_oneFailure()
 {
-    CHttpSession::setDefaultTimeout(200);
-    m_server.enqueue(kDownPath, RequestTestBench::reply(200, "{\"code\":0}", 800));
-    QPointer<HttpShareFile> object = call("page");
+    QFETCH(QString, request);
+    QFETCH(int, type);
+    CHttpSession::setDefaultTimeout(500);
+    m_server.enqueue(pathOf(request), RequestTestBench::reply(200, "{\"code\":0}", 1500));
+    QPointer<HttpShareFile> object = call(request);
     AllSignalsSpy log(object);
     QTRY_VERIFY(object.isNull());
-    QTest::qWait(900);
-    QCOMPARE(log.only(), QStringLiteral("signal_downPagefileInfosFailed"));
+    QTest::qWait(1100);
+    QCOMPARE(log.only(), failureOf(request));
     QCOMPARE(m_server.requests().size(), 1);
+    m_bench.log()->sync();
+    QCOMPARE(m_bench.log()->count(0, "time out. m_type="), 1);
+    QCOMPARE(m_bench.log()->count(LogLine::Warn, "time out. m_type=" + QString::number(type)), 1);
 }
 
 void TestHttpShareFile::listReader_data()

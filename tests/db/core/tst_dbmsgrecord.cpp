@@ -79,6 +79,8 @@ private slots:
     void reopen_otherFile_replacesTheConnection();
     void failedOpen_leavesNoClosedConnectionPublished_data();
     void failedOpen_leavesNoClosedConnectionPublished();
+    void openLog_marksTheFileAndTheOpen_data();
+    void openLog_marksTheFileAndTheOpen();
     void isMsgTableExist_remembersFoundTablesOnly();
     void perChatNames_areQuotedWhateverTheJid();
     void probeWrite_data();
@@ -200,6 +202,62 @@ void TestDBMsgRecord::failedOpen_leavesNoClosedConnectionPublished()
     QVERIFY(!main || main->isOpen());
     if (kind == QLatin1String("long"))
         QVERIFY(!main);
+}
+
+void TestDBMsgRecord::openLog_marksTheFileAndTheOpen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("error");
+    const QString begin = QStringLiteral(":begin");
+    const QString one = QStringLiteral(":1");
+    const QString end = QStringLiteral(":end");
+    QTest::newRow("new file") << "new" << true << QStringList{begin, one, end} << QString();
+    QTest::newRow("same file twice") << "twice" << true << QStringList{begin, one, end, begin, one, end} << QString();
+    QTest::newRow("path too long for SQLite") << "long" << false
+                                              << QStringList{begin, one, QStringLiteral(":m_MsgRecordDB.open() fail")}
+                                              << "DBMsgRecord::initOpenMsgDataBase() ERROR: cannot open";
+    QTest::newRow("folder is a file") << "blocked" << false << QStringList{begin}
+                                      << "DBMsgRecord::initOpenMsgDataBase() ERROR: cannot create";
+    QTest::newRow("no folder") << "empty" << false << QStringList{begin}
+                               << "DBMsgRecord::initOpenMsgDataBase() ERROR: no folder given";
+}
+
+void TestDBMsgRecord::openLog_marksTheFileAndTheOpen()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, opened);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, error);
+    TestDatabaseFolder folder;
+    LogCapture capture(&folder.context());
+    QString target = folder.userFolder();
+    if (kind == QLatin1String("blocked")) {
+        target = folder.folder() + QStringLiteral("/blocked");
+        QVERIFY(TestDatabaseFolder::createFile(target));
+    } else if (kind == QLatin1String("long")) {
+        target = folder.folder();
+        while (target.size() < 600)
+            target += QStringLiteral("/") + QString(60, QLatin1Char('d'));
+    } else if (kind == QLatin1String("empty")) {
+        target.clear();
+    }
+    if (kind == QLatin1String("twice"))
+        QVERIFY(DBMsgRecord::initOpenMsgDataBase(target));
+    QCOMPARE(DBMsgRecord::initOpenMsgDataBase(target), opened);
+
+    const QString prefix = QStringLiteral(" DBMsgRecord::initOpenMsgDataBase");
+    QStringList seen;
+    for (const LogCapture::Line &line : capture.lines()) {
+        if (line.text.startsWith(prefix)) {
+            QCOMPARE(line.level, int(LogLine::Info));
+            seen << line.text.mid(prefix.size());
+        }
+    }
+    QCOMPARE(seen, steps);
+    if (!error.isEmpty())
+        QCOMPARE(capture.count(LogLine::Error, error), 1);
 }
 
 void TestDBMsgRecord::isMsgTableExist_remembersFoundTablesOnly()
