@@ -87,6 +87,12 @@ void HttpHistoryMsg::attemptTimedOut(int)
         LOG_INFO << "getServerMessage ERRORcode:" << 0 << " sessionId=" << m_strSessionId;
 }
 
+void HttpHistoryMsg::attemptFailed(int, const HttpResult &result)
+{
+    if (m_historyRead)
+        LOG_INFO << "getServerMessage ERRORcode:" << result.status << " sessionId=" << m_strSessionId;
+}
+
 void HttpHistoryMsg::deleteMessageBySequence(const QString &sessionId, const QString &startSeq, QString endSeq)
 {
     HttpForm form{{"sessionId", sessionId}, {"startSeq", startSeq}, {"endSeq", endSeq}};

@@ -50,6 +50,7 @@ signals:
 
 protected:
     void attemptTimedOut(int attempt) override;
+    void attemptFailed(int attempt, const HttpResult &result) override;
 
 private:
     void deleteFinished(const HttpResult &result, const char *logText);

@@ -117,6 +117,12 @@ void HttpOpenPlatForm::confirmFinished(const QString &reqId, const QString &type
     }
 }
 
+void HttpOpenPlatForm::attemptFailed(int, const HttpResult &result)
+{
+    // Only an answer without a status is re-sent; the frame logs the last one.
+    LOG_ERROR << "HttpOpenPlatForm::getAuthRequestStatus() networkerror=" << result.errorText;
+}
+
 bool HttpOpenPlatForm::readRequestStatus(const Json::Value &data, QMap<QString, int> *statuses)
 {
     if (data.isNull())

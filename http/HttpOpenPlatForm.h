@@ -35,6 +35,9 @@ signals:
     // The confirm call for this request failed.
     void signal_operateFailed(QString strRequestId);
 
+protected:
+    void attemptFailed(int attempt, const HttpResult &result) override;
+
 private:
     void confirmFinished(const QString &reqId, const QString &type, const QString &status, const HttpResult &result);
 };

@@ -15,21 +15,28 @@
 
 namespace {
 
+// The frame judges "code" as the class reads it (missing is 0), so that a refusal
+// reaches the HTTP record with the server's code.
+bool readCodeOfRow(const Json::Value &root, int *code)
+{
+    return HttpShareFile::readCode(root, *code);
+}
+
 // The page request refreshes the sign-on on a 302 only when it points at the
 // sign-on page (see refreshOnLoginRedirect); the others on every 302.
 const HttpRequestRow kPageRow = HttpRequestRow("HttpShareFile::getMucPageFileInfos", nullptr)
                                     .route(302, HttpPath::ReadEnvelope)
                                     .withoutRefreshOn302()
-                                    .withoutCodeCheck();
-const HttpRequestRow kSearchRow = HttpRequestRow("HttpShareFile::searchFileInfos", nullptr).route(302, HttpPath::ReadEnvelope).withoutCodeCheck();
+                                    .withCodeReader(&readCodeOfRow);
+const HttpRequestRow kSearchRow = HttpRequestRow("HttpShareFile::searchFileInfos", nullptr).route(302, HttpPath::ReadEnvelope).withCodeReader(&readCodeOfRow);
 const HttpRequestRow kUploadRow = HttpRequestRow("HttpShareFile::uploadShareFile", nullptr)
                                       .changesState()
                                       .route(302, HttpPath::ReadEnvelope)
-                                      .withoutCodeCheck();
+                                      .withCodeReader(&readCodeOfRow);
 const HttpRequestRow kDeleteRow = HttpRequestRow("HttpShareFile::deleteShareFile", nullptr)
                                       .changesState()
                                       .route(302, HttpPath::ReadEnvelope)
-                                      .withoutCodeCheck();
+                                      .withCodeReader(&readCodeOfRow);
 
 QString replyText(const HttpResult &result)
 {
@@ -204,7 +211,14 @@ bool HttpShareFile::accepted(const HttpResult &result, const char *function)
     case HttpResult::Success:
         break;
     case HttpResult::BadReply:
-        LOG_ERROR << "HttpShareFile::" << function << " was error,errorCode= result=(not JSON)";
+        if (result.root.isNull())
+            LOG_ERROR << "HttpShareFile::" << function << " was error,errorCode= result=(not JSON)";
+        else
+            LOG_ERROR << "HttpShareFile::" << function << " was error,errorCode= result=" << replyText(result);
+        return false;
+    case HttpResult::ServerError:
+        LOG_ERROR << "HttpShareFile::" << function << " was error,errorCode=" << result.code
+                  << " result=" << replyText(result);
         return false;
     case HttpResult::NetworkError:
     case HttpResult::TimedOut:
@@ -217,17 +231,8 @@ bool HttpShareFile::accepted(const HttpResult &result, const char *function)
                   << " m_type=" << m_type;
         return false;
     }
-    int nCode = 0;
-    if (!readCode(result.root, nCode)) {
-        LOG_ERROR << "HttpShareFile::" << function << " was error,errorCode= result=" << replyText(result);
-        return false;
-    }
     if (!SafeJson::hasMember(result.root, "code"))
         LOG_WARN << "HttpShareFile::" << function << " reply without code, taken as success";
-    if (nCode != 0) {
-        LOG_ERROR << "HttpShareFile::" << function << " was error,errorCode=" << nCode << " result=" << replyText(result);
-        return false;
-    }
     return true;
 }
 

@@ -261,6 +261,8 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         if (mayResend()) {
             LOG_WARN << m_row.name << "() url=" << segment << " status=" << status << " re-sent, attempt "
                      << m_attempts + 1;
+            if (!sessionGaveUp)
+                attemptFailed(m_attempts, result);
             retireSession(false);
             attempt();
             return;
@@ -455,6 +457,10 @@ void HttpRequestFrame::slot_timeout()
 }
 
 void HttpRequestFrame::attemptTimedOut(int)
+{
+}
+
+void HttpRequestFrame::attemptFailed(int, const HttpResult &)
 {
 }
 

@@ -31,6 +31,7 @@
 // Routes (a row overrides any of them with route(), a status or a range):
 //     200 -> ReadEnvelope        302 -> ManualRefreshAuthID (unless withoutRefreshOn302), then Fail
 //     480 -> UserOverdue, then Fail (also for the expired-login header)
+//     (a row withoutSignOnHooks() calls neither: 302 and 480 are plain statuses)
 //     490, 999, other -> Fail    network error, time-out -> Resend
 // A row that routes 302 to Deliver takes the redirect as its answer: no refresh.
 // Resend re-sends while the row's effectiveResends() allows (never for a
@@ -103,6 +104,10 @@ protected:
     // Called when an attempt got no answer in time (the object's timer, or the
     // session's, which cancels the reply), before it is re-sent or given up.
     virtual void attemptTimedOut(int attempt);
+    // Called when an attempt's answer failed (a status, a network error; not
+    // a time-out) and the frame sends the request again; the reader sees
+    // only the last answer.
+    virtual void attemptFailed(int attempt, const HttpResult &result);
 
 private slots:
     void slot_replyFinished(QNetworkReply *pReply);

@@ -186,15 +186,13 @@ void TestHttpHistoryMsg::history_logsEveryFailedReply_data()
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("refreshes");
     QTest::addColumn<int>("overdues");
-    // A failed answer with a status that the frame re-sends before the reader runs.
-    QTest::addColumn<bool>("resentAnswer");
-    QTest::newRow("three time-outs") << QList<int>{-1, -1, -1} << 3 << 0 << 0 << false;
-    QTest::newRow("time-out, then 200") << QList<int>{-1, 200} << 1 << 0 << 0 << false;
-    QTest::newRow("three 500s") << QList<int>{500, 500, 500} << 3 << 0 << 0 << true;
-    QTest::newRow("500, then 200") << QList<int>{500, 200} << 1 << 0 << 0 << true;
-    QTest::newRow("302, then 200") << QList<int>{302, 200} << 1 << 1 << 0 << true;
-    QTest::newRow("480 is not logged") << QList<int>{480} << 0 << 0 << 1 << false;
-    QTest::newRow("200") << QList<int>{200} << 0 << 0 << 0 << false;
+    QTest::newRow("three time-outs") << QList<int>{-1, -1, -1} << 3 << 0 << 0;
+    QTest::newRow("time-out, then 200") << QList<int>{-1, 200} << 1 << 0 << 0;
+    QTest::newRow("three 500s") << QList<int>{500, 500, 500} << 3 << 0 << 0;
+    QTest::newRow("500, then 200") << QList<int>{500, 200} << 1 << 0 << 0;
+    QTest::newRow("302, then 200") << QList<int>{302, 200} << 1 << 1 << 0;
+    QTest::newRow("480 is not logged") << QList<int>{480} << 0 << 0 << 1;
+    QTest::newRow("200") << QList<int>{200} << 0 << 0 << 0;
 }
 
 void TestHttpHistoryMsg::history_logsEveryFailedReply()
@@ -203,7 +201,6 @@ void TestHttpHistoryMsg::history_logsEveryFailedReply()
     QFETCH(int, lines);
     QFETCH(int, refreshes);
     QFETCH(int, overdues);
-    QFETCH(bool, resentAnswer);
     CHttpSession::setDefaultTimeout(300);
     for (int status : statuses)
         m_server.enqueue(kSearch, status < 0 ? RequestTestBench::reply(200, "[]", 800)
@@ -216,8 +213,6 @@ void TestHttpHistoryMsg::history_logsEveryFailedReply()
     QCOMPARE(log.only(), QStringLiteral("signal_getServerMessageFinished"));
     QCOMPARE(m_server.requests().size(), statuses.size());
     m_bench.log()->sync();
-    if (resentAnswer)
-        QEXPECT_FAIL("", "the frame re-sends a failed answer without telling the class", Continue);
     QCOMPARE(m_bench.log()->count(LogLine::Info, "getServerMessage ERRORcode:"), lines);
     if (lines > 0 && statuses.first() < 0)
         QCOMPARE(m_bench.log()->count(LogLine::Info, "getServerMessage ERRORcode:0 sessionId=s1"), lines);

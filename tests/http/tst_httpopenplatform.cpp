@@ -215,22 +215,19 @@ void TestHttpOpenPlatForm::transportFailures_loggedWithoutSignOn_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("lines");
-    // A failed answer that the frame re-sends before the reader runs.
-    QTest::addColumn<bool>("resentAnswer");
     const QString confirmFailed = QStringLiteral("update(0,r1,2)");
     const QString statusFailed = QStringLiteral("status(0,)");
-    QTest::newRow("confirm 302") << true << 302 << QByteArray() << confirmFailed << 1 << false;
-    QTest::newRow("confirm 480") << true << 480 << QByteArray() << confirmFailed << 1 << false;
-    QTest::newRow("confirm 500") << true << 500 << QByteArray() << confirmFailed << 1 << false;
-    QTest::newRow("confirm dropped") << true << 0 << QByteArray() << confirmFailed << 1 << false;
-    QTest::newRow("confirm not JSON") << true << 200 << QByteArray("<x>") << confirmFailed << 0 << false;
-    QTest::newRow("confirm code 0") << true << 200 << QByteArray("{\"code\":0}") << QString("update(1,r1,1)") << 0
-                                    << false;
-    QTest::newRow("status 302") << false << 302 << QByteArray() << statusFailed << 1 << false;
-    QTest::newRow("status 480") << false << 480 << QByteArray() << statusFailed << 1 << false;
-    QTest::newRow("status 404") << false << 404 << QByteArray() << statusFailed << 1 << false;
-    QTest::newRow("status dropped, re-sent three times") << false << 0 << QByteArray() << statusFailed << 4 << true;
-    QTest::newRow("status refused") << false << 200 << QByteArray("{\"code\":9}") << statusFailed << 0 << false;
+    QTest::newRow("confirm 302") << true << 302 << QByteArray() << confirmFailed << 1;
+    QTest::newRow("confirm 480") << true << 480 << QByteArray() << confirmFailed << 1;
+    QTest::newRow("confirm 500") << true << 500 << QByteArray() << confirmFailed << 1;
+    QTest::newRow("confirm dropped") << true << 0 << QByteArray() << confirmFailed << 1;
+    QTest::newRow("confirm not JSON") << true << 200 << QByteArray("<x>") << confirmFailed << 0;
+    QTest::newRow("confirm code 0") << true << 200 << QByteArray("{\"code\":0}") << QString("update(1,r1,1)") << 0;
+    QTest::newRow("status 302") << false << 302 << QByteArray() << statusFailed << 1;
+    QTest::newRow("status 480") << false << 480 << QByteArray() << statusFailed << 1;
+    QTest::newRow("status 404") << false << 404 << QByteArray() << statusFailed << 1;
+    QTest::newRow("status dropped, re-sent three times") << false << 0 << QByteArray() << statusFailed << 4;
+    QTest::newRow("status refused") << false << 200 << QByteArray("{\"code\":9}") << statusFailed << 0;
 }
 
 void TestHttpOpenPlatForm::transportFailures_loggedWithoutSignOn()
@@ -240,14 +237,11 @@ void TestHttpOpenPlatForm::transportFailures_loggedWithoutSignOn()
     QFETCH(QByteArray, body);
     QFETCH(QString, expected);
     QFETCH(int, lines);
-    QFETCH(bool, resentAnswer);
     LoopbackReply answer = reply(status, body);
     answer.dropConnection = status == 0;
     m_server.enqueue(confirm ? kConfirmPath : kStatusPath, answer);
     QCOMPARE(run(confirm), QStringList{expected});
     m_log->sync();
-    if (resentAnswer)
-        QEXPECT_FAIL("", "the frame re-sends a failed answer without telling the class", Continue);
     QCOMPARE(m_log->count(LogLine::Error, "networkerror="), lines);
     QCOMPARE(m_log->count(0, "CPassportLoginServer::ManualRefreshAuthID return direct."), 0);
     QCOMPARE(m_log->count(0, "CPassportLoginServer::UserOverdue return direct."), 0);

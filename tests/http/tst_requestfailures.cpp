@@ -281,7 +281,6 @@ void TestRequestFailures::refusal_recordCarriesTheServersCode()
     const MonitorHttpData http = HttpMonitorBridge::toHttpData(exchanges.first());
     QCOMPARE(http.statusCode, QStringLiteral("200"));
     // The shared-file rows judge their replies themselves: the frame reads no "code" for them.
-    QEXPECT_FAIL("shared files", "the shared-file requests record no server code", Abort);
     QCOMPARE(http.resCode, QString::number(f.refusalCode));
     QCOMPARE(http.errorInfo, QStringLiteral("refused here"));
     // A refusal is no transport error: the event carries "ResCode", not "ErrorCode".
@@ -307,7 +306,6 @@ void TestRequestFailures::refusal_oneResCodeEventAtTheLogger()
             count += batch.count(text);
         return count;
     };
-    QEXPECT_FAIL("shared files", "the shared-file requests record no server code", Abort);
     QTRY_COMPARE_WITH_TIMEOUT(countIn(QStringLiteral("ResCode:")), 1, 3000);
     QTRY_VERIFY(m_logger->pendingCount() == 0 && !m_logger->isUploading());
     QCOMPARE(countIn(QStringLiteral("ResCode:")), 1);
