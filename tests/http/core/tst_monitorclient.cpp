@@ -213,15 +213,16 @@ void TestMonitorClient::requestFrame_refusalAndExchangeReachTheCollector()
     QVERIFY2(!custom.contains(QStringLiteral("ResCode")), qPrintable(custom));
     QVERIFY2(custom.contains(QStringLiteral("RequestBody:mobile%3D%2A%2A%2A%26password%3D%2A%2A%2A:S")), qPrintable(custom));
 
-    // Both exchanges travel in the perf batch.
+    // Both exchanges travel in the perf uploads (each failed one starts an upload,
+    // one at a time), once everything is sent.
     QTRY_VERIFY(!requestsTo(m_server, QStringLiteral("/perfSDK.gif")).isEmpty());
     MonitorLogClient::instance()->flushAll();
+    QTRY_VERIFY(m_hostLogger->pendingCount() == 0 && !m_hostLogger->isUploading());
     QString httpData;
     for (const LoopbackRequest &request : requestsTo(m_server, QStringLiteral("/perfSDK.gif")))
         httpData += formValue(request, QStringLiteral("http_data"));
     QCOMPARE(httpData.count(url + QStringLiteral("||200|")), 1);
     QCOMPARE(httpData.count(url + QStringLiteral("||500|")), 1);
-    QTRY_VERIFY(m_hostLogger->pendingCount() == 0 && !m_hostLogger->isUploading());
 }
 
 FRIENDMGR_TEST_MAIN(TestMonitorClient)
