@@ -17,6 +17,7 @@
 #include "loopback/LoopbackHttpServer.h"
 #include "LoopbackCatalogue.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestCompression.h"
 #include "tests/support/RunningPlacesHolder.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestHostContext.h"
@@ -590,6 +591,7 @@ void TestHttpRequestFrame::replyCap_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("fits");
     QTest::newRow("JSON that never closes, 50 MB") << "endless" << false;
+    QTest::newRow("gzip bomb, 256 MB of zeros") << "gzipBomb" << false;
     QTest::newRow("deflate bomb, 64 MB of zeros") << "bomb" << false;
     QTest::newRow("compressed reply within the cap") << "compressed" << true;
     QTest::newRow("plain reply at the cap") << "atCap" << true;
@@ -614,6 +616,9 @@ void TestHttpRequestFrame::replyCap()
             file.write(piece);
         file.close();
         answer.bodyFile = file.fileName();
+    } else if (kind == "gzipBomb") {
+        answer.body = TestCompression::gzip(QByteArray(256 * 1024 * 1024, '\0'));
+        answer.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
     } else if (kind == "bomb") {
         // qCompress gives a zlib stream behind a four-byte length.
         answer.body = qCompress(QByteArray(64 * 1024 * 1024, '\0'), 9).mid(4);

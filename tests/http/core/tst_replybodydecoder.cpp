@@ -3,28 +3,11 @@
 
 #include <QtTest>
 
-#include <zlib.h>
-
 #include "http/core/ReplyBodyDecoder.h"
+#include "tests/support/TestCompression.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
-
-// windowBits as zlib's deflateInit2 takes them: 31 gzip, 15 zlib, -15 raw.
-QByteArray compressed(const QByteArray &plain, int windowBits)
-{
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(int(deflateBound(&stream, uLong(plain.size()))) + 64, Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(plain.constData()));
-    stream.avail_in = uInt(plain.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(int(stream.total_out));
-    deflateEnd(&stream);
-    return out;
-}
 
 // Feeds the bytes in pieces of `piece`; the decoder's last answer.
 bool feed(ReplyBodyDecoder &decoder, const QByteArray &bytes, int piece)
@@ -66,11 +49,11 @@ void TestReplyBodyDecoder::decodes_data()
     const QByteArray plain = sample();
     QTest::newRow("identity") << QByteArray() << plain << 1000;
     QTest::newRow("unknown encoding taken as it stands") << QByteArray("br") << plain << 4096;
-    QTest::newRow("gzip whole") << QByteArray("gzip") << compressed(plain, 31) << (1 << 20);
-    QTest::newRow("gzip byte by byte") << QByteArray("gzip") << compressed(plain, 31) << 1;
-    QTest::newRow("x-gzip") << QByteArray("x-gzip") << compressed(plain, 31) << 700;
-    QTest::newRow("deflate, zlib header") << QByteArray("Deflate") << compressed(plain, 15) << 333;
-    QTest::newRow("deflate, raw") << QByteArray("deflate") << compressed(plain, -15) << 333;
+    QTest::newRow("gzip whole") << QByteArray("gzip") << TestCompression::compressed(plain, 31) << (1 << 20);
+    QTest::newRow("gzip byte by byte") << QByteArray("gzip") << TestCompression::compressed(plain, 31) << 1;
+    QTest::newRow("x-gzip") << QByteArray("x-gzip") << TestCompression::compressed(plain, 31) << 700;
+    QTest::newRow("deflate, zlib header") << QByteArray("Deflate") << TestCompression::compressed(plain, 15) << 333;
+    QTest::newRow("deflate, raw") << QByteArray("deflate") << TestCompression::compressed(plain, -15) << 333;
 }
 
 void TestReplyBodyDecoder::decodes()
@@ -107,7 +90,7 @@ void TestReplyBodyDecoder::cap()
     QFETCH(bool, fits);
     const qint64 limit = 1024 * 1024;
     const QByteArray plain(plainBytes, '\0');
-    const QByteArray wire = encoding.isEmpty() ? plain : compressed(plain, encoding == "gzip" ? 31 : 15);
+    const QByteArray wire = encoding.isEmpty() ? plain : TestCompression::compressed(plain, encoding == "gzip" ? 31 : 15);
     ReplyBodyDecoder decoder(limit);
     decoder.start(encoding);
     QCOMPARE(feed(decoder, wire, 64 * 1024), fits);
@@ -122,7 +105,7 @@ void TestReplyBodyDecoder::cap()
 
 void TestReplyBodyDecoder::brokenStream_isReported()
 {
-    QByteArray wire = compressed(sample(), 31);
+    QByteArray wire = TestCompression::gzip(sample());
     wire[wire.size() / 2] = char(wire.at(wire.size() / 2) ^ 0x5a);
     wire[wire.size() / 2 + 1] = char(wire.at(wire.size() / 2 + 1) ^ 0xa5);
     ReplyBodyDecoder decoder(4 * 1024 * 1024);
