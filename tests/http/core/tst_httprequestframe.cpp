@@ -121,6 +121,7 @@ private slots:
     void refuse_sendsNothingAndResultComesAfterTheCall();
     void resendForm_goesWithEveryResend();
     void timeoutHook_seesEveryAttempt();
+    void echoingErrorPage_leavesNoSecretInTheLog();
     void replyCap_data();
     void replyCap();
     void exchangeRecord_carriesTheRefusal_data();
@@ -584,6 +585,31 @@ void TestHttpRequestFrame::timeoutHook_seesEveryAttempt()
     QCOMPARE(results.list.first().outcome, HttpResult::TimedOut);
     QCOMPARE(attempts, QList<int>({1, 2, 3}));
     QTRY_VERIFY(probe.isNull());
+}
+
+// A failing server that echoes the request back: its excerpt in the log keeps
+// no cookie value and no signed query.
+void TestHttpRequestFrame::echoingErrorPage_leavesNoSecretInTheLog()
+{
+    QList<HttpExchangeRecord> exchanges;
+    HttpMonitorHooks::setExchangeHandler([&](const HttpExchangeRecord &r) { exchanges << r; });
+    m_server.enqueue("/center/probe/run.do",
+                     reply(500, "<html><body><pre>POST /center/probe/run.do\r\nCookie: imAuthId=AUTH-SECRET-77\r\n"
+                                "Set-Cookie: IMTGC=TGC-SECRET-5; Path=/\r\n</pre><a href=\"https://oss.example.com/"
+                                "obj.bin?Signature=SIG-SECRET-9\">retry</a></body></html>"));
+    Results results;
+    sendProbe(probeRow(), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::HttpError);
+    // The request did carry the secret the page echoes.
+    QVERIFY(m_server.requests().first().header("Cookie").contains("AUTH-SECRET-77"));
+    QVERIFY(m_log->waitFor(5, "ProbeRequest::run() url=run.do http error,errorCode=500 result="));
+    for (const QString &text : m_log->texts()) {
+        for (const char *secret : {"AUTH-SECRET-77", "TGC-SECRET-5", "SIG-SECRET-9"})
+            QVERIFY2(!text.contains(QLatin1String(secret)), qPrintable(text));
+    }
+    for (const HttpExchangeRecord &exchange : exchanges)
+        QVERIFY(!exchange.errorText.contains(QStringLiteral("SECRET")));
 }
 
 void TestHttpRequestFrame::replyCap_data()
