@@ -176,12 +176,7 @@ void CHttpSession::setTimeout(int nTimeoutMs)
 
 void CHttpSession::setReplyLimit(qint64 nBytes)
 {
-    m_replyLimit = qMax<qint64>(0, nBytes);
-}
-
-qint64 CHttpSession::replyLimit() const
-{
-    return m_replyLimit;
+    m_body.reset(qMax<qint64>(0, nBytes));
 }
 
 QByteArray CHttpSession::takeReplyBody()
@@ -197,11 +192,6 @@ bool CHttpSession::replyOverLimit() const
 bool CHttpSession::replyUndecodable() const
 {
     return m_body.broken();
-}
-
-qint64 CHttpSession::replyBytesRead() const
-{
-    return m_bodyBytesRead;
 }
 
 const QNetworkRequest &CHttpSession::getRequest() const
@@ -347,17 +337,16 @@ void CHttpSession::sendRequest(QNetworkRequest request, const QString &strBody,
     }
     // The same header Qt would send; set here, it leaves the decoding to the
     // session, which can stop at the cap while the bytes arrive.
-    if (m_replyLimit > 0 && !request.hasRawHeader("Accept-Encoding"))
+    if (m_body.limit() > 0 && !request.hasRawHeader("Accept-Encoding"))
         request.setRawHeader("Accept-Encoding", "gzip, deflate");
     storeSignOnCookies();
     releaseReply();
 
     QNetworkAccessManager *manager = networkManager();
     m_pReply = m_bIsPost ? manager->post(request, strBody.toUtf8()) : manager->get(request);
-    m_body.reset(m_replyLimit);
+    m_body.reset(m_body.limit());
     m_bBodyStarted = false;
-    m_bodyBytesRead = 0;
-    if (m_replyLimit > 0) {
+    if (m_body.limit() > 0) {
         m_pReply->setReadBufferSize(kReplyReadBuffer);
         connect(m_pReply, SIGNAL(readyRead()), this, SLOT(replyReadyRead()));
     }
@@ -372,7 +361,7 @@ void CHttpSession::replyReadyRead()
     if (readCappedBody() || !m_pReply)
         return;
     if (m_body.overLimit())
-        LOG_ERROR << "CHttpSession::replyReadyRead() ERROR: reply larger than " << m_replyLimit
+        LOG_ERROR << "CHttpSession::replyReadyRead() ERROR: reply larger than " << m_body.limit()
                   << " bytes, aborted, url: " << lastSegment(m_request.url());
     else
         LOG_ERROR << "CHttpSession::replyReadyRead() ERROR: reply body cannot be decoded, aborted, url: "
@@ -383,7 +372,7 @@ void CHttpSession::replyReadyRead()
 
 bool CHttpSession::readCappedBody()
 {
-    if (!m_pReply || m_replyLimit <= 0)
+    if (!m_pReply || m_body.limit() <= 0)
         return true;
     if (m_body.overLimit() || m_body.broken())
         return false;
@@ -395,7 +384,6 @@ bool CHttpSession::readCappedBody()
         const QByteArray bytes = m_pReply->read(kReplyReadBuffer);
         if (bytes.isEmpty())
             break;
-        m_bodyBytesRead += bytes.size();
         if (!m_body.append(bytes))
             return false;
     }
@@ -409,7 +397,7 @@ void CHttpSession::replyFinished()
     if (!m_pReply)
         return;
     // What is left of a capped body is in Qt's buffer now.
-    if (m_replyLimit > 0 && !readCappedBody() && m_pReply->error() == QNetworkReply::NoError)
+    if (m_body.limit() > 0 && !readCappedBody() && m_pReply->error() == QNetworkReply::NoError)
         LOG_ERROR << "CHttpSession::replyFinished() ERROR: reply larger than its cap or undecodable, url: "
                   << lastSegment(m_request.url());
     QNetworkReply *reply = m_pReply;

@@ -64,14 +64,11 @@ public:
     // itself, and aborts the reply once the decoded bytes would pass the cap;
     // the owner then takes the body from the session after `finished`.
     void setReplyLimit(qint64 nBytes);
-    qint64 replyLimit() const;
-    // After `finished`, with a cap: the decoded body (taken once), whether it was
-    // cut short at the cap or its compressed form was broken, and the bytes
-    // taken from the network (before decoding).
+    // After `finished`, with a cap: the decoded body (taken once), and whether
+    // it was cut short at the cap or its compressed form was broken.
     QByteArray takeReplyBody();
     bool replyOverLimit() const;
     bool replyUndecodable() const;
-    qint64 replyBytesRead() const;
     const QNetworkRequest &getRequest() const;
     QString getPostData() const;
 
@@ -145,8 +142,6 @@ private:
     bool m_bInCacheList = false;
     short m_resourceType = 0;
     int m_nRedirects = 0;
-    qint64 m_replyLimit = 0;
-    ReplyBodyDecoder m_body;
+    ReplyBodyDecoder m_body; // holds the reply cap (0: none)
     bool m_bBodyStarted = false;
-    qint64 m_bodyBytesRead = 0;
 };

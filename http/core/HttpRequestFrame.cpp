@@ -29,6 +29,12 @@ QString localStamp()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
 }
 
+// The reply's "msg" text, else its "message".
+QString serverMessage(const Json::Value &root)
+{
+    return SafeJson::hasMember(root, "msg") ? SafeJson::getText(root, "msg") : SafeJson::getText(root, "message");
+}
+
 bool onGuiThread()
 {
     const QCoreApplication *app = QCoreApplication::instance();
@@ -223,12 +229,12 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         key = HttpRequestRow::kNetworkError;
     // The session cancels an attempt that got no answer in time: recorded as the object's time-out.
     const bool sessionGaveUp = key == HttpRequestRow::kNetworkError && error == QNetworkReply::OperationCanceledError;
-    AttemptRecord record;
+    HttpExchangeRecord record;
     record.status = status;
     record.networkError = error;
     record.errorText = sessionGaveUp ? kTimeoutText : result.errorText;
     record.errorCode = sessionGaveUp ? m_timeoutErrorCode : QString();
-    record.bytes = body.size();
+    record.bytesReceived = body.size();
 
     CPassportLoginServer *holder = signOnHolder();
     if (key == 302 && holder && m_row.refreshOn302 && routeFor(m_row, 302) != HttpPath::Deliver)
@@ -287,11 +293,11 @@ void HttpRequestFrame::failUnread(HttpResult &result, const QByteArray &body)
     const QString why = m_session->replyOverLimit()
         ? QStringLiteral("reply larger than %1 bytes, aborted").arg(m_row.replyLimit)
         : QStringLiteral("reply body cannot be decoded");
-    AttemptRecord record;
+    HttpExchangeRecord record;
     record.status = result.status;
     record.networkError = result.networkError;
     record.errorText = why;
-    record.bytes = body.size();
+    record.bytesReceived = body.size();
     recordExchange(record);
     LOG_ERROR << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " " << why << ", not read";
     // Nothing of a cut body goes to the reader.
@@ -303,9 +309,7 @@ void HttpRequestFrame::failUnread(HttpResult &result, const QByteArray &body)
 
 QString HttpRequestFrame::refusalText(const HttpResult &result)
 {
-    const Json::Value &root = result.root;
-    const QString message =
-        SafeJson::hasMember(root, "msg") ? SafeJson::getText(root, "msg") : SafeJson::getText(root, "message");
+    const QString message = serverMessage(result.root);
     return message.isEmpty() ? LogRedaction::replyExcerpt(result.body) : message;
 }
 
@@ -375,10 +379,7 @@ void HttpRequestFrame::readReply(HttpResult &result, const QByteArray &body)
 
 void HttpRequestFrame::reportBusinessError(const HttpResult &result, const QString &serverErrorCode) const
 {
-    const Json::Value &root = result.root;
-    recordBusinessError(serverErrorCode,
-                        SafeJson::hasMember(root, "msg") ? SafeJson::getText(root, "msg") : SafeJson::getText(root, "message"),
-                        result.code);
+    recordBusinessError(serverErrorCode, serverMessage(result.root), result.code);
 }
 
 bool HttpRequestFrame::codeAbsentIsZero(const Json::Value &root, int *code)
@@ -438,7 +439,7 @@ void HttpRequestFrame::slot_timeout()
 {
     if (m_done)
         return;
-    AttemptRecord record;
+    HttpExchangeRecord record;
     record.errorText = kTimeoutText;
     record.errorCode = m_timeoutErrorCode;
     recordExchange(record);
@@ -477,21 +478,14 @@ void HttpRequestFrame::retireSession(bool pendingReply)
         session->deleteLater(); // we are inside its signal
 }
 
-void HttpRequestFrame::recordExchange(const AttemptRecord &attempt)
+void HttpRequestFrame::recordExchange(HttpExchangeRecord record)
 {
-    HttpExchangeRecord record;
     record.requestName = QString::fromLatin1(m_row.name);
     record.beginTime = m_beginTime;
     record.startMs = m_startMs;
     record.durationMs = QDateTime::currentMSecsSinceEpoch() - m_startMs;
     record.url = LogRedaction::pathUrl(QUrl(m_url, QUrl::TolerantMode));
     record.body = LogRedaction::maskFormBody(m_body);
-    record.bytesReceived = attempt.bytes;
-    record.status = attempt.status;
-    record.networkError = attempt.networkError;
-    record.errorText = attempt.errorText;
-    record.errorCode = attempt.errorCode;
-    record.resCode = attempt.resCode;
     record.attempt = m_attempts;
     HttpMonitorHooks::recordExchange(record);
 }

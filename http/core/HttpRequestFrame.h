@@ -123,16 +123,9 @@ private:
     void failUnread(HttpResult &result, const QByteArray &body);
     void conclude(HttpResult result);
     void retireSession(bool pendingReply);
-    // The HTTP record of one attempt, handed over once the attempt is judged.
-    struct AttemptRecord {
-        int status = 0;
-        int networkError = 0;
-        QString errorText;
-        qint64 bytes = 0;
-        QString errorCode;
-        QString resCode;
-    };
-    void recordExchange(const AttemptRecord &attempt);
+    // Hands over the HTTP record of one attempt, once the attempt is judged:
+    // the caller fills what the answer says, the frame the request's fields.
+    void recordExchange(HttpExchangeRecord record);
     static QString refusalText(const HttpResult &result);
 
     HttpRequestRow m_row{nullptr, nullptr};
