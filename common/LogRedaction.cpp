@@ -25,15 +25,17 @@ const QRegularExpression &signOnValuePattern()
     return pattern;
 }
 
-// What the reply text may hold besides JSON strings: echoed cookie headers,
-// sign-on cookie values and signed addresses.
-QString maskSecrets(QString text)
+// What the reply text may hold besides JSON strings: signed addresses, echoed
+// cookie headers and sign-on cookie values. Addresses are shortened first, so
+// that the masks have the last word (a shortened host may read "cookie:").
+QString maskSecrets(const QString &excerpt)
 {
     static const QRegularExpression cookieLine(QStringLiteral("(cookie\\s*:)[^\\r\\n]*"),
                                                QRegularExpression::CaseInsensitiveOption);
+    QString text = LogRedaction::withShortUrls(excerpt);
     text.replace(cookieLine, QStringLiteral("\\1 ") + kMask);
     text.replace(signOnValuePattern(), QStringLiteral("\\1\\2") + kMask);
-    return LogRedaction::withShortUrls(text);
+    return text;
 }
 
 QString origin(const QUrl &url)
