@@ -18,7 +18,7 @@ constexpr int kCodeUnchanged = 4;
 
 HttpRequestRow isrvRow(const char *name, QString (*url)(), HttpContentType type)
 {
-    return HttpRequestRow(name, url)
+    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout()
         .withContentType(type)
         .withUserAgent()
         .monitor(QStringLiteral("isrv"), QStringLiteral("Servicenumber"));
@@ -83,7 +83,6 @@ CHttpServiceNum::CHttpServiceNum(QObject *parent)
     : HttpRequestFrame(parent)
 {
     // Time-outs of these requests are recorded without an error code.
-    setTimeoutErrorCode(QString());
 }
 
 CHttpServiceNum::~CHttpServiceNum() = default;

@@ -8,7 +8,7 @@ namespace {
 
 HttpRequestRow atRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow(name, url).withCodeReader(&HttpRequestFrame::codeAbsentIsZero);
+    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout().withCodeReader(&HttpRequestFrame::codeAbsentIsZero);
 }
 
 const HttpRequestRow kList = atRow("HttpAtMe::queryAtMeMessageList", &ServerUrls::getUrlAtQueryAtMessage);
@@ -28,7 +28,6 @@ HttpAtMe::HttpAtMe(QObject *parent)
     : HttpRequestFrame(parent)
 {
     // Time-outs of these requests are recorded without an error code.
-    setTimeoutErrorCode(QString());
 }
 
 void HttpAtMe::queryAtMeMessageList(qint64 startTime, int pageSize)

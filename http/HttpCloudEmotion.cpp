@@ -17,7 +17,7 @@ namespace {
 
 HttpRequestRow emojiRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow(name, url).withoutCodeCheck().monitor(QStringLiteral("emoji"), QStringLiteral("Emoji"));
+    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout().withoutCodeCheck().monitor(QStringLiteral("emoji"), QStringLiteral("Emoji"));
 }
 
 const HttpRequestRow kRows[] = {
@@ -118,7 +118,6 @@ HttpCloudEmotion::HttpCloudEmotion(QObject *parent)
     , m_strPromotionPath(getDesignEmotionPath(QStringLiteral("promption")))
 {
     // Time-outs of these requests are recorded without an error code.
-    setTimeoutErrorCode(QString());
 }
 
 QString HttpCloudEmotion::requestIdsJson(const QStringList &requestIds)

@@ -7,7 +7,7 @@ namespace {
 
 HttpRequestRow attentionRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow(name, url).withCodeReader(&HttpRequestFrame::codeAbsentIsZero);
+    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout().withCodeReader(&HttpRequestFrame::codeAbsentIsZero);
 }
 
 const HttpRequestRow kOperate = attentionRow("HttpConernOperation::operateConcernPeople",
@@ -44,7 +44,6 @@ HttpConernOperation::HttpConernOperation(QObject *parent)
     : HttpRequestFrame(parent)
 {
     // Time-outs of these requests are recorded without an error code.
-    setTimeoutErrorCode(QString());
 }
 
 void HttpConernOperation::operateConcernPeople(const QStringList &strJids, int nType)

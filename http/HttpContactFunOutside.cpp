@@ -16,10 +16,10 @@ namespace {
 // and 480 are plain failures: the sign-on holder is not told.
 HttpRequestRow outsideRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow(name, url)
+    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
         .withContentType(HttpContentType::FormUtf8)
         .withUserAgent()
-        .withoutSignOnHooks()
+        .withoutSignOnCalls()
         .route(201, 300, HttpPath::ReadEnvelope);
 }
 

@@ -32,7 +32,7 @@ QString removeRosterItemUrl()
 
 HttpRequestRow contactRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow(name, url).withContentType(HttpContentType::FormUtf8).withUserAgent();
+    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode).withContentType(HttpContentType::FormUtf8).withUserAgent();
 }
 
 // The group-shaped requests record business errors under these names.
@@ -49,9 +49,9 @@ const QString kCode10 = QStringLiteral("pelto-friend-20015");
 
 // Any failed status is re-sent (version 0) while the count allows, except an
 // expired login, which a re-send cannot mend.
-const HttpRequestRow kGetGroupListRow = HttpRequestRow("HttpContactFun::getGroupList", &ServerUrls::getUrlRosterGetRoster)
+const HttpRequestRow kGetGroupListRow = HttpRequestRow::conventional("HttpContactFun::getGroupList", &ServerUrls::getUrlRosterGetRoster).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
                                             .withUserAgent()
-                                            .resentOnTimeout(kTimeoutResends)
+                                            .resentAfter(kResendAfterNoAnswer, kTimeoutResends)
                                             .withReplyLimit(HttpRequestRow::kLargeReplyLimit)
                                             .route(480, HttpPath::Fail)
                                             .route(HttpRequestRow::kOtherStatus, HttpPath::Resend);
@@ -78,7 +78,7 @@ HttpRequestRow deleteGroupRow(const char *name, QString (*url)())
 {
     return groupRow(name, url)
         .changesState(true)
-        .resentOnTimeout(kTimeoutResends)
+        .resentAfter(kResendAfterNoAnswer, kTimeoutResends)
         .serverErrorCode(3, kCode3)
         .serverErrorCode(10, kCode10)
         .serverErrorCode(5, kCode5);
@@ -91,7 +91,7 @@ HttpRequestRow moveFriendRow(const char *name, QString (*url)())
 {
     return groupRow(name, url)
         .changesState(true)
-        .resentOnTimeout(kTimeoutResends)
+        .resentAfter(kResendAfterNoAnswer, kTimeoutResends)
         .serverErrorCode(3, kCode3)
         .serverErrorCode(9, kCode9)
         .serverErrorCode(5, kCode5);
@@ -106,11 +106,11 @@ const HttpRequestRow kBatchAddFriendRow =
     contactRow("HttpContactFun::batchAddFriend", &ServerUrls::getUrlRosterBatchCreateRosterItem).changesState();
 const HttpRequestRow kDeleteFriendRow = contactRow("HttpContactFun::deleteFriend", &removeRosterItemUrl)
                                             .changesState(true)
-                                            .resentOnTimeout(kTimeoutResends);
+                                            .resentAfter(kResendAfterNoAnswer, kTimeoutResends);
 const HttpRequestRow kChangeRemarkRow =
     contactRow("HttpContactFun::changeRemark", &ServerUrls::getUrlRosterUpdateRosterItem)
         .changesState(true)
-        .resentOnTimeout(kTimeoutResends);
+        .resentAfter(kResendAfterNoAnswer, kTimeoutResends);
 
 // The server answered (refused, or with what cannot be read), as opposed to no
 // answer or a failed status.

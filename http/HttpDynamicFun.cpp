@@ -13,7 +13,7 @@ const QByteArray kWindows = QByteArrayLiteral("WINDOWS");
 // each resolver files.
 HttpRequestRow feedRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow(name, url).monitor(QStringLiteral("forum"), QStringLiteral("Forum/colleaguecircle"));
+    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout().monitor(QStringLiteral("forum"), QStringLiteral("Forum/colleaguecircle"));
 }
 
 // Rows that create feed content carry the client type.
@@ -93,7 +93,6 @@ HttpDynamicFun::HttpDynamicFun(QObject *parent, QNetworkAccessManager *)
     : HttpRequestFrame(parent)
 {
     // Time-outs of these requests are recorded without an error code.
-    setTimeoutErrorCode(QString());
 }
 
 HttpDynamicFun::~HttpDynamicFun() = default;

@@ -28,8 +28,8 @@ bool addCode(const Json::Value &root, int *code)
 // A 302 means nothing of its own here: no auth id refresh.
 HttpRequestRow favoriteRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow(name, url)
-        .withoutRefreshOn302()
+    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
+        .withoutSignOnCall(302)
         .monitor(QStringLiteral("favorite"), QStringLiteral("Favorites"))
         .serverErrorCode(HttpRequestRow::kAnyCode, kErrorCode);
 }

@@ -5,10 +5,10 @@
 
 namespace {
 
-const HttpRequestRow kShown = HttpRequestRow("HttpGloryHall::getConfigShowMedals",
-                                             &ServerUrls::getUrlMedalGetConfigShowMedals).withoutCodeCheck();
-const HttpRequestRow kAll = HttpRequestRow("HttpGloryHall::getAllMedalsByPage",
-                                           &ServerUrls::getUrlMedalGetAllMedalsByPage).withoutCodeCheck();
+const HttpRequestRow kShown = HttpRequestRow::conventional("HttpGloryHall::getConfigShowMedals",
+                                             &ServerUrls::getUrlMedalGetConfigShowMedals).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout().withoutCodeCheck();
+const HttpRequestRow kAll = HttpRequestRow::conventional("HttpGloryHall::getAllMedalsByPage",
+                                           &ServerUrls::getUrlMedalGetAllMedalsByPage).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout().withoutCodeCheck();
 
 constexpr int kShownType = 0;
 constexpr int kAllType = 1;
@@ -64,7 +64,6 @@ HttpGloryHall::HttpGloryHall(QObject *parent)
     : HttpRequestFrame(parent)
 {
     // Time-outs of these requests are recorded without an error code.
-    setTimeoutErrorCode(QString());
 }
 
 void HttpGloryHall::getConfigShowMedals(const QString &userId)

@@ -7,36 +7,36 @@
 namespace {
 
 // The history read is sent at most three times in all, whatever the failure.
-const HttpRequestRow kGetMessageRow = HttpRequestRow("HttpHistoryMsg::getServerMessage", &ServerUrls::getUrlMessageSearchById)
+const HttpRequestRow kGetMessageRow = HttpRequestRow::conventional("HttpHistoryMsg::getServerMessage", &ServerUrls::getUrlMessageSearchById).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
                                           .acceptingAnyJson()
-                                          .resentOnTimeout(2)
+                                          .resentAfter(kResendAfterNoAnswer, 2)
                                           .route(302, HttpPath::Resend)
                                           .route(480, HttpPath::Fail)
                                           .route(HttpRequestRow::kOtherStatus, HttpPath::Resend);
 // The deletes tell the sign-on holder of a 480 alone; a 302 is a failed status.
 const HttpRequestRow kDeleteBySeqRow =
-    HttpRequestRow("HttpHistoryMsg::deleteMessageBySequence", &ServerUrls::getUrlMessageDelete)
+    HttpRequestRow::conventional("HttpHistoryMsg::deleteMessageBySequence", &ServerUrls::getUrlMessageDelete).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
         .changesState()
         .acceptingAnyJson()
-        .withoutRefreshOn302();
+        .withoutSignOnCall(302);
 const HttpRequestRow kDeleteBySeqListRow =
-    HttpRequestRow("HttpHistoryMsg::deleteMessageBySequenceList", &ServerUrls::getUrlMessageDeleteBySeqList)
+    HttpRequestRow::conventional("HttpHistoryMsg::deleteMessageBySequenceList", &ServerUrls::getUrlMessageDeleteBySeqList).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
         .changesState()
         .acceptingAnyJson()
-        .withoutRefreshOn302();
+        .withoutSignOnCall(302);
 const HttpRequestRow kDeleteByTimeRow =
-    HttpRequestRow("HttpHistoryMsg::deleteMessageByTime", &ServerUrls::getUrlMessageDeleteByTime)
+    HttpRequestRow::conventional("HttpHistoryMsg::deleteMessageByTime", &ServerUrls::getUrlMessageDeleteByTime).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
         .changesState()
         .acceptingAnyJson()
-        .withoutRefreshOn302();
+        .withoutSignOnCall(302);
 // The checks take 302 and 480 as any failed status.
 const HttpRequestRow kCheckStatusRow =
-    HttpRequestRow("HttpHistoryMsg::getNotReceiptMessageSendResult", &ServerUrls::getUrlMessageCheckStatus)
+    HttpRequestRow::conventional("HttpHistoryMsg::getNotReceiptMessageSendResult", &ServerUrls::getUrlMessageCheckStatus).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
         .acceptingAnyJson()
-        .withoutSignOnHooks();
+        .withoutSignOnCalls();
 const HttpRequestRow kCheckStatusListRow =
-    HttpRequestRow("HttpHistoryMsg::getNotReceiptMsgListSendResult", &ServerUrls::getUrlMessageCheckMessageStatusList)
-        .withoutSignOnHooks();
+    HttpRequestRow::conventional("HttpHistoryMsg::getNotReceiptMsgListSendResult", &ServerUrls::getUrlMessageCheckMessageStatusList).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
+        .withoutSignOnCalls();
 
 // A 200 whose body may be anything: only the status counts.
 bool answeredOk(const HttpResult &result)

@@ -11,10 +11,10 @@ const QString kServerErrorCode = QStringLiteral("pelto-sysMsg-20001");
 // sign-on holder is not told.
 HttpRequestRow sysMsgRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow(name, url)
+    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
         .withContentType(HttpContentType::FormUtf8)
         .withUserAgent()
-        .withoutSignOnHooks()
+        .withoutSignOnCalls()
         .monitor(QStringLiteral("sysMsg"), QStringLiteral("Systemmessagerelatedinterface"));
 }
 
@@ -25,7 +25,7 @@ const HttpRequestRow kConfirm = sysMsgRow("HttpOpenPlatForm::confirmApply", &Ser
                                     .withoutCodeCheck();
 const HttpRequestRow kStatus = sysMsgRow("HttpOpenPlatForm::getAuthRequestStatus",
                                          &ServerUrls::getUrlSysmsgQuerySysMsgStatus)
-                                   .resentOnTimeout(3)
+                                   .resentAfter(kResendAfterNoAnswer, 3)
                                    .withCodeReader(&HttpRequestFrame::codeAbsentIsZero)
                                    .serverErrorCode(HttpRequestRow::kAnyCode, kServerErrorCode);
 

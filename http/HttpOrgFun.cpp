@@ -13,8 +13,8 @@ namespace {
 // replies (up to tens of megabytes) are read from their text, the envelope too.
 HttpRequestRow orgRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow(name, url)
-        .resentOnTimeout(2)
+    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
+        .resentAfter(kResendAfterNoAnswer, 2)
         .route(302, HttpPath::Resend)
         .route(480, HttpPath::Fail)
         .route(HttpRequestRow::kOtherStatus, HttpPath::Resend);
@@ -53,8 +53,8 @@ const HttpRequestRow kFuzzySearch = orgRow("HttpOrgFun::fuzzySearch", &ServerUrl
                                         .serverErrorCode(-1217, QStringLiteral("pelto-search-20003"));
 
 // Sent once: every answer but 200 ends it.
-const HttpRequestRow kBatchPresence = HttpRequestRow("HttpOrgFun::batchGetFriendsPresence",
-                                                     &ServerUrls::getUrlUserBatchGetPresences)
+const HttpRequestRow kBatchPresence = HttpRequestRow::conventional("HttpOrgFun::batchGetFriendsPresence",
+                                                     &ServerUrls::getUrlUserBatchGetPresences).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
                                           .withUserAgent();
 
 // The status a failure signal carries: the HTTP status, 0 without an answer,

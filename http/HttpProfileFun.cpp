@@ -16,8 +16,8 @@ HttpProfileFun::HttpProfileFun(QObject *parent)
 
 HttpRequestRow HttpProfileFun::profileRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow(name, url)
-        .resentOnTimeout(3)
+    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
+        .resentAfter(kResendAfterNoAnswer, 3)
         .route(480, HttpPath::Fail)
         .route(HttpRequestRow::kOtherStatus, HttpPath::Resend);
 }

@@ -23,7 +23,7 @@ const QString kImageSuffix = QStringLiteral(".jpg");
 void HttpProfileFun::getEmails(QString ids, bool room)
 {
     static const HttpRequestRow row = profileRow("HttpProfileFun::getEmails", &ServerUrls::getUrlUserGetEmails)
-                                          .withoutRefreshOn302()
+                                          .withoutSignOnCall(302)
                                           .monitor("vCard", "Basicuser information")
                                           .serverErrorCode(-1230, "pelto-vCard-20009")
                                           .serverErrorCode(-1231, "pelto-vCard-20010");
@@ -40,7 +40,7 @@ void HttpProfileFun::recordUserLoginInfo(const QString &dcType)
         profileRow("HttpProfileFun::recordUserLoginInfo", &ServerUrls::getUrlUserRecordUserLoginInfo)
             .changesState()
             .queued()
-            .withoutRefreshOn302();
+            .withoutSignOnCall(302);
     m_funType = RecordUserLoginInfo;
     send(row, HttpForm{{"dcType", dcType.isEmpty() ? QStringLiteral("pc") : dcType}},
          [this](const HttpResult &result) { resolveJsonRecordUserLoginInfo(result); });
@@ -52,7 +52,7 @@ void HttpProfileFun::getUserResource(const QString &sessionId)
     static const HttpRequestRow row =
         profileRow("HttpProfileFun::getUserResource", &ServerUrls::getUrlAgentGetUserSource)
             .withoutOwnTimer()
-            .withoutRefreshOn302();
+            .withoutSignOnCall(302);
     m_funType = GetUserResource;
     m_strAgentSessionId = sessionId;
     send(row, HttpForm{{"agentSessionId", sessionId}},

@@ -24,16 +24,16 @@ bool readCodeOfRow(const Json::Value &root, int *code)
 
 // The page request refreshes the sign-on on a 302 only when it points at the
 // sign-on page (see refreshOnLoginRedirect); the others on every 302.
-const HttpRequestRow kPageRow = HttpRequestRow("HttpShareFile::getMucPageFileInfos", nullptr)
+const HttpRequestRow kPageRow = HttpRequestRow::conventional("HttpShareFile::getMucPageFileInfos", nullptr).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
                                     .route(302, HttpPath::ReadEnvelope)
-                                    .withoutRefreshOn302()
+                                    .withoutSignOnCall(302)
                                     .withCodeReader(&readCodeOfRow);
-const HttpRequestRow kSearchRow = HttpRequestRow("HttpShareFile::searchFileInfos", nullptr).route(302, HttpPath::ReadEnvelope).withCodeReader(&readCodeOfRow);
-const HttpRequestRow kUploadRow = HttpRequestRow("HttpShareFile::uploadShareFile", nullptr)
+const HttpRequestRow kSearchRow = HttpRequestRow::conventional("HttpShareFile::searchFileInfos", nullptr).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode).route(302, HttpPath::ReadEnvelope).withCodeReader(&readCodeOfRow);
+const HttpRequestRow kUploadRow = HttpRequestRow::conventional("HttpShareFile::uploadShareFile", nullptr).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
                                       .changesState()
                                       .route(302, HttpPath::ReadEnvelope)
                                       .withCodeReader(&readCodeOfRow);
-const HttpRequestRow kDeleteRow = HttpRequestRow("HttpShareFile::deleteShareFile", nullptr)
+const HttpRequestRow kDeleteRow = HttpRequestRow::conventional("HttpShareFile::deleteShareFile", nullptr).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
                                       .changesState()
                                       .route(302, HttpPath::ReadEnvelope)
                                       .withCodeReader(&readCodeOfRow);

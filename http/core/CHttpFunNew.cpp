@@ -242,7 +242,9 @@ void CHttpFunNew::sendFileDownloadFirstRequest(const FileTransferData &data)
     // The first reply of a download names the storage URL in its Location
     // header: the session hands such a redirect back instead of following it,
     // and the reply is judged here whatever its body.
-    HttpRequestRow row("CHttpFunNew::sendFileDownloadFirstRequest", nullptr);
+    HttpRequestRow row = HttpRequestRow::conventional("CHttpFunNew::sendFileDownloadFirstRequest", nullptr)
+                             .withoutSignOnCall(302)
+                             .logging(kEnvelopeLines | kFailureLines);
     row.withoutOwnTimer().queued().withoutCodeCheck().keepingStorageRedirects().withResourceType(m_resourceType);
     row.route(200, HttpPath::Deliver).route(302, HttpPath::Deliver);
     if (isLocationDownloadType(m_data.nKind)) {

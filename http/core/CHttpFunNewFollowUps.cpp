@@ -14,11 +14,11 @@
 
 namespace {
 
-const HttpRequestRow kQueryObjectId = HttpRequestRow("CHttpFunNew::queryObjectID", &ServerUrls::getUrlImGetObjectId);
+const HttpRequestRow kQueryObjectId = HttpRequestRow::conventional("CHttpFunNew::queryObjectID", &ServerUrls::getUrlImGetObjectId).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode);
 const HttpRequestRow kShareMucFile =
-    HttpRequestRow("CHttpFunNew::ShareMucFile", &ServerUrls::getUrlGroupshareShare).changesState();
+    HttpRequestRow::conventional("CHttpFunNew::ShareMucFile", &ServerUrls::getUrlGroupshareShare).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode).changesState();
 const HttpRequestRow kSaveToCloud =
-    HttpRequestRow("CHttpFunNew::SaveToCloud", &ServerUrls::getUrlCloudDumpOfflineFile).changesState().withoutOwnTimer();
+    HttpRequestRow::conventional("CHttpFunNew::SaveToCloud", &ServerUrls::getUrlCloudDumpOfflineFile).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode).changesState().withoutOwnTimer();
 
 } // namespace
 

@@ -163,7 +163,7 @@ void CHttpFunNew::xossCallback(const QString &requestId, const QString &fileType
                                qint64 fileSize, const QString &fileName)
 {
     static const HttpRequestRow kCallback =
-        HttpRequestRow("CHttpFunNew::xossCallback", &ServerUrls::getUrlImXossCallback).changesState().withoutOwnTimer();
+        HttpRequestRow::conventional("CHttpFunNew::xossCallback", &ServerUrls::getUrlImXossCallback).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode).changesState().withoutOwnTimer();
     HttpForm form;
     form.add(QStringLiteral("requestId"), requestId)
         .add(QStringLiteral("fileType"), fileType)

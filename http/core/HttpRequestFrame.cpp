@@ -43,8 +43,6 @@ bool onGuiThread()
 
 } // namespace
 
-const QString HttpRequestFrame::kTimeoutErrorCode = QStringLiteral("103");
-
 HttpRequestFrame::HttpRequestFrame(QObject *parent)
     : QObject(parent)
 {
@@ -76,7 +74,7 @@ HttpPath HttpRequestFrame::routeFor(const HttpRequestRow &row, int status)
     if (status == 200)
         return HttpPath::ReadEnvelope;
     if (status == HttpRequestRow::kNetworkError)
-        return HttpPath::Resend;
+        return HttpPath::Fail;
     for (const HttpStatusRoute &route : row.routes) {
         if (route.status == HttpRequestRow::kOtherStatus)
             return route.path;
@@ -201,7 +199,8 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
 
     // The session read the body under the row's cap; a reply past it is never parsed.
     const QByteArray body = m_session->takeReplyBody();
-    const bool unread = m_session->replyOverLimit() || m_session->replyUndecodable();
+    const bool overLimit = m_session->replyOverLimit();
+    const bool unread = overLimit || m_session->replyUndecodable();
     const int status = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = pReply->error();
     const bool expired = CHttpSession::isLoginExpiredReply(pReply);
@@ -216,7 +215,14 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     result.body = body;
     pReply->deleteLater();
 
-    if (unread && !expired) {
+    // A row judged by its status alone never reads the body: what lay past the cap is dropped.
+    const bool statusOnly = !m_row.readsJson && overLimit && status >= 200 && status < 300;
+    if (statusOnly) {
+        result.networkError = QNetworkReply::NoError;
+        result.errorText.clear();
+        result.body.clear();
+    }
+    if (unread && !expired && !statusOnly) {
         failUnread(result, body);
         return;
     }
@@ -225,30 +231,34 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     int key = status;
     if (expired)
         key = 480;
-    else if (status == 0 || (status >= 200 && status < 300 && error != QNetworkReply::NoError))
+    else if (status == 0 || (status >= 200 && status < 300 && result.networkError != QNetworkReply::NoError))
         key = HttpRequestRow::kNetworkError;
-    // The session cancels an attempt that got no answer in time: recorded as the object's time-out.
+    // The session cancels an attempt that got no answer in time.
     const bool sessionGaveUp = key == HttpRequestRow::kNetworkError && error == QNetworkReply::OperationCanceledError;
     HttpExchangeRecord record;
     record.status = status;
-    record.networkError = error;
-    record.errorText = sessionGaveUp ? kTimeoutText : result.errorText;
-    record.errorCode = sessionGaveUp ? m_timeoutErrorCode : QString();
+    record.networkError = result.networkError;
+    record.errorText = result.errorText;
     record.bytesReceived = body.size();
 
-    CPassportLoginServer *holder = signOnHolder();
-    if (key == 302 && holder && m_row.refreshOn302 && routeFor(m_row, 302) != HttpPath::Deliver)
-        holder->ManualRefreshAuthID();
-    if (key == 480 && holder && m_row.signOnHooks)
-        holder->UserOverdue();
+    if (CPassportLoginServer *holder = signOnHolder()) {
+        if (m_row.signOnCall(key, HttpSignOnCall::RefreshAuthId))
+            holder->ManualRefreshAuthID();
+        if (m_row.signOnCall(key, HttpSignOnCall::UserOverdue))
+            holder->UserOverdue();
+    }
 
     const QString segment = LogRedaction::lastPathSegment(m_url);
     if (sessionGaveUp)
         attemptTimedOut(m_attempts);
-    switch (routeFor(m_row, key)) {
+    HttpPath path = routeFor(m_row, key);
+    if (key == HttpRequestRow::kNetworkError && path == HttpPath::Fail
+        && m_row.resendsAfter(sessionGaveUp ? kResendAfterSessionAbort : kResendAfterNetworkError))
+        path = HttpPath::Resend;
+    switch (path) {
     case HttpPath::ReadEnvelope:
         readReply(result, body);
-        if (result.outcome == HttpResult::ServerError) {
+        if (result.outcome == HttpResult::ServerError && recordsRefusal(result)) {
             // The HTTP record of a refusal carries the server's code and why.
             record.resCode = QString::number(result.code);
             record.errorText = refusalText(result);
@@ -256,7 +266,6 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         recordExchange(record);
         if (result.outcome == HttpResult::ServerError && m_refusals < m_row.refusalResends) {
             ++m_refusals;
-            LOG_WARN << m_row.name << "() url=" << segment << " refused, re-sent, attempt " << m_attempts + 1;
             retireSession(false);
             attempt();
             return;
@@ -265,8 +274,8 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     case HttpPath::Resend:
         recordExchange(record);
         if (mayResend()) {
-            LOG_WARN << m_row.name << "() url=" << segment << " status=" << status << " re-sent, attempt "
-                     << m_attempts + 1;
+            if (m_row.logs(kEveryAttemptLines))
+                logFailure(result, key, body, segment);
             if (!sessionGaveUp)
                 attemptFailed(m_attempts, result);
             retireSession(false);
@@ -286,6 +295,11 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         break;
     }
     conclude(result);
+}
+
+bool HttpRequestFrame::recordsRefusal(const HttpResult &result) const
+{
+    return m_row.recordsRefusals && !m_row.unrecordedCodes.contains(result.code);
 }
 
 void HttpRequestFrame::failUnread(HttpResult &result, const QByteArray &body)
@@ -344,11 +358,13 @@ void HttpRequestFrame::readEnvelope(const HttpRequestRow &row, const QByteArray 
         return;
     }
     result.code = code;
-    if (result.code == 0) {
+    if (result.code == 0 || row.successCodes.contains(code)) {
         result.outcome = HttpResult::Success;
         return;
     }
     result.outcome = HttpResult::ServerError;
+    if (row.unrecordedCodes.contains(code))
+        return;
     for (const auto &mapped : row.serverErrorCodes) {
         if (mapped.first == result.code || mapped.first == HttpRequestRow::kAnyCode) {
             result.serverErrorCode = mapped.second;
@@ -362,24 +378,27 @@ void HttpRequestFrame::readReply(HttpResult &result, const QByteArray &body)
     readEnvelope(m_row, body, result);
     const QString segment = LogRedaction::lastPathSegment(m_url);
     if (result.outcome == HttpResult::BadReply) {
-        if (result.root.isNull())
-            LOG_ERROR << m_row.name << "() url=" << segment << " JsonString prase error!";
-        else
+        if (result.root.isNull()) {
+            if (m_row.logs(kParseErrorLine))
+                LOG_ERROR << m_row.name << "() url=" << segment << " JsonString prase error!";
+        } else if (m_row.logs(kRefusalLine)) {
             LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=(none) result="
                       << LogRedaction::replyExcerpt(body);
+        }
         return;
     }
-    if (result.outcome != HttpResult::ServerError)
+    if (result.outcome != HttpResult::ServerError || m_row.unrecordedCodes.contains(result.code))
         return;
-    LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=" << result.code
-              << " result=" << LogRedaction::replyExcerpt(body);
+    if (m_row.logs(kRefusalLine))
+        LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=" << result.code
+                  << " result=" << LogRedaction::replyExcerpt(body);
     if (!result.serverErrorCode.isEmpty())
         reportBusinessError(result, result.serverErrorCode);
 }
 
 void HttpRequestFrame::reportBusinessError(const HttpResult &result, const QString &serverErrorCode) const
 {
-    recordBusinessError(serverErrorCode, serverMessage(result.root), result.code);
+    recordBusinessError(serverErrorCode, refusalText(result), result.code);
 }
 
 bool HttpRequestFrame::codeAbsentIsZero(const Json::Value &root, int *code)
@@ -414,18 +433,16 @@ void HttpRequestFrame::recordBusinessError(const QString &serverErrorCode, const
 
 void HttpRequestFrame::failWith(HttpResult &result, int key, const QByteArray &body, const QString &segment)
 {
-    if (key == 480) {
+    if (key == 480)
         result.outcome = HttpResult::LoginExpired;
-    } else if (key == HttpRequestRow::kNetworkError) {
+    else if (key == HttpRequestRow::kNetworkError)
         result.outcome = result.networkError == QNetworkReply::OperationCanceledError ? HttpResult::TimedOut
                                                                                       : HttpResult::NetworkError;
-        LOG_ERROR << m_row.name << "() url=" << segment << " networkerror=" << result.errorText;
-        return;
-    } else {
+    else
         result.outcome = HttpResult::HttpError;
-    }
-    LOG_ERROR << m_row.name << "() url=" << segment << " http error,errorCode=" << result.status
-              << " result=" << LogRedaction::replyExcerpt(body);
+    logFailure(result, key, body, segment);
+    if (key == HttpRequestRow::kNetworkError)
+        return;
     for (const auto &mapped : m_row.statusErrorCodes) {
         if (mapped.first == key) {
             result.serverErrorCode = mapped.second;
@@ -435,25 +452,67 @@ void HttpRequestFrame::failWith(HttpResult &result, int key, const QByteArray &b
     }
 }
 
+void HttpRequestFrame::logFailure(const HttpResult &result, int key, const QByteArray &body, const QString &segment) const
+{
+    if (key == HttpRequestRow::kNetworkError) {
+        if (m_row.logs(kNetworkErrorLine))
+            LOG_ERROR << m_row.name << "() url=" << segment << " networkerror=" << result.errorText;
+    } else if (m_row.logs(kStatusLine)) {
+        LOG_ERROR << m_row.name << "() url=" << segment << " http error,errorCode=" << result.status
+                  << " result=" << LogRedaction::replyExcerpt(body);
+    }
+}
+
 void HttpRequestFrame::slot_timeout()
 {
     if (m_done)
         return;
-    HttpExchangeRecord record;
-    record.errorText = kTimeoutText;
-    record.errorCode = m_timeoutErrorCode;
-    recordExchange(record);
-    LOG_ERROR << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " no answer in time";
+    if (m_row.ownTimeout == HttpOwnTimeout::AsAbort) {
+        timeOutAsAbort();
+        return;
+    }
+    if (m_row.ownTimeout == HttpOwnTimeout::Recorded) {
+        HttpExchangeRecord record;
+        record.errorText = kTimeoutText;
+        record.errorCode = m_row.ownTimeoutCode;
+        recordExchange(record);
+    }
+    if (m_row.logs(kTimeoutLine))
+        LOG_ERROR << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " no answer in time";
     attemptTimedOut(m_attempts);
     // The earlier attempt is aborted first, so that it cannot reach the server too.
     retireSession(true);
-    if (mayResend()) {
+    if (m_row.resendsAfter(kResendAfterOwnTimeout) && mayResend()) {
         attempt();
         return;
     }
     HttpResult result;
     result.outcome = HttpResult::TimedOut;
     result.errorText = kTimeoutText;
+    conclude(result);
+}
+
+void HttpRequestFrame::timeOutAsAbort()
+{
+    // As if the session had cancelled the reply: Qt's cancel error, the session-abort re-sends.
+    HttpResult result;
+    result.outcome = HttpResult::TimedOut;
+    result.networkError = QNetworkReply::OperationCanceledError;
+    result.errorText = QStringLiteral("Operation canceled");
+    HttpExchangeRecord record;
+    record.networkError = result.networkError;
+    record.errorText = result.errorText;
+    recordExchange(record);
+    const QString segment = LogRedaction::lastPathSegment(m_url);
+    attemptTimedOut(m_attempts);
+    retireSession(true);
+    if (m_row.resendsAfter(kResendAfterSessionAbort) && mayResend()) {
+        if (m_row.logs(kEveryAttemptLines))
+            logFailure(result, HttpRequestRow::kNetworkError, QByteArray(), segment);
+        attempt();
+        return;
+    }
+    logFailure(result, HttpRequestRow::kNetworkError, QByteArray(), segment);
     conclude(result);
 }
 
@@ -480,6 +539,8 @@ void HttpRequestFrame::retireSession(bool pendingReply)
 
 void HttpRequestFrame::recordExchange(HttpExchangeRecord record)
 {
+    if (!m_row.filesRecord)
+        return;
     record.requestName = QString::fromLatin1(m_row.name);
     record.beginTime = m_beginTime;
     record.startMs = m_startMs;
@@ -498,8 +559,6 @@ void HttpRequestFrame::conclude(HttpResult result)
     m_timer.stop();
     retireSession(false);
     result.attempts = m_attempts;
-    LOG_DEBUG << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " status=" << result.status
-              << " outcome=" << int(result.outcome) << " code=" << result.code;
     const Reader reader = std::move(m_reader);
     m_reader = nullptr;
     if (reader)

@@ -24,19 +24,29 @@
 //         });
 //     }
 //
-// A server "code" is recorded as a business error when the row maps it to a
-// text (serverErrorCode(), kAnyCode for all codes; a code mapped to an empty
-// text first is left out).
+// The frame does only what the row states (HttpRequestRow): a bare row reads
+// 200 through the envelope, fails on every other status and on a network
+// error, files no record, calls no sign-on hook, re-sends nothing and writes
+// no line; HttpRequestRow::conventional() gives the shared conventions.
 //
-// Routes (a row overrides any of them with route(), a status or a range):
-//     200 -> ReadEnvelope        302 -> ManualRefreshAuthID (unless withoutRefreshOn302), then Fail
-//     480 -> UserOverdue, then Fail (also for the expired-login header)
-//     (a row withoutSignOnHooks() calls neither: 302 and 480 are plain statuses)
-//     490, 999, other -> Fail    network error, time-out -> Resend
-// A row that routes 302 to Deliver takes the redirect as its answer: no refresh.
+// A server "code" is a success when it is 0 or one of the row's successCodes;
+// any other is a refusal, recorded in the HTTP record where the row records
+// refusals, and as a business error when the row maps it to a text
+// (serverErrorCode(), kAnyCode for all codes; a code mapped to an empty text
+// first is left out). A code in unrecordedCodes records nothing.
+//
+// Routes (a row states any of them with route(), a status or a range):
+//     200 -> ReadEnvelope, a network error and every other status -> Fail.
+// A status's sign-on call (callingSignOn) is made before its route is taken.
 // Resend re-sends while the row's effectiveResends() allows (never for a
-// Write), after aborting the earlier attempt; then it fails. A failing status
+// Write), after aborting the earlier attempt; then it fails. A network error
+// is re-sent where the row names its cause (resentAfter). A failing status
 // the row maps with statusErrorCode() is filed as a business error.
+//
+// Time-outs come two ways: the session's abort reaches the reply slot as a
+// cancelled reply (Qt's error number and text in the record), and the
+// object's own timer, which records what the row's ownTimeout says. Both end
+// in TimedOut.
 
 #include <QNetworkReply>
 #include <QObject>
@@ -59,9 +69,6 @@ class HttpRequestFrame : public QObject
 
 public:
     using Reader = std::function<void(const HttpResult &)>;
-
-    // The monitor record's error code of an attempt that got no answer in time.
-    static const QString kTimeoutErrorCode;
 
     explicit HttpRequestFrame(QObject *parent = nullptr);
     ~HttpRequestFrame() override;
@@ -98,9 +105,6 @@ protected:
     void recordBusinessError(const QString &serverErrorCode, const QString &detail, int code = 0) const;
     // The same for a reply: its "code" and its "msg" (else "message") text.
     void reportBusinessError(const HttpResult &result, const QString &serverErrorCode) const;
-    // The error code the monitor record of a time-out carries: kTimeoutErrorCode
-    // unless the class sets another, or none (an empty text).
-    void setTimeoutErrorCode(const QString &code) { m_timeoutErrorCode = code; }
     // Called when an attempt got no answer in time (the object's timer, or the
     // session's, which cancels the reply), before it is re-sent or given up.
     virtual void attemptTimedOut(int attempt);
@@ -121,6 +125,9 @@ private:
     void readReply(HttpResult &result, const QByteArray &body);
     void failWith(HttpResult &result, int key, const QByteArray &body, const QString &segment);
     void failUnread(HttpResult &result, const QByteArray &body);
+    void logFailure(const HttpResult &result, int key, const QByteArray &body, const QString &segment) const;
+    bool recordsRefusal(const HttpResult &result) const;
+    void timeOutAsAbort();
     void conclude(HttpResult result);
     void retireSession(bool pendingReply);
     // Hands over the HTTP record of one attempt, once the attempt is judged:
@@ -132,7 +139,6 @@ private:
     QString m_url;
     QString m_body;
     QString m_resendBody;
-    QString m_timeoutErrorCode = kTimeoutErrorCode;
     Reader m_reader;
     QPointer<CHttpSession> m_session;
     QTimer m_timer;

@@ -34,7 +34,6 @@ public:
     using HttpRequestFrame::refuse;
     using HttpRequestFrame::send;
     using HttpRequestFrame::setResendForm;
-    using HttpRequestFrame::setTimeoutErrorCode;
 
     QList<int> *timedOutAttempts = nullptr; // outlives the object
     static QList<int> allTimedOutAttempts;
@@ -66,9 +65,18 @@ QString serviceUrl()
     return g_baseUrl + QStringLiteral("/center/probe/run.do");
 }
 
+// A row with the shared conventions, every frame line and the time-out code.
 HttpRequestRow probeRow()
 {
-    return HttpRequestRow("ProbeRequest::run", &serviceUrl);
+    return HttpRequestRow::conventional("ProbeRequest::run", &serviceUrl)
+        .logging(kEnvelopeLines | kFailureLines | kTimeoutLine)
+        .recordingOwnTimeout(QString::fromLatin1(HttpRequestRow::kTimeoutCode));
+}
+
+// A row that states nothing beyond its name and endpoint.
+HttpRequestRow bareRow()
+{
+    return HttpRequestRow("ProbeRequest::bare", &serviceUrl);
 }
 
 LoopbackReply reply(int status, const QByteArray &body, int delayMs = 0)
@@ -126,8 +134,15 @@ private slots:
     void replyCap();
     void exchangeRecord_carriesTheRefusal_data();
     void exchangeRecord_carriesTheRefusal();
-    void timeoutRecord_carriesTheClassCode_data();
-    void timeoutRecord_carriesTheClassCode();
+    void timeoutRecord_eachRoad_data();
+    void timeoutRecord_eachRoad();
+    void bareRow_addsNothing_data();
+    void bareRow_addsNothing();
+    void codes_successesAndUnrecorded_data();
+    void codes_successesAndUnrecorded();
+    void resendCauses_onlyThoseNamed();
+    void everyAttemptLines_namesEachFailure();
+    void statusOnlyRow_bodyPastTheCapIsDropped();
     void monitorHooks_failingStatusFiledWhereMapped();
     void logLines_carryNoSecrets();
 
@@ -324,11 +339,9 @@ void TestHttpRequestFrame::statusRoutes()
     if (!logText.isEmpty())
         QVERIFY2(m_log->waitFor(0, logText), qPrintable(m_log->texts().join('\n')));
     if (overridePath == int(HttpPath::Deliver) && overrideStatus != -2) {
-        // The answer as received, and a redirect taken as the answer refreshes no sign-on.
+        // The answer as received.
         QCOMPARE(result.body, body);
         QVERIFY(result.root.isNull());
-        m_log->sync();
-        QVERIFY(!m_log->contains(0, "ManualRefreshAuthID"));
     }
     // Every road releases the object, the 480 one included.
     QTRY_VERIFY(object.isNull());
@@ -353,7 +366,7 @@ void TestHttpRequestFrame::resendCounts()
     QFETCH(int, resends);
     QFETCH(int, attempts);
     m_server.enqueue("/center/probe/run.do", reply(503, "busy"));
-    HttpRequestRow row = probeRow().resentOnTimeout(resends).route(503, HttpPath::Resend);
+    HttpRequestRow row = probeRow().resentAfter(kResendAfterNoAnswer, resends).route(503, HttpPath::Resend);
     row.kind = kind;
     Results results;
     sendProbe(row, HttpForm{{"k", "v"}}, results);
@@ -372,7 +385,7 @@ void TestHttpRequestFrame::timeout_oneResultAndLateReplyDropped()
     m_server.enqueue("/center/probe/run.do", reply(200, "{\"code\":0}", 600));
     Results results;
     QPointer<ProbeRequest> object;
-    sendProbe(probeRow().resentOnTimeout(1), HttpForm(), results, &object);
+    sendProbe(probeRow().resentAfter(kResendAfterNoAnswer, 1), HttpForm(), results, &object);
     QTRY_COMPARE(results.list.size(), 1);
     QCOMPARE(results.list.first().outcome, HttpResult::TimedOut);
     QCOMPARE(results.list.first().attempts, 2);
@@ -388,7 +401,7 @@ void TestHttpRequestFrame::timeout_whileWaitingInQueue()
     auto holder = std::make_unique<RunningPlacesHolder>(m_server, 2000);
     Results results;
     ProbeRequest::allTimedOutAttempts.clear();
-    sendProbe(probeRow().queued().resentOnTimeout(1), HttpForm(), results);
+    sendProbe(probeRow().queued().resentAfter(kResendAfterNoAnswer, 1), HttpForm(), results);
     QCOMPARE(CHttpSession::cacheListSize(0), 1);
     // The object's own timer ends it while its session still waits: the session leaves the queue.
     QTRY_COMPARE(results.list.size(), 1);
@@ -432,7 +445,7 @@ void TestHttpRequestFrame::status302_withoutRefreshLeavesTheSignOnAlone()
 {
     m_server.enqueue("/center/probe/found.do", reply(302, QByteArray()));
     Results results;
-    sendProbe(probeRow().withoutRefreshOn302(), HttpForm(), results, nullptr, g_baseUrl + "/center/probe/found.do");
+    sendProbe(probeRow().withoutSignOnCall(302), HttpForm(), results, nullptr, g_baseUrl + "/center/probe/found.do");
     QTRY_COMPARE(results.list.size(), 1);
     QCOMPARE(results.list.first().outcome, HttpResult::HttpError);
     QCOMPARE(results.list.first().status, 302);
@@ -492,7 +505,8 @@ void TestHttpRequestFrame::routeRange_coversItsStatuses()
     QCOMPARE(HttpRequestFrame::routeFor(row, 201), HttpPath::ReadEnvelope);
     QCOMPARE(HttpRequestFrame::routeFor(row, 300), HttpPath::ReadEnvelope);
     QCOMPARE(HttpRequestFrame::routeFor(row, 301), HttpPath::Fail);
-    QCOMPARE(HttpRequestFrame::routeFor(row, HttpRequestRow::kNetworkError), HttpPath::Resend);
+    // A network error is re-sent only where the row names its cause.
+    QCOMPARE(HttpRequestFrame::routeFor(row, HttpRequestRow::kNetworkError), HttpPath::Fail);
     QCOMPARE(HttpRequestFrame::routeFor(row, 302), HttpPath::Resend);
     QCOMPARE(HttpRequestFrame::routeFor(row, 200), HttpPath::ReadEnvelope);
 }
@@ -563,7 +577,7 @@ void TestHttpRequestFrame::resendForm_goesWithEveryResend()
     Results results;
     auto *probe = new ProbeRequest;
     probe->setResendForm(HttpForm{{"version", "0"}});
-    probe->send(probeRow().resentOnTimeout(2).route(503, HttpPath::Resend), HttpForm{{"version", "5"}}, results.reader());
+    probe->send(probeRow().resentAfter(kResendAfterNoAnswer, 2).route(503, HttpPath::Resend), HttpForm{{"version", "5"}}, results.reader());
     QTRY_COMPARE(results.list.size(), 1);
     const QList<LoopbackRequest> seen = m_server.requests();
     QCOMPARE(seen.size(), 3);
@@ -580,7 +594,7 @@ void TestHttpRequestFrame::timeoutHook_seesEveryAttempt()
     QList<int> attempts;
     QPointer<ProbeRequest> probe = new ProbeRequest;
     probe->timedOutAttempts = &attempts;
-    probe->send(probeRow().resentOnTimeout(2), HttpForm(), results.reader());
+    probe->send(probeRow().resentAfter(kResendAfterNoAnswer, 2), HttpForm(), results.reader());
     QTRY_COMPARE(results.list.size(), 1);
     QCOMPARE(results.list.first().outcome, HttpResult::TimedOut);
     QCOMPARE(attempts, QList<int>({1, 2, 3}));
@@ -662,7 +676,7 @@ void TestHttpRequestFrame::replyCap()
     QList<HttpExchangeRecord> exchanges;
     HttpMonitorHooks::setExchangeHandler([&](const HttpExchangeRecord &r) { exchanges << r; });
     Results results;
-    sendProbe(probeRow().resentOnTimeout(2), HttpForm(), results);
+    sendProbe(probeRow().resentAfter(kResendAfterNoAnswer, 2), HttpForm(), results);
     QTRY_COMPARE_WITH_TIMEOUT(results.list.size(), 1, 20000);
     QTest::qWait(100);
     QCOMPARE(results.list.size(), 1);
@@ -723,51 +737,198 @@ void TestHttpRequestFrame::exchangeRecord_carriesTheRefusal()
     QVERIFY(http.errorCode.isEmpty());
 }
 
-void TestHttpRequestFrame::timeoutRecord_carriesTheClassCode_data()
+void TestHttpRequestFrame::timeoutRecord_eachRoad_data()
 {
-    QTest::addColumn<bool>("classSetsCode");
-    QTest::addColumn<QString>("code");
-    QTest::newRow("class without a code") << true << QString();
-    QTest::newRow("class with its own code") << true << QStringLiteral("104");
-    QTest::newRow("class that sets none: 103") << false << QStringLiteral("103");
+    QTest::addColumn<bool>("ownTimerFirst");
+    QTest::addColumn<int>("ownTimeout");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("errorCode");
+    QTest::addColumn<QString>("errorText");
+    const QString timeoutText = QString::fromUtf8("Http请求超时!");
+    const QString cancel = QString::number(int(QNetworkReply::OperationCanceledError));
+    // The session's abort carries Qt's error whatever the row says of its own timer.
+    QTest::newRow("session abort, row records 103") << false << int(HttpOwnTimeout::Recorded) << 1 << cancel << "";
+    QTest::newRow("session abort, silent row") << false << int(HttpOwnTimeout::Silent) << 1 << cancel << "";
+    QTest::newRow("own timer, recorded 103") << true << int(HttpOwnTimeout::Recorded) << 1 << "103" << timeoutText;
+    QTest::newRow("own timer, silent") << true << int(HttpOwnTimeout::Silent) << 0 << "" << "";
+    QTest::newRow("own timer as an abort") << true << int(HttpOwnTimeout::AsAbort) << 1 << cancel << "";
 }
 
-void TestHttpRequestFrame::timeoutRecord_carriesTheClassCode()
+// What a time-out files on its two roads: the session's abort (a cancelled
+// reply) and the object's own timer (here while the session waits in its queue).
+void TestHttpRequestFrame::timeoutRecord_eachRoad()
 {
-    QFETCH(bool, classSetsCode);
-    QFETCH(QString, code);
+    QFETCH(bool, ownTimerFirst);
+    QFETCH(int, ownTimeout);
+    QFETCH(int, records);
+    QFETCH(QString, errorCode);
+    QFETCH(QString, errorText);
     QList<HttpExchangeRecord> exchanges;
     HttpMonitorHooks::setExchangeHandler([&](const HttpExchangeRecord &r) { exchanges << r; });
-    CHttpSession::setDefaultTimeout(150);
-    // The first attempt gets no answer in time, the re-send a failing one.
-    m_server.enqueue("/center/probe/run.do", reply(200, "{\"code\":0}", 500));
-    m_server.enqueue("/center/probe/run.do", reply(500, "busy"));
-    Results results;
-    auto *probe = new ProbeRequest;
-    if (classSetsCode)
-        probe->setTimeoutErrorCode(code);
-    probe->send(probeRow().resentOnTimeout(1), HttpForm(), results.reader());
-    QTRY_COMPARE(results.list.size(), 1);
-    QCOMPARE(results.list.first().outcome, HttpResult::HttpError);
-    HttpMonitorHooks::setExchangeHandler(nullptr);
-
-    QList<HttpExchangeRecord> timedOut;
-    QList<HttpExchangeRecord> answered;
-    for (const HttpExchangeRecord &exchange : exchanges)
-        (exchange.errorText == QString::fromUtf8("Http请求超时!") ? timedOut : answered) << exchange;
-    QCOMPARE(timedOut.size(), 1);
-    QCOMPARE(timedOut.first().errorCode, code);
-    const MonitorHttpData http = HttpMonitorBridge::toHttpData(timedOut.first());
-    if (code.isEmpty())
-        QVERIFY(http.errorCode != HttpRequestFrame::kTimeoutErrorCode); // the network error's number, if any
+    CHttpSession::setDefaultTimeout(200);
+    std::unique_ptr<RunningPlacesHolder> holder;
+    if (ownTimerFirst)
+        holder = std::make_unique<RunningPlacesHolder>(m_server, 2000);
     else
-        QCOMPARE(http.errorCode, code);
-    QCOMPARE(http.errorInfo, QString::fromUtf8("Http请求超时!"));
-    // An answered attempt never carries the time-out code.
-    QCOMPARE(answered.size(), 1);
-    QCOMPARE(answered.first().status, 500);
-    QVERIFY(answered.first().errorCode.isEmpty());
-    QVERIFY(HttpMonitorBridge::toHttpData(answered.first()).errorCode != QStringLiteral("103"));
+        m_server.enqueue("/center/probe/run.do", reply(200, "{\"code\":0}", 700));
+    HttpRequestRow row = HttpRequestRow("ProbeRequest::run", &serviceUrl).filingRecords();
+    if (ownTimerFirst)
+        row.queued();
+    if (ownTimeout == int(HttpOwnTimeout::Recorded))
+        row.recordingOwnTimeout(QString::fromLatin1(HttpRequestRow::kTimeoutCode));
+    else if (ownTimeout == int(HttpOwnTimeout::AsAbort))
+        row.ownTimeoutAsAbort();
+    Results results;
+    sendProbe(row, HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::TimedOut);
+    HttpMonitorHooks::setExchangeHandler(nullptr);
+    holder.reset();
+    QCOMPARE(exchanges.size(), records);
+    if (records == 0)
+        return;
+    const MonitorHttpData http = HttpMonitorBridge::toHttpData(exchanges.first());
+    QCOMPARE(http.errorCode, errorCode);
+    if (errorText.isEmpty()) {
+        QVERIFY(!http.errorInfo.isEmpty());
+        QVERIFY2(!http.errorInfo.contains(QString::fromUtf8("Http请求超时!")), qPrintable(http.errorInfo));
+    } else {
+        QCOMPARE(http.errorInfo, errorText);
+    }
+}
+
+// A bare row asks for nothing: no record, no line, no sign-on call, no re-send.
+void TestHttpRequestFrame::bareRow_addsNothing_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<HttpResult::Outcome>("outcome");
+    QTest::newRow("refusal") << 200 << QByteArray("{\"code\":7,\"msg\":\"no\"}") << HttpResult::ServerError;
+    QTest::newRow("not JSON") << 200 << QByteArray("<html>") << HttpResult::BadReply;
+    QTest::newRow("no code") << 200 << QByteArray("{\"data\":1}") << HttpResult::BadReply;
+    QTest::newRow("302") << 302 << QByteArray() << HttpResult::HttpError;
+    QTest::newRow("480") << 480 << QByteArray() << HttpResult::LoginExpired;
+    QTest::newRow("500") << 500 << QByteArray("busy") << HttpResult::HttpError;
+    QTest::newRow("dropped connection") << 0 << QByteArray() << HttpResult::NetworkError;
+}
+
+void TestHttpRequestFrame::bareRow_addsNothing()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(HttpResult::Outcome, outcome);
+    QList<HttpExchangeRecord> exchanges;
+    HttpMonitorHooks::setExchangeHandler([&](const HttpExchangeRecord &r) { exchanges << r; });
+    LoopbackReply answer = reply(status, body);
+    answer.dropConnection = status == 0;
+    m_server.enqueue("/center/probe/run.do", answer);
+    Results results;
+    sendProbe(bareRow().serverErrorCode(7, "pelto-probe-20001"), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 1);
+    HttpMonitorHooks::setExchangeHandler(nullptr);
+    QCOMPARE(results.list.first().outcome, outcome);
+    QCOMPARE(results.list.first().attempts, 1);
+    QVERIFY(exchanges.isEmpty());
+    m_log->sync();
+    QVERIFY2(!m_log->contains(0, "ProbeRequest::bare"), qPrintable(m_log->texts().join('\n')));
+    QVERIFY(!m_log->contains(0, "ManualRefreshAuthID"));
+    QVERIFY(!m_log->contains(0, "UserOverdue"));
+}
+
+void TestHttpRequestFrame::codes_successesAndUnrecorded_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<HttpResult::Outcome>("outcome");
+    QTest::addColumn<QString>("resCode");
+    QTest::addColumn<int>("businessErrors");
+    QTest::addColumn<bool>("refusalLine");
+    QTest::newRow("a listed success") << QByteArray("{\"code\":10002}") << HttpResult::Success << "" << 0 << false;
+    QTest::newRow("recorded as nothing") << QByteArray("{\"code\":1024,\"msg\":\"none\"}") << HttpResult::ServerError
+                                         << "" << 0 << false;
+    QTest::newRow("another refusal") << QByteArray("{\"code\":5}") << HttpResult::ServerError << "5" << 1 << true;
+}
+
+// Codes the row names apart: a success beside 0, and a refusal that records nothing.
+void TestHttpRequestFrame::codes_successesAndUnrecorded()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(HttpResult::Outcome, outcome);
+    QFETCH(QString, resCode);
+    QFETCH(int, businessErrors);
+    QFETCH(bool, refusalLine);
+    QList<HttpExchangeRecord> exchanges;
+    QList<BusinessErrorRecord> errors;
+    HttpMonitorHooks::setExchangeHandler([&](const HttpExchangeRecord &r) { exchanges << r; });
+    HttpMonitorHooks::setBusinessErrorHandler([&](const BusinessErrorRecord &r) { errors << r; });
+    m_server.enqueue("/center/probe/run.do", reply(200, answer));
+    Results results;
+    const HttpRequestRow row = probeRow().succeedingOn(10002).recordingNothingFor(1024)
+                                   .serverErrorCode(HttpRequestRow::kAnyCode, "pelto-probe-20001");
+    sendProbe(row, HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 1);
+    HttpMonitorHooks::setExchangeHandler(nullptr);
+    HttpMonitorHooks::setBusinessErrorHandler(nullptr);
+    QCOMPARE(results.list.first().outcome, outcome);
+    QCOMPARE(exchanges.size(), 1);
+    QCOMPARE(exchanges.first().resCode, resCode);
+    QCOMPARE(errors.size(), businessErrors);
+    if (businessErrors)
+        QCOMPARE(errors.first().message, LogRedaction::replyExcerpt(answer)); // no "msg": the excerpt
+    m_log->sync();
+    QCOMPARE(m_log->contains(0, "was error,errorCode="), refusalLine);
+}
+
+// Re-sends follow the causes the row names: here only the object's own time-out.
+void TestHttpRequestFrame::resendCauses_onlyThoseNamed()
+{
+    LoopbackReply dropped = reply(0, QByteArray());
+    dropped.dropConnection = true;
+    m_server.enqueue("/center/probe/run.do", dropped);
+    Results results;
+    sendProbe(probeRow().resentAfter(kResendAfterOwnTimeout, 3), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::NetworkError);
+    QCOMPARE(results.list.first().attempts, 1);
+
+    CHttpSession::setDefaultTimeout(150);
+    m_server.enqueue("/center/probe/run.do", reply(200, "{\"code\":0}", 500));
+    sendProbe(probeRow().resentAfter(kResendAfterOwnTimeout, 3), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 2);
+    QCOMPARE(results.list.last().outcome, HttpResult::TimedOut);
+    QCOMPARE(results.list.last().attempts, 1); // the session's abort is not the object's time-out
+}
+
+void TestHttpRequestFrame::everyAttemptLines_namesEachFailure()
+{
+    m_server.enqueue("/center/probe/run.do", reply(503, "busy"));
+    Results results;
+    sendProbe(probeRow().route(503, HttpPath::Resend).resentAfter(0, 2).logging(kEveryAttemptLines), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().attempts, 3);
+    m_log->sync();
+    QCOMPARE(m_log->count(0, "http error,errorCode=503"), 3);
+    // Without the flag only the last failure is logged.
+    sendProbe(probeRow().route(503, HttpPath::Resend).resentAfter(0, 2), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 2);
+    m_log->sync();
+    QCOMPARE(m_log->count(0, "http error,errorCode=503"), 4);
+}
+
+// A row judged by its status never reads its body: a 200 past the cap succeeds.
+void TestHttpRequestFrame::statusOnlyRow_bodyPastTheCapIsDropped()
+{
+    m_server.enqueue("/center/probe/run.do", reply(200, QByteArray(4096, 'x')));
+    Results results;
+    sendProbe(probeRow().withoutJson().withReplyLimit(1024), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::Success);
+    QCOMPARE(results.list.first().status, 200);
+    QVERIFY(results.list.first().body.isEmpty());
+    // A row that reads its body still fails past the cap.
+    m_server.enqueue("/center/probe/run.do", reply(200, "{\"code\":0,\"d\":\"" + QByteArray(4096, 'x') + "\"}"));
+    sendProbe(probeRow().withReplyLimit(1024), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 2);
+    QCOMPARE(results.list.last().outcome, HttpResult::BadReply);
 }
 
 void TestHttpRequestFrame::monitorHooks_failingStatusFiledWhereMapped()
