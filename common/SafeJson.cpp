@@ -296,6 +296,41 @@ bool SafeJson::parse(const QByteArray &utf8, Json::Value &root, QString *errorTe
     return parseRange(utf8.constData(), utf8.constData() + utf8.size(), root, errorText, maxDepth);
 }
 
+qint64 SafeJson::countValues(const char *begin, const char *end)
+{
+    // Every value but the first follows a comma or opens a container's first
+    // element; counting commas and openings outside strings bounds them.
+    qint64 count = 1;
+    bool inString = false;
+    for (const char *at = begin; at < end; ++at) {
+        const char c = *at;
+        if (inString) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == ',' || c == '[' || c == '{') {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool SafeJson::parseWithin(const QByteArray &utf8, qint64 maxValues, Json::Value &root, QString *errorText)
+{
+    const char *begin = utf8.constData();
+    const char *end = begin + utf8.size();
+    if (countValues(begin, end) > maxValues) {
+        root = Json::Value();
+        if (errorText)
+            *errorText = QStringLiteral("document holds more than %1 values").arg(maxValues);
+        return false;
+    }
+    return parseRange(begin, end, root, errorText, kMaxDepth);
+}
+
 bool SafeJson::parse(const QString &text, Json::Value &root, QString *errorText, int maxDepth)
 {
     return parse(text.toUtf8(), root, errorText, maxDepth);

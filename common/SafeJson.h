@@ -27,6 +27,13 @@ public:
     static bool parse(const std::string &utf8, Json::Value &root, QString *errorText = nullptr, int maxDepth = kMaxDepth);
     static bool parse(const char *utf8, Json::Value &root, QString *errorText = nullptr, int maxDepth = kMaxDepth);
 
+    // Parses like parse(), but refuses a document holding more than maxValues
+    // values (array elements, member values and the root) before building any:
+    // a parse costs tens of bytes per value, so the budget bounds its memory.
+    static bool parseWithin(const QByteArray &utf8, qint64 maxValues, Json::Value &root, QString *errorText = nullptr);
+    // Values a document holds, counted on its text (an upper bound for text that does not parse).
+    static qint64 countValues(const char *begin, const char *end);
+
     // Member access. A member of something that is not an object, or a missing
     // member, is the null value. The reference points into object, or to a
     // static neutral value, so object must outlive it.

@@ -291,7 +291,7 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     case HttpPath::Deliver:
         recordExchange(record);
         result.outcome = HttpResult::Success;
-        SafeJson::parse(body, result.root);
+        SafeJson::parseWithin(body, m_row.jsonValueLimit, result.root);
         break;
     }
     conclude(result);
@@ -334,7 +334,8 @@ void HttpRequestFrame::readEnvelope(const HttpRequestRow &row, const QByteArray 
         return;
     }
     Json::Value root;
-    const bool parsed = row.envelopeParser ? row.envelopeParser(body, root) : SafeJson::parse(body, root);
+    const bool parsed = row.envelopeParser ? row.envelopeParser(body, root)
+                                           : SafeJson::parseWithin(body, row.jsonValueLimit, root);
     if (!parsed || (!root.isObject() && row.objectReply)) {
         result.outcome = HttpResult::BadReply;
         return;
@@ -378,7 +379,11 @@ void HttpRequestFrame::readReply(HttpResult &result, const QByteArray &body)
     readEnvelope(m_row, body, result);
     const QString segment = LogRedaction::lastPathSegment(m_url);
     if (result.outcome == HttpResult::BadReply) {
-        if (result.root.isNull()) {
+        if (result.root.isNull() && !m_row.envelopeParser
+            && SafeJson::countValues(body.constData(), body.constData() + body.size()) > m_row.jsonValueLimit) {
+            LOG_ERROR << m_row.name << "() url=" << segment << " reply holds more than " << m_row.jsonValueLimit
+                      << " values, not parsed";
+        } else if (result.root.isNull()) {
             if (m_row.logs(kParseErrorLine))
                 LOG_ERROR << m_row.name << "() url=" << segment << " JsonString prase error!";
         } else if (m_row.logs(kRefusalLine)) {

@@ -137,6 +137,10 @@ struct HttpRequestRow
     static constexpr qint64 kDefaultReplyLimit = 4 * 1024 * 1024;
     static constexpr qint64 kLargeReplyLimit = 64 * 1024 * 1024; // the organisation tree, the roster
     qint64 replyLimit = kDefaultReplyLimit;
+    // Values a JSON reply may hold; a reply with more fails before it is parsed.
+    // About a hundred bytes each once parsed, so the budget bounds the parse.
+    static constexpr qint64 kDefaultJsonValueLimit = 2 * 1000 * 1000;
+    qint64 jsonValueLimit = kDefaultJsonValueLimit;
     bool keepStorageRedirects = false; // the session is an HttpFileDownload: a redirect into object storage is the answer
     short resourceType = 0;      // the session's resource type (15: video message)
     QList<QPair<int, HttpSignOnCall>> signOnCalls; // status -> the sign-on holder's call
@@ -198,6 +202,7 @@ struct HttpRequestRow
     }
     HttpRequestRow &withoutJson() { readsJson = false; return *this; }
     HttpRequestRow &withReplyLimit(qint64 bytes) { replyLimit = bytes; return *this; }
+    HttpRequestRow &withJsonValueLimit(qint64 values) { jsonValueLimit = values; return *this; }
     HttpRequestRow &keepingStorageRedirects() { keepStorageRedirects = true; return *this; }
     HttpRequestRow &withResourceType(short type) { resourceType = type; return *this; }
     HttpRequestRow &route(int status, HttpPath path) { routes.append({status, path, status}); return *this; }

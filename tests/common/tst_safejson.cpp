@@ -84,6 +84,8 @@ private slots:
     void parse_capsDepth();
     void parse_veryDeepInputFailsWithoutCrash();
     void parse_readsUtf8FromEveryInputForm();
+    void parseWithin_refusesPastItsBudget_data();
+    void parseWithin_refusesPastItsBudget();
 
     void getters_matchLibraryWhereItConverts();
     void getters_givesNeutralWhereLibraryThrows_data();
@@ -612,6 +614,39 @@ void TestSafeJson::fuzz_noInputThrowsOrCrashes()
         walk(root, 0);
     }
     QVERIFY(parsedCount > 0);
+}
+
+void TestSafeJson::parseWithin_refusesPastItsBudget_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<bool>("parsed");
+    QTest::newRow("a scalar") << QByteArray("7") << qint64(1) << true;
+    QTest::newRow("three elements") << QByteArray("[1,2,3]") << qint64(4) << true;
+    QTest::newRow("three elements, budget three") << QByteArray("[1,2,3]") << qint64(3) << false;
+    QTest::newRow("object members") << QByteArray("{\"a\":1,\"b\":[2]}") << qint64(4) << true;
+    QTest::newRow("commas inside text do not count") << QByteArray("[\",,,,,,\",\"a\\\",b\"]") << qint64(3) << true;
+    QTest::newRow("many zeros") << QByteArray("[") + QByteArray(2000, '0').replace("00", "0,") + "0]" << qint64(100)
+                                << false;
+}
+
+// A document past the budget is refused before any value is built.
+void TestSafeJson::parseWithin_refusesPastItsBudget()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint64, budget);
+    QFETCH(bool, parsed);
+    Json::Value root(7);
+    QString why;
+    QCOMPARE(SafeJson::parseWithin(text, budget, root, &why), parsed);
+    QCOMPARE(root.isNull(), !parsed);
+    if (!parsed)
+        QVERIFY2(why.contains(QString::number(budget)), qPrintable(why));
+    // Within budget it reads what parse() reads.
+    Json::Value plain;
+    QCOMPARE(SafeJson::parse(text, plain), true);
+    if (parsed)
+        QVERIFY(root == plain);
 }
 
 FRIENDMGR_TEST_MAIN(TestSafeJson)

@@ -143,6 +143,7 @@ private slots:
     void resendCauses_onlyThoseNamed();
     void everyAttemptLines_namesEachFailure();
     void statusOnlyRow_bodyPastTheCapIsDropped();
+    void jsonValueBudget_failsOnceBeforeParsing();
     void monitorHooks_failingStatusFiledWhereMapped();
     void logLines_carryNoSecrets();
 
@@ -929,6 +930,29 @@ void TestHttpRequestFrame::statusOnlyRow_bodyPastTheCapIsDropped()
     sendProbe(probeRow().withReplyLimit(1024), HttpForm(), results);
     QTRY_COMPARE(results.list.size(), 2);
     QCOMPARE(results.list.last().outcome, HttpResult::BadReply);
+}
+
+// A reply inside its byte cap but holding more values than the row's budget
+// ends in one failure, logged, without being parsed.
+void TestHttpRequestFrame::jsonValueBudget_failsOnceBeforeParsing()
+{
+    QByteArray zeros = "{\"code\":0,\"data\":[";
+    for (int i = 0; i < 5000; ++i)
+        zeros += "0,";
+    zeros += "0]}";
+    m_server.enqueue("/center/probe/run.do", reply(200, zeros));
+    Results results;
+    sendProbe(bareRow().withJsonValueLimit(1000), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::BadReply);
+    QVERIFY(results.list.first().root.isNull());
+    QVERIFY(m_log->waitFor(5, "ProbeRequest::bare() url=run.do reply holds more than 1000 values, not parsed"));
+    // The same reply within the budget succeeds.
+    m_server.enqueue("/center/probe/run.do", reply(200, zeros));
+    sendProbe(bareRow(), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 2);
+    QCOMPARE(results.list.last().outcome, HttpResult::Success);
+    QCOMPARE(SafeJson::arraySize(results.list.last().data()), 5001);
 }
 
 void TestHttpRequestFrame::monitorHooks_failingStatusFiledWhereMapped()
