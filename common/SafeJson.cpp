@@ -311,6 +311,15 @@ qint64 SafeJson::countValues(const char *begin, const char *end)
                 inString = false;
         } else if (c == '"') {
             inString = true;
+        } else if (c == '/' && at + 1 < end && (at[1] == '*' || at[1] == '/')) {
+            // The reader skips comments: nothing in one opens a string or a value.
+            const bool block = at[1] == '*';
+            for (at += 2; at < end; ++at) {
+                if (block ? (*at == '*' && at + 1 < end && at[1] == '/') : (*at == '\n' || *at == '\r'))
+                    break;
+            }
+            if (block)
+                ++at;
         } else if (c == ',' || c == '[' || c == '{') {
             ++count;
         }

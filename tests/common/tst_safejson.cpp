@@ -626,6 +626,9 @@ void TestSafeJson::parseWithin_refusesPastItsBudget_data()
     QTest::newRow("three elements, budget three") << QByteArray("[1,2,3]") << qint64(3) << false;
     QTest::newRow("object members") << QByteArray("{\"a\":1,\"b\":[2]}") << qint64(4) << true;
     QTest::newRow("commas inside text do not count") << QByteArray("[\",,,,,,\",\"a\\\",b\"]") << qint64(3) << true;
+    QTest::newRow("commas in comments do not hide values")
+        << QByteArray("[0/*\"*/,0,0,0,0/*\"*/]") << qint64(4) << false;
+    QTest::newRow("a line comment") << QByteArray("[0, // \"\n1]") << qint64(3) << true;
     QTest::newRow("many zeros") << QByteArray("[") + QByteArray(2000, '0').replace("00", "0,") + "0]" << qint64(100)
                                 << false;
 }

@@ -52,6 +52,14 @@ void readEverything(const Json::Value &value)
         readEverything(*it);
 }
 
+qint64 valuesIn(const Json::Value &value)
+{
+    qint64 count = 1;
+    for (Json::Value::const_iterator it = value.begin(); (value.isArray() || value.isObject()) && it != value.end(); ++it)
+        count += valuesIn(*it);
+    return count;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -65,6 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     FuzzSupport::check(depthOf(root) <= SafeJson::kMaxDepth, "the depth cap holds");
+    // The value count of the text bounds what the parse built, so a budget holds.
+    const qint64 counted = SafeJson::countValues(bytes.constData(), bytes.constData() + bytes.size());
+    FuzzSupport::check(valuesIn(root) <= counted, "the counted values bound the parsed ones");
+    Json::Value within;
+    FuzzSupport::check(SafeJson::parseWithin(bytes, counted, within) && within == root,
+                       "a parse within the counted budget reads the same");
     readEverything(root);
 
     const std::string compact = SafeJson::writeCompactUtf8(root);
