@@ -168,7 +168,7 @@ void TestMonitorClient::requestFrame_refusalAndExchangeReachTheCollector()
     m_server.enqueue(QStringLiteral("/center/probe/run.do"), broken);
     m_server.clearRequests();
 
-    const HttpRequestRow row = HttpRequestRow("ProbeRequest::run", nullptr)
+    const HttpRequestRow row = HttpRequestRow::conventional("ProbeRequest::run", nullptr)
                                    .monitor(QStringLiteral("probe"), QStringLiteral("Probing"))
                                    .serverErrorCode(7, QStringLiteral("pelto-probe-20001"));
     int results = 0;
