@@ -3,9 +3,9 @@
 // tree (searchOrg), the path to a contact (locateOrg), the contact,
 // organisation and room search (fuzzySearch) and the presence of many users
 // (batchGetFriendsPresence). One object per call: the caller creates it,
-// connects its signals and calls one method; the object sends up to three
-// times (its own 10-second timer), emits exactly one result signal and then
-// releases itself.
+// connects its signals and calls one method; the object sends the first three
+// up to three times (after a time-out, a failed transfer, a 302 or a status
+// they do not name), emits exactly one result signal and then releases itself.
 
 #include <QMap>
 #include <QString>
@@ -60,7 +60,23 @@ signals:
     // The batch presence request failed (any status but 200, no answer, a refusal).
     void signal_batchGetFriendsPresenceFail(QStringList userIds);
 
+protected:
+    void attemptTimedOut(int attempt) override;
+    void attemptFailed(int attempt, const HttpResult &result) override;
+
 private:
+    // The lines of an answer that reaches the reply slot, and of a re-send.
+    void noteAnswer(int status) const;
+    void noteResend() const;
+    // The lines of the answer the reader is handed (the last attempt's).
+    void noteLastAnswer(const HttpResult &result) const;
+    // Whether the request's table sends again (or, for the batch, logs) after that status.
+    bool retriedAfter(int status) const;
+
+    // The request under way: 0 searchOrg, 1 locateOrg, 2 fuzzySearch; the batch
+    // leaves it at none.
+    static constexpr int kNoRequest = -1;
+    int m_nReqType = kNoRequest;
     QString m_strFrdJid;
     QString m_strSearchText;
     QString m_strOrgId;

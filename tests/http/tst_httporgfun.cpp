@@ -1,13 +1,16 @@
 // The organisation requests against the loopback server: the four requests on
-// the wire, every status of every request with its send count, time-outs with
-// one result, server errors reported as failures with their monitor codes, and
-// the log lines. The reply readers' tables are in tst_httporgreplyparser.
+// the wire; every status of every request with its signal, sign-on calls, send
+// count, HTTP records, business error and warning and error lines; time-outs on
+// both roads with one result; server codes reported as failures with their
+// monitor codes; and the log lines. The reply readers' tables are in
+// tst_httporgreplyparser.
 
 #include <QPointer>
 #include <QtTest>
 
 #include "env/LogLine.h"
 #include "env/UserConfig.h"
+#include "common/LogRedaction.h"
 #include "http/HttpOrgFun.h"
 #include "http/core/CHttpSession.h"
 #include "http/core/CPassportLoginServer.h"
@@ -24,6 +27,24 @@ enum Request { SearchOrg, LocateOrg, FuzzySearch, BatchPresence };
 
 const char *const kPaths[] = {"/center/organization/getOrgAndEmp.do", "/center/organization/getPCLocation.do",
                               "/center/user/search.do", "/center/user/batchGetPresences.do"};
+
+// The start of each request's own warning and error lines.
+const char *const kLineHeads[] = {"HttpOrgFun::searchOrg() url=getOrgAndEmp.do",
+                                  "HttpOrgFun::locateOrg() url=getPCLocation.do",
+                                  "HttpOrgFun::fuzzySearch() url=search.do",
+                                  "HttpOrgFun::batchGetFriendsPresence() url=batchGetPresences.do"};
+
+QString httpErrorLine(Request request, int status)
+{
+    return QStringLiteral("%1 http error,errorCode=%2").arg(QLatin1String(kLineHeads[request])).arg(status);
+}
+
+const QString kRefreshLine = QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.");
+const QString kOverdueLine = QStringLiteral("CPassportLoginServer::UserOverdue return direct.");
+const QString kTimeoutText = QString::fromUtf8("Http请求超时!");
+
+// A failing answer's body: no "msg", and a value that must not reach the monitor unmasked.
+const QByteArray kFailureBody = "{\"code\":1,\"mobile\":\"13900001111\"}";
 
 const QByteArray kGoodReplies[] = {
     "{\"code\":0,\"org\":[{\"orgId\":\"o1\",\"orgName\":\"Sales\",\"spelling\":\"s\"}],\"emp\":[]}",
@@ -128,6 +149,8 @@ private slots:
 
 private:
     HttpOrgFun *start(Request request, Results &results, QPointer<HttpOrgFun> *object = nullptr);
+    // The texts of every warning and error line so far, in order.
+    QStringList warnings();
 
     LoopbackHttpServer m_server;
     TestHostContext *m_host = nullptr;
@@ -182,6 +205,16 @@ HttpOrgFun *TestHttpOrgFun::start(Request request, Results &results, QPointer<Ht
         *object = org;
     call(org, request);
     return org;
+}
+
+QStringList TestHttpOrgFun::warnings()
+{
+    QStringList texts;
+    for (const LogCapture::Line &line : m_log->lines()) {
+        if (line.level >= LogLine::Warn)
+            texts << line.text;
+    }
+    return texts;
 }
 
 void TestHttpOrgFun::wire_bodiesAndHeaders_data()
@@ -247,46 +280,51 @@ void TestHttpOrgFun::statusTable_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("sends");
     QTest::addColumn<QString>("monitorCode");
-    QTest::addColumn<QString>("hookLog");
-    const QString refresh = QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.");
-    const QString overdue = QStringLiteral("CPassportLoginServer::UserOverdue return direct.");
-    auto row = [](Request request, int status, const QString &result, int sends, const QString &code = QString(),
-                  const QString &hook = QString()) {
+    QTest::addColumn<int>("refreshes");
+    QTest::addColumn<int>("overdues");
+    QTest::addColumn<int>("errorLines"); // "http error,errorCode=<status>"
+    enum SignOn { None, Refresh, Overdue };
+    auto row = [](Request request, int status, const QString &result, int sends, int errorLines,
+                  SignOn signOn = None, const QString &code = QString()) {
         static const char *const names[] = {"searchOrg", "locateOrg", "fuzzySearch", "batch"};
-        QTest::addRow("%s %d", names[request], status) << int(request) << status << result << sends << code << hook;
+        QTest::addRow("%s %d", names[request], status)
+            << int(request) << status << result << sends << code << (signOn == Refresh ? sends : 0)
+            << (signOn == Overdue ? 1 : 0) << errorLines;
     };
-    row(SearchOrg, 200, "signal_searchOrgElements(1,C1)", 1);
-    row(SearchOrg, 204, "searchOrgFail(o0,204)", 3);
-    row(SearchOrg, 401, "searchOrgFail(o0,401)", 1);
-    row(SearchOrg, 403, "searchOrgFail(o0,403)", 1, "pelto-org-20002");
-    row(SearchOrg, 302, "searchOrgFail(o0,302)", 3, QString(), refresh);
-    row(SearchOrg, 480, "searchOrgFail(o0,480)", 1, QString(), overdue);
-    row(SearchOrg, 500, "searchOrgFail(o0,500)", 3);
-    row(SearchOrg, 0, "searchOrgFail(o0,0)", 3);
+    // Every retry writes its line, the last one too; a status that ends the call at once writes none.
+    row(SearchOrg, 200, "signal_searchOrgElements(1,C1)", 1, 0);
+    row(SearchOrg, 204, "searchOrgFail(o0,204)", 3, 3);
+    row(SearchOrg, 401, "searchOrgFail(o0,401)", 1, 0);
+    row(SearchOrg, 403, "searchOrgFail(o0,403)", 1, 0, None, "pelto-org-20002");
+    row(SearchOrg, 302, "searchOrgFail(o0,302)", 3, 3, Refresh);
+    row(SearchOrg, 480, "searchOrgFail(o0,480)", 1, 0, Overdue);
+    row(SearchOrg, 500, "searchOrgFail(o0,500)", 3, 3);
+    row(SearchOrg, 0, "searchOrgFail(o0,0)", 3, 3);
 
-    row(LocateOrg, 200, "signal_locateOrgElements(1,u9)", 1);
-    row(LocateOrg, 204, "signal_noLocate(204)", 1);
-    row(LocateOrg, 401, "signal_noLocate(401)", 1);
-    row(LocateOrg, 403, "signal_noLocate(403)", 1, "pelto-org-20009");
-    row(LocateOrg, 302, "signal_locateOrgFail(u9)", 3, QString(), refresh);
-    row(LocateOrg, 480, "signal_locateOrgFail(u9)", 1, QString(), overdue);
-    row(LocateOrg, 500, "signal_locateOrgFail(u9)", 3);
-    row(LocateOrg, 0, "signal_locateOrgFail(u9)", 3);
+    row(LocateOrg, 200, "signal_locateOrgElements(1,u9)", 1, 0);
+    row(LocateOrg, 204, "signal_noLocate(204)", 1, 0);
+    row(LocateOrg, 401, "signal_noLocate(401)", 1, 0);
+    row(LocateOrg, 403, "signal_noLocate(403)", 1, 0, None, "pelto-org-20009");
+    row(LocateOrg, 302, "signal_locateOrgFail(u9)", 3, 3, Refresh);
+    row(LocateOrg, 480, "signal_locateOrgFail(u9)", 1, 0, Overdue);
+    row(LocateOrg, 500, "signal_locateOrgFail(u9)", 3, 3);
+    row(LocateOrg, 0, "signal_locateOrgFail(u9)", 3, 3);
 
-    row(FuzzySearch, 200, "signal_searchFinished(0,7,0,li)", 1);
-    row(FuzzySearch, 204, "signal_fuzzySearchFail(li)", 3);
-    row(FuzzySearch, 401, "signal_fuzzySearchFail(li)", 3);
-    row(FuzzySearch, 403, "signal_fuzzySearchFail(li)", 3);
-    row(FuzzySearch, 302, "signal_fuzzySearchFail(li)", 3, QString(), refresh);
-    row(FuzzySearch, 480, "signal_fuzzySearchFail(li)", 1, QString(), overdue);
-    row(FuzzySearch, 500, "signal_fuzzySearchFail(li)", 3);
-    row(FuzzySearch, 0, "signal_fuzzySearchFail(li)", 3);
+    row(FuzzySearch, 200, "signal_searchFinished(0,7,0,li)", 1, 0);
+    row(FuzzySearch, 204, "signal_fuzzySearchFail(li)", 3, 3);
+    row(FuzzySearch, 401, "signal_fuzzySearchFail(li)", 3, 3);
+    row(FuzzySearch, 403, "signal_fuzzySearchFail(li)", 3, 3);
+    row(FuzzySearch, 302, "signal_fuzzySearchFail(li)", 3, 3, Refresh);
+    row(FuzzySearch, 480, "signal_fuzzySearchFail(li)", 1, 0, Overdue);
+    row(FuzzySearch, 500, "signal_fuzzySearchFail(li)", 3, 3);
+    row(FuzzySearch, 0, "signal_fuzzySearchFail(li)", 3, 3);
 
-    row(BatchPresence, 200, "signal_batchReturnFriendPresence(1)", 1);
+    // The batch is sent once and writes its line for every status but 200.
+    row(BatchPresence, 200, "signal_batchReturnFriendPresence(1)", 1, 0);
     for (int status : {204, 401, 403, 500, 0})
-        row(BatchPresence, status, "signal_batchGetFriendsPresenceFail(u1,u2)", 1);
-    row(BatchPresence, 302, "signal_batchGetFriendsPresenceFail(u1,u2)", 1, QString(), refresh);
-    row(BatchPresence, 480, "signal_batchGetFriendsPresenceFail(u1,u2)", 1, QString(), overdue);
+        row(BatchPresence, status, "signal_batchGetFriendsPresenceFail(u1,u2)", 1, 1);
+    row(BatchPresence, 302, "signal_batchGetFriendsPresenceFail(u1,u2)", 1, 1, Refresh);
+    row(BatchPresence, 480, "signal_batchGetFriendsPresenceFail(u1,u2)", 1, 1, Overdue);
 }
 
 void TestHttpOrgFun::statusTable()
@@ -296,10 +334,12 @@ void TestHttpOrgFun::statusTable()
     QFETCH(QString, result);
     QFETCH(int, sends);
     QFETCH(QString, monitorCode);
-    QFETCH(QString, hookLog);
+    QFETCH(int, refreshes);
+    QFETCH(int, overdues);
+    QFETCH(int, errorLines);
     m_server.enqueue(QLatin1String(kPaths[request]),
                      status == 200 ? reply(200, kGoodReplies[request])
-                                   : reply(status, status == 204 ? QByteArray() : QByteArray("{\"code\":1}")));
+                                   : reply(status, status == 204 ? QByteArray() : kFailureBody));
     Results results;
     QPointer<HttpOrgFun> object;
     start(Request(request), results, &object);
@@ -308,8 +348,16 @@ void TestHttpOrgFun::statusTable()
     QTRY_VERIFY(object.isNull());
     QTest::qWait(30);
     QCOMPARE(results.lines.size(), 1);
-    // One monitor record per send; a dropped connection Qt itself tries twice.
+    // One monitor record per send, with the answer's status and no server code;
+    // a dropped connection Qt itself tries twice.
     QCOMPARE(m_exchanges.size(), sends);
+    for (const HttpExchangeRecord &exchange : m_exchanges) {
+        QCOMPARE(exchange.status, status);
+        QCOMPARE(exchange.resCode, QString());
+        QCOMPARE(exchange.errorCode, QString());
+        QCOMPARE(exchange.networkError != 0, status == 0 || status >= 400);
+        QVERIFY(exchange.errorText != kTimeoutText);
+    }
     QCOMPARE(m_server.requests().size(), status == 0 ? 2 * sends : sends);
     // Every send of one call carries the same body.
     for (const LoopbackRequest &seen : m_server.requests())
@@ -321,46 +369,102 @@ void TestHttpOrgFun::statusTable()
         QCOMPARE(m_errors.first().serverErrorCode, monitorCode);
         QCOMPARE(m_errors.first().module, QStringLiteral("org"));
         QCOMPARE(m_errors.first().activity, QStringLiteral("Organizationtree"));
+        // The refused reply has no "msg": its masked excerpt tells why.
+        QCOMPARE(m_errors.first().message, QStringLiteral("{\"code\":1,\"mobile\":\"***\"}"));
     }
-    if (!hookLog.isEmpty())
-        QCOMPARE(m_log->count(0, hookLog), sends);
+    QCOMPARE(m_log->count(0, kRefreshLine), refreshes);
+    QCOMPARE(m_log->count(0, kOverdueLine), overdues);
+    QCOMPARE(warnings(), QStringList(QVector<QString>(errorLines, httpErrorLine(Request(request), status)).toList()));
+    if (request == LocateOrg) {
+        // Each send goes through locateOrg and each answer reaches its reply slot.
+        QCOMPARE(m_log->count(LogLine::Debug, QStringLiteral("enter HttpOrgFun::locateOrg-strFrdJid:u9")), sends);
+        QCOMPARE(m_log->count(LogLine::Debug, QStringLiteral("exit HttpOrgFun::locateOrg-strFrdJid:u9")), sends);
+        QCOMPARE(m_log->count(LogLine::Debug, QStringLiteral("HttpOrgFun::slot_locateOrg-nStatusCode:%1").arg(status)),
+                 sends);
+    }
 }
 
 void TestHttpOrgFun::timeout_threeSendsOneFailure_data()
 {
     QTest::addColumn<int>("request");
+    QTest::addColumn<bool>("ownTimer");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("sends");
-    QTest::newRow("searchOrg") << int(SearchOrg) << "searchOrgFail(o0,0)" << 3;
-    QTest::newRow("locateOrg") << int(LocateOrg) << "signal_locateOrgFail(u9)" << 3;
-    QTest::newRow("fuzzySearch keeps its page") << int(FuzzySearch) << "signal_fuzzySearchFail(li)" << 3;
-    QTest::newRow("batch is sent once") << int(BatchPresence) << "signal_batchGetFriendsPresenceFail(u1,u2)" << 1;
+    const struct
+    {
+        const char *name;
+        Request request;
+        const char *result;
+        int sends;
+    } requests[] = {
+        {"searchOrg", SearchOrg, "searchOrgFail(o0,0)", 3},
+        {"locateOrg", LocateOrg, "signal_locateOrgFail(u9)", 3},
+        {"fuzzySearch keeps its page", FuzzySearch, "signal_fuzzySearchFail(li)", 3},
+        {"batch is sent once", BatchPresence, "signal_batchGetFriendsPresenceFail(u1,u2)", 1},
+    };
+    for (const auto &r : requests) {
+        QTest::addRow("%s, session abort", r.name) << int(r.request) << false << r.result << r.sends;
+        QTest::addRow("%s, own timer", r.name) << int(r.request) << true << r.result << r.sends;
+    }
 }
 
+// The two roads of a time-out. The session's abort reaches the reply slot as an
+// answer without status: Qt's cancel error in the record and the request's
+// status line with 0. The object's own timer (it fires first only while a
+// request waits in a session's queue, which these requests never do, so the
+// test fires it) records 103 "Http请求超时!" and writes the WARN "time out".
 void TestHttpOrgFun::timeout_threeSendsOneFailure()
 {
     QFETCH(int, request);
+    QFETCH(bool, ownTimer);
     QFETCH(QString, result);
     QFETCH(int, sends);
-    CHttpSession::setDefaultTimeout(150);
-    m_server.enqueue(QLatin1String(kPaths[request]), reply(200, kGoodReplies[request], 500));
+    if (!ownTimer)
+        CHttpSession::setDefaultTimeout(150);
+    m_server.enqueue(QLatin1String(kPaths[request]), reply(200, kGoodReplies[request], ownTimer ? 3000 : 500));
     Results results;
     QPointer<HttpOrgFun> object;
     start(Request(request), results, &object);
+    if (ownTimer) {
+        for (int send = 1; send <= sends; ++send) {
+            QTRY_COMPARE(m_server.requests().size(), send);
+            QVERIFY(QMetaObject::invokeMethod(object.data(), "slot_timeout", Qt::DirectConnection));
+        }
+    }
     QTRY_COMPARE(results.lines.size(), 1);
     QCOMPARE(results.lines.first(), result);
     QTRY_VERIFY(object.isNull());
-    QTest::qWait(700); // every late answer comes and is dropped
+    QTest::qWait(ownTimer ? 100 : 700); // a late answer is dropped
     QCOMPARE(results.lines.size(), 1);
     QCOMPARE(m_server.requests().size(), sends);
     for (const LoopbackRequest &seen : m_server.requests())
         QCOMPARE(seen.body, m_server.requests().first().body);
     if (request == FuzzySearch)
         QCOMPARE(m_server.requests().first().body, QByteArray("searchText=li&containOrg=false&pageNo=3&pageSize=10"));
-    // One monitor record per attempt, each without an answer (the object's or the session's time-out).
+    // One monitor record per attempt, each without an answer.
     QCOMPARE(m_exchanges.size(), sends);
-    for (const HttpExchangeRecord &exchange : m_exchanges)
+    for (const HttpExchangeRecord &exchange : m_exchanges) {
         QCOMPARE(exchange.status, 0);
+        if (ownTimer) {
+            QCOMPARE(exchange.errorCode, QStringLiteral("103"));
+            QCOMPARE(exchange.errorText, kTimeoutText);
+            QCOMPARE(exchange.networkError, 0);
+        } else {
+            QCOMPARE(exchange.errorCode, QString());
+            QCOMPARE(exchange.networkError, int(QNetworkReply::OperationCanceledError));
+            QCOMPARE(exchange.errorText, QStringLiteral("Operation canceled"));
+        }
+    }
+    const QString line = ownTimer ? QLatin1String(kLineHeads[request]) + QStringLiteral(" time out")
+                                  : httpErrorLine(Request(request), 0);
+    QCOMPARE(warnings(), QStringList(QVector<QString>(sends, line).toList()));
+    QCOMPARE(m_log->count(ownTimer ? LogLine::Warn : LogLine::Error, line), sends);
+    if (request == LocateOrg) {
+        QCOMPARE(m_log->count(LogLine::Debug, QStringLiteral("enter HttpOrgFun::locateOrg-strFrdJid:u9")), sends);
+        QCOMPARE(m_log->count(LogLine::Debug, QStringLiteral("HttpOrgFun::slot_locateOrg-nStatusCode:0")),
+                 ownTimer ? 0 : sends);
+    }
+    QVERIFY(m_errors.isEmpty());
 }
 
 void TestHttpOrgFun::timeout_thenAnswer_lateReplyDropped()
@@ -386,9 +490,16 @@ void TestHttpOrgFun::serverErrors_areFailures_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("monitorCode");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QStringList>("lines"); // warning and error lines
     auto row = [](const char *name, Request request, const QByteArray &body, const QString &result,
-                  const QString &code = QString()) { QTest::newRow(name) << int(request) << body << result << code; };
-    row("tree 10006", SearchOrg, "{\"code\":10006,\"org\":[{\"orgId\":\"x\"}]}", "searchOrgFail(o0,10006)", "pelto-org-20001");
+                  const QString &code = QString(), const QString &detail = QString(),
+                  const QStringList &lines = QStringList()) {
+        QTest::newRow(name) << int(request) << body << result << code << detail << lines;
+    };
+    // Without "msg" the detail is the reply's masked excerpt.
+    row("tree 10006", SearchOrg, "{\"code\":10006,\"org\":[{\"orgId\":\"x\"}]}", "searchOrgFail(o0,10006)",
+        "pelto-org-20001", "{\"code\":10006,\"org\":[{\"orgId\":\"***\"}]}");
     row("tree other code", SearchOrg, "{\"code\":3}", "searchOrgFail(o0,3)");
     row("tree not JSON", SearchOrg, "<html>", "searchOrgFail(o0,200)");
     row("tree no code", SearchOrg, "{\"org\":[]}", "searchOrgFail(o0,200)");
@@ -396,17 +507,25 @@ void TestHttpOrgFun::serverErrors_areFailures_data()
                                                     {10006, "pelto-org-20005"}, {10007, "pelto-org-20006"},
                                                     {20001, "pelto-org-20007"}, {20002, "pelto-org-20008"}};
     for (const auto &code : locateCodes) {
-        QTest::addRow("locate %d", code.first)
-            << int(LocateOrg) << QByteArray("{\"code\":") + QByteArray::number(code.first) + "}"
-            << "signal_locateOrgFail(u9)" << QString::fromLatin1(code.second);
+        const QByteArray body = QByteArray("{\"code\":") + QByteArray::number(code.first) + "}";
+        QTest::addRow("locate %d", code.first) << int(LocateOrg) << body << "signal_locateOrgFail(u9)"
+                                               << QString::fromLatin1(code.second) << QString::fromLatin1(body)
+                                               << QStringList();
     }
+    row("locate refusal with msg", LocateOrg, "{\"code\":10007,\"msg\":\"no such employee\"}",
+        "signal_locateOrgFail(u9)", "pelto-org-20006", "no such employee");
     row("locate without location", LocateOrg, "{\"code\":0}", "signal_locateOrgFail(u9)");
     row("locate with a text location", LocateOrg, "{\"code\":0,\"location\":\"x\"}", "signal_locateOrgFail(u9)");
     row("locate not JSON", LocateOrg, "", "signal_locateOrgFail(u9)");
-    row("search -1215", FuzzySearch, "{\"code\":-1215,\"data\":{\"count\":3}}", "signal_fuzzySearchFail(li)", "pelto-search-20001");
-    row("search -1216", FuzzySearch, "{\"code\":-1216,\"data\":{\"count\":3}}", "signal_fuzzySearchFail(li)", "pelto-search-20002");
-    row("search -1217", FuzzySearch, "{\"code\":-1217}", "signal_fuzzySearchFail(li)", "pelto-search-20003");
-    row("search not JSON", FuzzySearch, "{\"code\":0,", "signal_fuzzySearchFail(li)");
+    row("search -1215", FuzzySearch, "{\"code\":-1215,\"data\":{\"count\":3}}", "signal_fuzzySearchFail(li)",
+        "pelto-search-20001", "{\"code\":-1215,\"data\":{\"count\":3}}");
+    row("search -1216", FuzzySearch, "{\"code\":-1216,\"data\":{\"count\":3}}", "signal_fuzzySearchFail(li)",
+        "pelto-search-20002", "{\"code\":-1216,\"data\":{\"count\":3}}");
+    row("search -1217", FuzzySearch, "{\"code\":-1217}", "signal_fuzzySearchFail(li)", "pelto-search-20003",
+        "{\"code\":-1217}");
+    row("search other code", FuzzySearch, "{\"code\":-1}", "signal_fuzzySearchFail(li)");
+    row("search not JSON", FuzzySearch, "{\"code\":0,", "signal_fuzzySearchFail(li)", QString(), QString(),
+        {"HttpOrgFun::fuzzySearch() was error,json format error. result=(not shown)"});
     row("batch code 5", BatchPresence, "{\"code\":5,\"data\":[{\"userId\":\"u1\"}]}", "signal_batchGetFriendsPresenceFail(u1,u2)");
     row("batch not JSON", BatchPresence, "nope", "signal_batchGetFriendsPresenceFail(u1,u2)");
     row("batch empty data", BatchPresence, "{\"code\":0,\"data\":[]}", "signal_batchReturnFriendPresence(0)");
@@ -418,6 +537,8 @@ void TestHttpOrgFun::serverErrors_areFailures()
     QFETCH(QByteArray, body);
     QFETCH(QString, result);
     QFETCH(QString, monitorCode);
+    QFETCH(QString, detail);
+    QFETCH(QStringList, lines);
     m_server.enqueue(QLatin1String(kPaths[request]), reply(200, body));
     Results results;
     start(Request(request), results);
@@ -426,15 +547,25 @@ void TestHttpOrgFun::serverErrors_areFailures()
     QTest::qWait(20);
     QCOMPARE(results.lines.size(), 1);
     QCOMPARE(m_server.requests().size(), 1);
-    if (!monitorCode.isEmpty()) {
+    // The HTTP record carries no server code: the readers file only business errors.
+    QCOMPARE(m_exchanges.size(), 1);
+    QCOMPARE(m_exchanges.first().status, 200);
+    QCOMPARE(m_exchanges.first().resCode, QString());
+    QCOMPARE(m_exchanges.first().errorText, QString());
+    if (monitorCode.isEmpty()) {
+        QVERIFY(m_errors.isEmpty());
+    } else {
         QCOMPARE(m_errors.size(), 1);
         QCOMPARE(m_errors.first().serverErrorCode, monitorCode);
+        QCOMPARE(m_errors.first().message, detail);
         QCOMPARE(m_errors.first().module,
                  request == FuzzySearch ? QStringLiteral("search") : QStringLiteral("org"));
         QCOMPARE(m_errors.first().activity, request == FuzzySearch ? QStringLiteral("Searchforacontactororganization")
                                                                    : QStringLiteral("Organizationtree"));
         QCOMPARE(m_errors.first().interfaceUrl, m_server.baseUrl().toString() + QLatin1String(kPaths[request]));
     }
+    QCOMPARE(warnings(), lines);
+    QCOMPARE(m_log->count(0, kRefreshLine) + m_log->count(0, kOverdueLine), 0);
 }
 
 void TestHttpOrgFun::replies_reachTheirRecords()
@@ -482,8 +613,8 @@ void TestHttpOrgFun::logTexts()
     QVERIFY(m_log->waitFor(LogLine::Debug, QStringLiteral("enter HttpOrgFun::locateOrg-strFrdJid:u9")));
     QVERIFY(m_log->waitFor(LogLine::Debug, QStringLiteral("exit HttpOrgFun::locateOrg-strFrdJid:u9")));
     QVERIFY(m_log->waitFor(LogLine::Debug, QStringLiteral("HttpOrgFun::slot_locateOrg-nStatusCode:500")));
-    QVERIFY(m_log->waitFor(LogLine::Error, QStringLiteral("HttpOrgFun::locateOrg() url=getPCLocation.do http error,errorCode=500")));
-    QCOMPARE(m_log->count(LogLine::Warn, QStringLiteral("HttpOrgFun::locateOrg() url=getPCLocation.do status=500 re-sent")), 2);
+    // The status line names the status alone, once per send; the reply stays out of it.
+    QCOMPARE(m_log->count(LogLine::Error, QStringLiteral("HttpOrgFun::locateOrg() url=getPCLocation.do http error,errorCode=500")), 3);
 
     m_server.enqueue(QLatin1String(kPaths[FuzzySearch]), reply(200, "{\"userList\":[{\"mobile\":\"13900001111\"}"));
     Results found;
@@ -498,10 +629,8 @@ void TestHttpOrgFun::logTexts()
     Results tree;
     start(SearchOrg, tree);
     QTRY_COMPARE(tree.lines.size(), 1);
-    // Whichever time-out comes first, the object's or its session's, names the request.
-    m_log->sync();
-    QVERIFY(m_log->contains(LogLine::Error, QStringLiteral("HttpOrgFun::searchOrg() url=getOrgAndEmp.do no answer in time"))
-            || m_log->contains(LogLine::Error, QStringLiteral("HttpOrgFun::searchOrg() url=getOrgAndEmp.do networkerror=")));
+    // The session's abort comes first and names the request with status 0.
+    QCOMPARE(m_log->count(LogLine::Error, QStringLiteral("HttpOrgFun::searchOrg() url=getOrgAndEmp.do http error,errorCode=0")), 3);
 
     for (const QString &text : m_log->texts()) {
         for (const char *secret : {"AUTH-ORG-1", "13900001111", "secret-search-text"})
