@@ -16,44 +16,59 @@ const QString kIsrvError = QStringLiteral("pelto-isrv-20001");
 // The server's answer to a list request whose data did not change.
 constexpr int kCodeUnchanged = 4;
 
-HttpRequestRow isrvRow(const char *name, QString (*url)(), HttpContentType type)
+// What every service-number request shares: "PcClient", the monitor names, an
+// HTTP record for every answer, 302 asks the sign-on holder for a new auth id
+// and 480 tells it the login expired. Nothing is re-sent and no line is
+// written. The worker's own timer only stops itself and leaves the request to
+// the session's abort, so when it fires first the request ends as that abort would.
+HttpRequestRow isrvRequest(const char *name, QString (*url)(), HttpContentType type)
 {
-    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout()
+    return HttpRequestRow(name, url)
         .withContentType(type)
         .withUserAgent()
-        .monitor(QStringLiteral("isrv"), QStringLiteral("Servicenumber"));
+        .monitor(QStringLiteral("isrv"), QStringLiteral("Servicenumber"))
+        .filingRecords()
+        .callingSignOn(302, HttpSignOnCall::RefreshAuthId)
+        .callingSignOn(480, HttpSignOnCall::UserOverdue)
+        .ownTimeoutAsAbort();
 }
 
-const HttpRequestRow kCancelSubRow = isrvRow("CHttpServiceNum::cancelSubServiceNum", &ServerUrls::getUrlIappUnsubApp,
+// A refusal puts the server's code and why into the HTTP record and files a business error.
+HttpRequestRow isrvRefusable(const char *name, QString (*url)(), HttpContentType type)
+{
+    return isrvRequest(name, url, type).recordingRefusals().serverErrorCode(HttpRequestRow::kAnyCode, kIsrvError);
+}
+
+const HttpRequestRow kCancelSubRow = isrvRefusable("CHttpServiceNum::cancelSubServiceNum", &ServerUrls::getUrlIappUnsubApp,
+                                                   HttpContentType::FormUtf8Semicolon)
+                                         .changesState();
+const HttpRequestRow kSubRow = isrvRefusable("CHttpServiceNum::subServiceNum", &ServerUrls::getUrlIappSubApp,
                                              HttpContentType::FormUtf8Semicolon)
-                                         .changesState()
-                                         .serverErrorCode(HttpRequestRow::kAnyCode, kIsrvError);
-const HttpRequestRow kSubRow = isrvRow("CHttpServiceNum::subServiceNum", &ServerUrls::getUrlIappSubApp,
-                                       HttpContentType::FormUtf8Semicolon)
-                                   .changesState()
-                                   .serverErrorCode(HttpRequestRow::kAnyCode, kIsrvError);
-const HttpRequestRow kMyServiceNumRow = isrvRow("CHttpServiceNum::getMyServiceNum", &ServerUrls::getUrlIsrvMyIsrv,
+                                   .changesState();
+const HttpRequestRow kMyServiceNumRow = isrvRefusable("CHttpServiceNum::getMyServiceNum", &ServerUrls::getUrlIsrvMyIsrv,
+                                                      HttpContentType::Form)
+                                            .recordingNothingFor(kCodeUnchanged);
+const HttpRequestRow kInfoRow = isrvRefusable("CHttpServiceNum::getServiceNumInfo", &ServerUrls::getUrlIsrvGetIsrvInfo,
+                                              HttpContentType::Form);
+const HttpRequestRow kInfoListRow = isrvRefusable("CHttpServiceNum::getServiceNumInfoList",
+                                                  &ServerUrls::getUrlIsrvGetIsrvByCodes, HttpContentType::Form);
+const HttpRequestRow kSearchRow = isrvRefusable("CHttpServiceNum::searchServiceNum", &ServerUrls::getUrlIsrvListIsrv,
                                                 HttpContentType::Form)
-                                            .serverErrorCode(kCodeUnchanged, QString())
-                                            .serverErrorCode(HttpRequestRow::kAnyCode, kIsrvError);
-const HttpRequestRow kInfoRow = isrvRow("CHttpServiceNum::getServiceNumInfo", &ServerUrls::getUrlIsrvGetIsrvInfo,
-                                        HttpContentType::Form)
-                                    .serverErrorCode(HttpRequestRow::kAnyCode, kIsrvError);
-const HttpRequestRow kInfoListRow = isrvRow("CHttpServiceNum::getServiceNumInfoList",
-                                            &ServerUrls::getUrlIsrvGetIsrvByCodes, HttpContentType::Form)
-                                        .serverErrorCode(HttpRequestRow::kAnyCode, kIsrvError);
-const HttpRequestRow kSearchRow = isrvRow("CHttpServiceNum::searchServiceNum", &ServerUrls::getUrlIsrvListIsrv,
-                                          HttpContentType::Form)
-                                      .serverErrorCode(kCodeUnchanged, QString())
-                                      .serverErrorCode(HttpRequestRow::kAnyCode, kIsrvError);
-const HttpRequestRow kConfirmRow = isrvRow("CHttpServiceNum::confirmApply",
-                                           &ServerUrls::getUrlIsrvApplymsgConfirmApply, HttpContentType::Form)
-                                       .changesState();
-const HttpRequestRow kQueryStatusRow = isrvRow("CHttpServiceNum::queryApplyStatus",
-                                               &ServerUrls::getUrlIsrvApplymsgQueryApplyStatus,
-                                               HttpContentType::FormUtf8Semicolon)
+                                      .recordingNothingFor(kCodeUnchanged);
+// Every "code" is an answer read by the confirmation table (a missing one reads 0).
+const HttpRequestRow kConfirmRow = isrvRequest("CHttpServiceNum::confirmApply",
+                                               &ServerUrls::getUrlIsrvApplymsgConfirmApply, HttpContentType::Form)
+                                       .changesState()
+                                       .withCodeReader(&HttpRequestFrame::codeAbsentIsZero);
+// A refusal files a business error and leaves the HTTP record as it is; a missing "code" reads 0.
+const HttpRequestRow kQueryStatusRow = isrvRequest("CHttpServiceNum::queryApplyStatus",
+                                                   &ServerUrls::getUrlIsrvApplymsgQueryApplyStatus,
+                                                   HttpContentType::FormUtf8Semicolon)
+                                           .withCodeReader(&HttpRequestFrame::codeAbsentIsZero)
                                            .serverErrorCode(HttpRequestRow::kAnyCode, kIsrvError);
-const HttpRequestRow kMessageRow = isrvRow("CHttpServiceNum::getServiceNumMessage", nullptr, HttpContentType::Form)
+// Judged by its status alone; a 302 is any other failing status.
+const HttpRequestRow kMessageRow = isrvRequest("CHttpServiceNum::getServiceNumMessage", nullptr, HttpContentType::Form)
+                                       .withoutSignOnCall(302)
                                        .changesState()
                                        .withoutJson();
 
@@ -82,7 +97,6 @@ QString clientApplyStatus(const QString &serverValue)
 CHttpServiceNum::CHttpServiceNum(QObject *parent)
     : HttpRequestFrame(parent)
 {
-    // Time-outs of these requests are recorded without an error code.
 }
 
 CHttpServiceNum::~CHttpServiceNum() = default;

@@ -8,7 +8,9 @@
 
 #include <json/json.h>
 
+#include "common/LogRedaction.h"
 #include "common/SafeJson.h"
+#include "env/LogLine.h"
 #include "http/CHttpServiceNum.h"
 #include "http/core/CHttpSession.h"
 #include "RequestTestBench.h"
@@ -150,6 +152,8 @@ private slots:
 private:
     // Runs op on a new worker against the scripted reply and waits for its one signal.
     void runOne(int op, AllSignalsSpy *&spy);
+    // The texts of every warning and error line so far.
+    QStringList warnings();
 
     RequestTestBench m_bench;
 };
@@ -177,6 +181,16 @@ void TestCHttpServiceNum::runOne(int op, AllSignalsSpy *&spy)
     call(worker, op);
     QVERIFY2(spy->waitForOne(), qPrintable(spy->summary()));
     QTRY_VERIFY(spy->released());
+}
+
+QStringList TestCHttpServiceNum::warnings()
+{
+    QStringList texts;
+    for (const LogCapture::Line &line : m_bench.log()->lines()) {
+        if (line.level >= LogLine::Warn)
+            texts << line.text;
+    }
+    return texts;
 }
 
 void TestCHttpServiceNum::wire_pathBodyAndHeaders_data()
@@ -260,6 +274,7 @@ void TestCHttpServiceNum::statusAndReply_endInOneSignal_data()
     QTest::addColumn<QVariant>("extra");
     QTest::addColumn<int>("businessErrors");
     QTest::addColumn<QString>("signOnLine");
+    QTest::addColumn<QString>("resCode"); // the server's code in the HTTP record
 
     const QByteArray sub = "signal_subServiceNum";
     const QByteArray unsub = "signal_cancelSubServiceNum";
@@ -274,65 +289,67 @@ void TestCHttpServiceNum::statusAndReply_endInOneSignal_data()
     const QString overdue = QStringLiteral("CPassportLoginServer::UserOverdue return direct.");
     const QVariant none;
 
-    QTest::newRow("subscribe 200 code 0") << int(Sub) << 200 << QByteArray("{\"code\":0}") << sub << 2 << true << 3 << QVariant("0") << 0 << QString();
-    QTest::newRow("subscribe 200 code 7") << int(Sub) << 200 << QByteArray("{\"code\":7}") << sub << 2 << false << 3 << QVariant("7") << 1 << QString();
-    QTest::newRow("subscribe 200 not JSON") << int(Sub) << 200 << QByteArray("<html>") << sub << 2 << false << 3 << QVariant("99999") << 1 << QString();
-    QTest::newRow("subscribe 200 without code") << int(Sub) << 200 << QByteArray("{\"data\":1}") << sub << 2 << false << 3 << QVariant("99999") << 1 << QString();
-    QTest::newRow("subscribe 200 code as text") << int(Sub) << 200 << QByteArray("{\"code\":\"0\"}") << sub << 2 << false << 3 << QVariant("99999") << 1 << QString();
-    QTest::newRow("subscribe 302") << int(Sub) << 302 << QByteArray() << sub << 2 << false << 3 << QVariant("99999") << 0 << refresh;
-    QTest::newRow("subscribe 480") << int(Sub) << 480 << QByteArray() << sub << 2 << false << 3 << QVariant("99999") << 0 << overdue;
-    QTest::newRow("subscribe 500") << int(Sub) << 500 << QByteArray() << sub << 2 << false << -1 << none << 0 << QString();
-    QTest::newRow("subscribe dropped") << int(Sub) << 0 << QByteArray() << sub << 2 << false << -1 << none << 0 << QString();
-    QTest::newRow("unsubscribe 200 code 0") << int(CancelSub) << 200 << QByteArray("{\"code\":0}") << unsub << 2 << true << 0 << QVariant("S1 x") << 0 << QString();
-    QTest::newRow("unsubscribe 200 code 7") << int(CancelSub) << 200 << QByteArray("{\"code\":7}") << unsub << 2 << false << -1 << none << 1 << QString();
-    QTest::newRow("unsubscribe 200 without code") << int(CancelSub) << 200 << QByteArray("{}") << unsub << 2 << false << -1 << none << 1 << QString();
-    QTest::newRow("unsubscribe 200 code as text") << int(CancelSub) << 200 << QByteArray("{\"code\":\"x\"}") << unsub << 2 << false << -1 << none << 1 << QString();
-    QTest::newRow("unsubscribe 302") << int(CancelSub) << 302 << QByteArray() << unsub << 2 << false << -1 << none << 0 << refresh;
-    QTest::newRow("unsubscribe 480") << int(CancelSub) << 480 << QByteArray() << unsub << 2 << false << -1 << none << 0 << overdue;
-    QTest::newRow("unsubscribe 404") << int(CancelSub) << 404 << QByteArray() << unsub << 2 << false << -1 << none << 0 << QString();
-    QTest::newRow("own list 200") << int(MyList) << 200 << kTwoNumbers << my << 2 << true << 1 << QVariant("17") << 0 << QString();
-    QTest::newRow("own list code 4, unchanged") << int(MyList) << 200 << QByteArray("{\"code\":4}") << my << 2 << false << -1 << none << 0 << QString();
-    QTest::newRow("own list code 9") << int(MyList) << 200 << QByteArray("{\"code\":9}") << my << 2 << false << -1 << none << 1 << QString();
-    QTest::newRow("own list without code") << int(MyList) << 200 << QByteArray("{\"data\":[]}") << my << 2 << false << -1 << none << 0 << QString();
-    QTest::newRow("own list not JSON") << int(MyList) << 200 << QByteArray("nope") << my << 2 << false << -1 << none << 0 << QString();
-    QTest::newRow("own list data not an array") << int(MyList) << 200 << QByteArray("{\"code\":0,\"data\":{\"a\":1}}") << my << 2 << false << -1 << none << 0 << QString();
-    QTest::newRow("own list 302") << int(MyList) << 302 << QByteArray() << my << 2 << false << -1 << none << 0 << refresh;
-    QTest::newRow("own list 480") << int(MyList) << 480 << QByteArray() << my << 2 << false << -1 << none << 0 << overdue;
-    QTest::newRow("own list 503") << int(MyList) << 503 << QByteArray() << my << 2 << false << -1 << none << 0 << QString();
-    QTest::newRow("information 200") << int(Info) << 200 << QByteArray("{\"code\":0,\"data\":{\"iServiceCode\":\"S9\"}}") << info << 1 << true << -1 << none << 0 << QString();
-    QTest::newRow("information code 3") << int(Info) << 200 << QByteArray("{\"code\":3}") << info << 1 << false << -1 << none << 1 << QString();
-    QTest::newRow("information not JSON") << int(Info) << 200 << QByteArray("{") << info << 1 << false << -1 << none << 0 << QString();
-    QTest::newRow("information 480") << int(Info) << 480 << QByteArray() << info << 1 << false << -1 << none << 0 << overdue;
-    QTest::newRow("information 500") << int(Info) << 500 << QByteArray() << info << 1 << false << -1 << none << 0 << QString();
-    QTest::newRow("list information 200") << int(InfoList) << 200 << kTwoNumbers << list << 1 << true << -1 << none << 0 << QString();
-    QTest::newRow("list information code 2") << int(InfoList) << 200 << QByteArray("{\"code\":2}") << list << 1 << false << -1 << none << 1 << QString();
-    QTest::newRow("list information 302") << int(InfoList) << 302 << QByteArray() << list << 1 << false << -1 << none << 0 << refresh;
-    QTest::newRow("list information dropped") << int(InfoList) << 0 << QByteArray() << list << 1 << false << -1 << none << 0 << QString();
-    QTest::newRow("search 200") << int(SearchName2) << 200 << kTwoNumbers << search << 4 << true << 1 << QVariant("17") << 0 << QString();
-    QTest::newRow("search code 4") << int(SearchName2) << 200 << QByteArray("{\"code\":4}") << search << 4 << false << 0 << QVariant("n") << 0 << QString();
-    QTest::newRow("search code 8") << int(SearchName2) << 200 << QByteArray("{\"code\":8}") << search << 4 << false << 2 << QVariant("g") << 1 << QString();
-    QTest::newRow("search not JSON") << int(SearchName2) << 200 << QByteArray("x") << search << 4 << false << 1 << QVariant("") << 0 << QString();
-    QTest::newRow("search 302") << int(SearchName2) << 302 << QByteArray() << search << 4 << false << 0 << QVariant("n") << 0 << refresh;
-    QTest::newRow("search 480") << int(SearchName2) << 480 << QByteArray() << search << 4 << false << -1 << none << 0 << overdue;
-    QTest::newRow("search 500") << int(SearchName2) << 500 << QByteArray() << search << 4 << false << -1 << none << 0 << QString();
-    QTest::newRow("confirm 200 code 1") << int(Confirm) << 200 << QByteArray("{\"code\":1}") << confirm << 0 << true << 4 << QVariant(1) << 0 << QString();
-    QTest::newRow("confirm not JSON") << int(Confirm) << 200 << QByteArray("<") << confirm << 0 << false << 4 << QVariant(3) << 1 << QString();
-    QTest::newRow("confirm without code") << int(Confirm) << 200 << QByteArray("{}") << confirm << 0 << false << 4 << QVariant(3) << 1 << QString();
-    QTest::newRow("confirm 302") << int(Confirm) << 302 << QByteArray() << confirm << 0 << false << 4 << QVariant(3) << 0 << refresh;
-    QTest::newRow("confirm 480") << int(Confirm) << 480 << QByteArray() << confirm << 0 << false << 4 << QVariant(3) << 0 << overdue;
-    QTest::newRow("confirm 500") << int(Confirm) << 500 << QByteArray() << confirm << 0 << false << 4 << QVariant(6) << 0 << QString();
-    QTest::newRow("confirm dropped") << int(Confirm) << 0 << QByteArray() << confirm << 0 << false << 4 << QVariant(6) << 0 << QString();
-    QTest::newRow("status query 200") << int(QueryStatus) << 200 << QByteArray("{\"code\":0}") << query << 0 << true << 1 << QVariant("S1") << 0 << QString();
-    QTest::newRow("status query code 5") << int(QueryStatus) << 200 << QByteArray("{\"code\":5}") << query << 0 << false << 1 << QVariant("S1") << 1 << QString();
-    QTest::newRow("status query not JSON") << int(QueryStatus) << 200 << QByteArray("]") << query << 0 << false << -1 << none << 0 << QString();
-    QTest::newRow("status query 302") << int(QueryStatus) << 302 << QByteArray() << query << 0 << false << -1 << none << 0 << refresh;
-    QTest::newRow("status query 480") << int(QueryStatus) << 480 << QByteArray() << query << 0 << false << -1 << none << 0 << overdue;
-    QTest::newRow("status query 500") << int(QueryStatus) << 500 << QByteArray() << query << 0 << false << -1 << none << 0 << QString();
-    QTest::newRow("message 200, body not read") << int(Message) << 200 << QByteArray("<html>") << message << 0 << true << -1 << none << 0 << QString();
-    QTest::newRow("message 500") << int(Message) << 500 << QByteArray() << message << 0 << false << -1 << none << 1 << QString();
-    QTest::newRow("message 302") << int(Message) << 302 << QByteArray() << message << 0 << false << -1 << none << 1 << QString();
-    QTest::newRow("message 480") << int(Message) << 480 << QByteArray() << message << 0 << false << -1 << none << 0 << overdue;
-    QTest::newRow("message dropped") << int(Message) << 0 << QByteArray() << message << 0 << false << -1 << none << 1 << QString();
+    QTest::newRow("subscribe 200 code 0") << int(Sub) << 200 << QByteArray("{\"code\":0}") << sub << 2 << true << 3 << QVariant("0") << 0 << QString() << QString();
+    QTest::newRow("subscribe 200 code 7") << int(Sub) << 200 << QByteArray("{\"code\":7}") << sub << 2 << false << 3 << QVariant("7") << 1 << QString() << QString("7");
+    QTest::newRow("subscribe 200 not JSON") << int(Sub) << 200 << QByteArray("<html>") << sub << 2 << false << 3 << QVariant("99999") << 1 << QString() << QString();
+    QTest::newRow("subscribe 200 without code") << int(Sub) << 200 << QByteArray("{\"data\":1}") << sub << 2 << false << 3 << QVariant("99999") << 1 << QString() << QString();
+    QTest::newRow("subscribe 200 code as text") << int(Sub) << 200 << QByteArray("{\"code\":\"0\"}") << sub << 2 << false << 3 << QVariant("99999") << 1 << QString() << QString();
+    QTest::newRow("subscribe 302") << int(Sub) << 302 << QByteArray() << sub << 2 << false << 3 << QVariant("99999") << 0 << refresh << QString();
+    QTest::newRow("subscribe 480") << int(Sub) << 480 << QByteArray() << sub << 2 << false << 3 << QVariant("99999") << 0 << overdue << QString();
+    QTest::newRow("subscribe 500") << int(Sub) << 500 << QByteArray() << sub << 2 << false << -1 << none << 0 << QString() << QString();
+    QTest::newRow("subscribe dropped") << int(Sub) << 0 << QByteArray() << sub << 2 << false << -1 << none << 0 << QString() << QString();
+    QTest::newRow("unsubscribe 200 code 0") << int(CancelSub) << 200 << QByteArray("{\"code\":0}") << unsub << 2 << true << 0 << QVariant("S1 x") << 0 << QString() << QString();
+    QTest::newRow("unsubscribe 200 code 7") << int(CancelSub) << 200 << QByteArray("{\"code\":7}") << unsub << 2 << false << -1 << none << 1 << QString() << QString("7");
+    QTest::newRow("unsubscribe 200 without code") << int(CancelSub) << 200 << QByteArray("{}") << unsub << 2 << false << -1 << none << 1 << QString() << QString();
+    QTest::newRow("unsubscribe 200 code as text") << int(CancelSub) << 200 << QByteArray("{\"code\":\"x\"}") << unsub << 2 << false << -1 << none << 1 << QString() << QString();
+    QTest::newRow("unsubscribe 302") << int(CancelSub) << 302 << QByteArray() << unsub << 2 << false << -1 << none << 0 << refresh << QString();
+    QTest::newRow("unsubscribe 480") << int(CancelSub) << 480 << QByteArray() << unsub << 2 << false << -1 << none << 0 << overdue << QString();
+    QTest::newRow("unsubscribe 404") << int(CancelSub) << 404 << QByteArray() << unsub << 2 << false << -1 << none << 0 << QString() << QString();
+    QTest::newRow("own list 200") << int(MyList) << 200 << kTwoNumbers << my << 2 << true << 1 << QVariant("17") << 0 << QString() << QString();
+    QTest::newRow("own list code 4, unchanged") << int(MyList) << 200 << QByteArray("{\"code\":4}") << my << 2 << false << -1 << none << 0 << QString() << QString();
+    QTest::newRow("own list code 9") << int(MyList) << 200 << QByteArray("{\"code\":9}") << my << 2 << false << -1 << none << 1 << QString() << QString("9");
+    QTest::newRow("own list without code") << int(MyList) << 200 << QByteArray("{\"data\":[]}") << my << 2 << false << -1 << none << 0 << QString() << QString();
+    QTest::newRow("own list not JSON") << int(MyList) << 200 << QByteArray("nope") << my << 2 << false << -1 << none << 0 << QString() << QString();
+    QTest::newRow("own list data not an array") << int(MyList) << 200 << QByteArray("{\"code\":0,\"data\":{\"a\":1}}") << my << 2 << false << -1 << none << 0 << QString() << QString();
+    QTest::newRow("own list 302") << int(MyList) << 302 << QByteArray() << my << 2 << false << -1 << none << 0 << refresh << QString();
+    QTest::newRow("own list 480") << int(MyList) << 480 << QByteArray() << my << 2 << false << -1 << none << 0 << overdue << QString();
+    QTest::newRow("own list 503") << int(MyList) << 503 << QByteArray() << my << 2 << false << -1 << none << 0 << QString() << QString();
+    QTest::newRow("information 200") << int(Info) << 200 << QByteArray("{\"code\":0,\"data\":{\"iServiceCode\":\"S9\"}}") << info << 1 << true << -1 << none << 0 << QString() << QString();
+    QTest::newRow("information code 3") << int(Info) << 200 << QByteArray("{\"code\":3}") << info << 1 << false << -1 << none << 1 << QString() << QString("3");
+    QTest::newRow("information not JSON") << int(Info) << 200 << QByteArray("{") << info << 1 << false << -1 << none << 0 << QString() << QString();
+    QTest::newRow("information 480") << int(Info) << 480 << QByteArray() << info << 1 << false << -1 << none << 0 << overdue << QString();
+    QTest::newRow("information 500") << int(Info) << 500 << QByteArray() << info << 1 << false << -1 << none << 0 << QString() << QString();
+    QTest::newRow("list information 200") << int(InfoList) << 200 << kTwoNumbers << list << 1 << true << -1 << none << 0 << QString() << QString();
+    QTest::newRow("list information code 2") << int(InfoList) << 200 << QByteArray("{\"code\":2}") << list << 1 << false << -1 << none << 1 << QString() << QString("2");
+    QTest::newRow("list information 302") << int(InfoList) << 302 << QByteArray() << list << 1 << false << -1 << none << 0 << refresh << QString();
+    QTest::newRow("list information dropped") << int(InfoList) << 0 << QByteArray() << list << 1 << false << -1 << none << 0 << QString() << QString();
+    QTest::newRow("search 200") << int(SearchName2) << 200 << kTwoNumbers << search << 4 << true << 1 << QVariant("17") << 0 << QString() << QString();
+    QTest::newRow("search code 4") << int(SearchName2) << 200 << QByteArray("{\"code\":4}") << search << 4 << false << 0 << QVariant("n") << 0 << QString() << QString();
+    QTest::newRow("search code 8") << int(SearchName2) << 200 << QByteArray("{\"code\":8}") << search << 4 << false << 2 << QVariant("g") << 1 << QString() << QString("8");
+    QTest::newRow("search not JSON") << int(SearchName2) << 200 << QByteArray("x") << search << 4 << false << 1 << QVariant("") << 0 << QString() << QString();
+    QTest::newRow("search 302") << int(SearchName2) << 302 << QByteArray() << search << 4 << false << 0 << QVariant("n") << 0 << refresh << QString();
+    QTest::newRow("search 480") << int(SearchName2) << 480 << QByteArray() << search << 4 << false << -1 << none << 0 << overdue << QString();
+    QTest::newRow("search 500") << int(SearchName2) << 500 << QByteArray() << search << 4 << false << -1 << none << 0 << QString() << QString();
+    QTest::newRow("confirm 200 code 1") << int(Confirm) << 200 << QByteArray("{\"code\":1}") << confirm << 0 << true << 4 << QVariant(1) << 0 << QString() << QString();
+    QTest::newRow("confirm not JSON") << int(Confirm) << 200 << QByteArray("<") << confirm << 0 << false << 4 << QVariant(3) << 1 << QString() << QString();
+    QTest::newRow("confirm without code, read as 0") << int(Confirm) << 200 << QByteArray("{}") << confirm << 0 << true << 4 << QVariant(1) << 0 << QString() << QString();
+    QTest::newRow("confirm code as text") << int(Confirm) << 200 << QByteArray("{\"code\":\"1\"}") << confirm << 0 << false << 4 << QVariant(3) << 1 << QString() << QString();
+    QTest::newRow("confirm 302") << int(Confirm) << 302 << QByteArray() << confirm << 0 << false << 4 << QVariant(3) << 0 << refresh << QString();
+    QTest::newRow("confirm 480") << int(Confirm) << 480 << QByteArray() << confirm << 0 << false << 4 << QVariant(3) << 0 << overdue << QString();
+    QTest::newRow("confirm 500") << int(Confirm) << 500 << QByteArray() << confirm << 0 << false << 4 << QVariant(6) << 0 << QString() << QString();
+    QTest::newRow("confirm dropped") << int(Confirm) << 0 << QByteArray() << confirm << 0 << false << 4 << QVariant(6) << 0 << QString() << QString();
+    QTest::newRow("status query 200") << int(QueryStatus) << 200 << QByteArray("{\"code\":0}") << query << 0 << true << 1 << QVariant("S1") << 0 << QString() << QString();
+    QTest::newRow("status query code 5") << int(QueryStatus) << 200 << QByteArray("{\"code\":5}") << query << 0 << false << 1 << QVariant("S1") << 1 << QString() << QString();
+    QTest::newRow("status query without code, read as 0") << int(QueryStatus) << 200 << QByteArray("{\"data\":{\"r1\":\"1\"}}") << query << 0 << true << 1 << QVariant("S1") << 0 << QString() << QString();
+    QTest::newRow("status query not JSON") << int(QueryStatus) << 200 << QByteArray("]") << query << 0 << false << -1 << none << 0 << QString() << QString();
+    QTest::newRow("status query 302") << int(QueryStatus) << 302 << QByteArray() << query << 0 << false << -1 << none << 0 << refresh << QString();
+    QTest::newRow("status query 480") << int(QueryStatus) << 480 << QByteArray() << query << 0 << false << -1 << none << 0 << overdue << QString();
+    QTest::newRow("status query 500") << int(QueryStatus) << 500 << QByteArray() << query << 0 << false << -1 << none << 0 << QString() << QString();
+    QTest::newRow("message 200, body not read") << int(Message) << 200 << QByteArray("<html>") << message << 0 << true << -1 << none << 0 << QString() << QString();
+    QTest::newRow("message 500") << int(Message) << 500 << QByteArray() << message << 0 << false << -1 << none << 1 << QString() << QString();
+    QTest::newRow("message 302") << int(Message) << 302 << QByteArray() << message << 0 << false << -1 << none << 1 << QString() << QString();
+    QTest::newRow("message 480") << int(Message) << 480 << QByteArray() << message << 0 << false << -1 << none << 0 << overdue << QString();
+    QTest::newRow("message dropped") << int(Message) << 0 << QByteArray() << message << 0 << false << -1 << none << 1 << QString() << QString();
 }
 
 void TestCHttpServiceNum::statusAndReply_endInOneSignal()
@@ -347,6 +364,7 @@ void TestCHttpServiceNum::statusAndReply_endInOneSignal()
     QFETCH(QVariant, extra);
     QFETCH(int, businessErrors);
     QFETCH(QString, signOnLine);
+    QFETCH(QString, resCode);
     m_bench.server.enqueue(pathOf(op), status == 0 ? RequestTestBench::dropped() : RequestTestBench::reply(status, body));
     AllSignalsSpy *spy = nullptr;
     runOne(op, spy);
@@ -356,9 +374,27 @@ void TestCHttpServiceNum::statusAndReply_endInOneSignal()
     QCOMPARE(result.first().at(successAt).toBool(), success);
     if (extraAt >= 0)
         QCOMPARE(result.first().at(extraAt).toString(), extra.toString());
+    // Every answer files one HTTP record; a refusal recorded in it carries its code and why.
+    QCOMPARE(m_bench.exchanges.size(), 1);
+    const HttpExchangeRecord &exchange = m_bench.exchanges.first();
+    QCOMPARE(exchange.status, status);
+    QCOMPARE(exchange.resCode, resCode);
+    QCOMPARE(exchange.errorCode, QString());
+    if (!resCode.isEmpty())
+        QCOMPARE(exchange.errorText, LogRedaction::replyExcerpt(body));
+    QCOMPARE(exchange.networkError != 0, status == 0 || status >= 400);
     QCOMPARE(m_bench.businessErrors.size(), businessErrors);
-    if (!signOnLine.isEmpty())
-        QVERIFY2(m_bench.log()->waitFor(0, signOnLine), qPrintable(m_bench.log()->texts().join('\n')));
+    if (businessErrors == 1) {
+        QCOMPARE(m_bench.businessErrors.first().serverErrorCode, QStringLiteral("pelto-isrv-20001"));
+        QCOMPARE(m_bench.businessErrors.first().message, LogRedaction::replyExcerpt(body));
+    }
+    // Each sign-on call exactly where the table makes it.
+    const QString refresh = QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.");
+    const QString overdue = QStringLiteral("CPassportLoginServer::UserOverdue return direct.");
+    QCOMPARE(m_bench.log()->count(0, refresh), signOnLine == refresh ? 1 : 0);
+    QCOMPARE(m_bench.log()->count(0, overdue), signOnLine == overdue ? 1 : 0);
+    // The worker writes no lines of its own.
+    QCOMPARE(warnings(), QStringList());
     // A dropped connection may be retried once by Qt's own transport.
     if (status != 0)
         QCOMPARE(m_bench.server.requests().size(), 1);
@@ -524,27 +560,67 @@ void TestCHttpServiceNum::queryStatus_translatesStatuses()
 void TestCHttpServiceNum::timeout_failsOnceWithoutResend_data()
 {
     QTest::addColumn<int>("op");
+    QTest::addColumn<bool>("ownTimer");
     QTest::addColumn<QByteArray>("signal");
     QTest::addColumn<int>("successAt");
-    QTest::newRow("information (a read)") << int(Info) << QByteArray("signal_getServiceNumInfo") << 1;
-    QTest::newRow("subscribe (a write)") << int(Sub) << QByteArray("signal_subServiceNum") << 2;
-    QTest::newRow("confirm") << int(Confirm) << QByteArray("signal_confirmApplyFinish") << 0;
+    QTest::addColumn<int>("businessErrors");
+    const struct
+    {
+        const char *name;
+        Op op;
+        const char *signal;
+        int successAt;
+        int businessErrors;
+    } ops[] = {
+        {"information (a read)", Info, "signal_getServiceNumInfo", 1, 0},
+        {"subscribe (a write)", Sub, "signal_subServiceNum", 2, 0},
+        {"confirm", Confirm, "signal_confirmApplyFinish", 0, 0},
+        {"message post", Message, "signal_getServiceNumMessageFinished", 0, 1},
+    };
+    for (const auto &o : ops) {
+        QTest::addRow("%s, session abort", o.name) << int(o.op) << false << QByteArray(o.signal) << o.successAt
+                                                   << o.businessErrors;
+        QTest::addRow("%s, own timer", o.name) << int(o.op) << true << QByteArray(o.signal) << o.successAt
+                                               << o.businessErrors;
+    }
 }
 
+// Nothing is re-sent and nothing says "Http请求超时!": the session's abort
+// records Qt's cancel error, and the worker's own timer (it fires first only
+// while a request waits in a session's queue, which these never do, so the
+// test fires it) ends the request the same way.
 void TestCHttpServiceNum::timeout_failsOnceWithoutResend()
 {
     QFETCH(int, op);
+    QFETCH(bool, ownTimer);
     QFETCH(QByteArray, signal);
     QFETCH(int, successAt);
-    CHttpSession::setDefaultTimeout(200);
-    m_bench.server.enqueue(pathOf(op), RequestTestBench::reply(200, "{\"code\":0}", 700));
-    AllSignalsSpy *spy = nullptr;
-    runOne(op, spy);
+    QFETCH(int, businessErrors);
+    if (!ownTimer)
+        CHttpSession::setDefaultTimeout(200);
+    m_bench.server.enqueue(pathOf(op), RequestTestBench::reply(200, "{\"code\":0}", ownTimer ? 3000 : 700));
+    auto *worker = new CHttpServiceNum;
+    auto *spy = new AllSignalsSpy(worker);
     std::unique_ptr<AllSignalsSpy> owner(spy);
+    call(worker, op);
+    if (ownTimer) {
+        QTRY_COMPARE(m_bench.server.requests().size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(worker, "slot_timeout", Qt::DirectConnection));
+    }
+    QVERIFY2(spy->waitForOne(), qPrintable(spy->summary()));
+    QTRY_VERIFY(spy->released());
     QCOMPARE(spy->spy(signal.constData()).first().at(successAt).toBool(), false);
-    QTest::qWait(800); // the late answer comes and goes
+    QTest::qWait(ownTimer ? 100 : 800); // a late answer comes and goes
     QCOMPARE(spy->total(), 1);
     QCOMPARE(m_bench.server.requests().size(), 1);
+    QCOMPARE(m_bench.exchanges.size(), 1);
+    const HttpExchangeRecord &exchange = m_bench.exchanges.first();
+    QCOMPARE(exchange.status, 0);
+    QCOMPARE(exchange.errorCode, QString());
+    QCOMPARE(exchange.networkError, int(QNetworkReply::OperationCanceledError));
+    QCOMPARE(exchange.errorText, QStringLiteral("Operation canceled"));
+    QCOMPARE(m_bench.businessErrors.size(), businessErrors);
+    QCOMPARE(warnings(), QStringList());
 }
 
 void TestCHttpServiceNum::message_noCookieForHostOutsideCatalogue()
