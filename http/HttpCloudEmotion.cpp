@@ -1,9 +1,7 @@
 #include "http/HttpCloudEmotion.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QUrl>
 
 #include "common/CommonFun.h"
 #include "common/LogRedaction.h"
@@ -11,13 +9,20 @@
 #include "env/EnvironmentPaths.h"
 #include "env/LogLine.h"
 #include "env/ServerUrls.h"
-#include "http/core/HttpMonitorHooks.h"
 
 namespace {
 
+// What every emoticon request shares: each answer that reaches the reply slot
+// files an HTTP record, 480 only tells the sign-on holder, every other status
+// (302 too) fails, and the readers judge "code" themselves. The own time-out
+// files no record; the frame writes no line.
 HttpRequestRow emojiRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout().withoutCodeCheck().monitor(QStringLiteral("emoji"), QStringLiteral("Emoji"));
+    return HttpRequestRow(name, url)
+        .filingRecords()
+        .callingSignOn(480, HttpSignOnCall::UserOverdue)
+        .withoutCodeCheck()
+        .monitor(QStringLiteral("emoji"), QStringLiteral("Emoji"));
 }
 
 const HttpRequestRow kRows[] = {
@@ -117,7 +122,6 @@ HttpCloudEmotion::HttpCloudEmotion(QObject *parent)
     , m_strCloudPath(getDesignEmotionPath(QStringLiteral("cloud")))
     , m_strPromotionPath(getDesignEmotionPath(QStringLiteral("promption")))
 {
-    // Time-outs of these requests are recorded without an error code.
 }
 
 QString HttpCloudEmotion::requestIdsJson(const QStringList &requestIds)
@@ -192,10 +196,7 @@ void HttpCloudEmotion::getCloudPromotionEnable()
 void HttpCloudEmotion::post(int nType, const HttpForm &form)
 {
     m_nType = nType;
-    const HttpRequestRow &row = kRows[nType];
-    m_strUrl = row.url();
-    m_strBeginTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
-    send(row, form, [this](const HttpResult &result) { finish(result); });
+    send(kRows[nType], form, [this](const HttpResult &result) { finish(result); });
 }
 
 HttpCloudEmotion::Reply HttpCloudEmotion::readReply(int nType, const Json::Value &root, const QString &strCloudPath,
@@ -252,6 +253,8 @@ void HttpCloudEmotion::finish(const HttpResult &result)
 {
     Reply reply;
     const QString reader = QLatin1String(kReaderNames[m_nType]);
+    // The readers record the reply text itself, masked and capped.
+    const QString replyText = LogRedaction::replyExcerpt(result.body, 512);
     switch (result.outcome) {
     case HttpResult::Success:
     case HttpResult::ServerError:
@@ -259,21 +262,26 @@ void HttpCloudEmotion::finish(const HttpResult &result)
             LOG_WARN << "HttpCloudEmotion::" << reader << " reply without code, taken as 0";
         reply = readReply(m_nType, result.root, m_strCloudPath, m_strPromotionPath);
         if (!reply.strErrorCode.isEmpty())
-            recordError(reply.strErrorCode,
-                        LogRedaction::replyExcerpt(SafeJson::writeCompactUtf8(result.root).c_str(), 512));
+            recordBusinessError(reply.strErrorCode, replyText);
         if (m_nType == GetPromotionEnable)
             LOG_INFO << "HttpCloudEmotion::resolveCloudPromotionEnableJson nCode:" << reply.nCode
                      << "bIsEnable:" << (reply.bIsEnable ? 1 : 0);
         break;
     case HttpResult::BadReply:
-        recordError(refusalCode(m_nType, 0), QStringLiteral("not JSON"));
+        recordBusinessError(refusalCode(m_nType, 0), replyText);
         LOG_INFO << "HttpCloudEmotion::" << reader << " Error,json解析失败,";
         break;
-    case HttpResult::TimedOut:
-        recordError(QLatin1String(kFailureCodes[m_nType]), QStringLiteral("timeout"));
+    case HttpResult::LoginExpired:
+        // Only the sign-on holder hears of it; the caller still gets its failure.
         break;
     default:
-        recordError(QLatin1String(kFailureCodes[m_nType]), QString::number(result.status));
+        if (result.outcome == HttpResult::TimedOut && result.networkError == QNetworkReply::NoError) {
+            // The object's own timer: no reply reached the slot.
+            recordBusinessError(QLatin1String(kFailureCodes[m_nType]), QStringLiteral("timeout"));
+            break;
+        }
+        // Any other status, a failed transfer and the session's abort (status 0).
+        recordBusinessError(QLatin1String(kFailureCodes[m_nType]), QString::number(result.status));
         LOG_INFO << "HttpCloudEmotion::slot_requestFinished ERROR,云表情操作失败表情,statusCode=" << result.status
                  << ",Type=" << m_nType;
         break;
@@ -304,17 +312,4 @@ void HttpCloudEmotion::emitResult(const Reply &reply)
                                                     reply.strFileName);
         break;
     }
-}
-
-void HttpCloudEmotion::recordError(const QString &strErrorCode, const QString &strDetail)
-{
-    BusinessErrorRecord record;
-    record.requestName = QString::fromLatin1(kRows[m_nType].name);
-    record.time = m_strBeginTime;
-    record.module = QStringLiteral("emoji");
-    record.activity = QStringLiteral("Emoji");
-    record.interfaceUrl = LogRedaction::pathUrl(QUrl(m_strUrl, QUrl::TolerantMode));
-    record.serverErrorCode = strErrorCode;
-    record.message = strDetail;
-    HttpMonitorHooks::recordBusinessError(record);
 }

@@ -80,11 +80,8 @@ private:
     void post(int nType, const HttpForm &form);
     void finish(const HttpResult &result);
     void emitResult(const Reply &reply);
-    void recordError(const QString &strErrorCode, const QString &strDetail);
 
     int m_nType = 0;
     QString m_strCloudPath;
     QString m_strPromotionPath;
-    QString m_strUrl;
-    QString m_strBeginTime;
 };

@@ -1,6 +1,7 @@
 // HttpCloudEmotion against the loopback server: path and body of every kind,
-// the road of every status to one result signal with its business error, and
-// the reply readers on the examples and on wrong shapes.
+// every status and code to one result signal with its sign-on calls, HTTP
+// record, business error and lines, and the reply readers on the examples and
+// on wrong shapes.
 
 #include <QImage>
 #include <QPointer>
@@ -61,9 +62,8 @@ private slots:
     void wire_pathAndBody_data();
     void wire_pathAndBody();
     void add_describesImageAndKeepsCallersFile();
-    void statusRoads_data();
-    void statusRoads();
-    void notJson_failsWithReaderCode();
+    void answers_data();
+    void answers();
     void readers_data();
     void readers();
     void readers_pathsStayInFolder();
@@ -160,65 +160,168 @@ void TestHttpCloudEmotion::add_describesImageAndKeepsCallersFile()
     QVERIFY2(QFile::exists(path), "the caller's file is kept");
 }
 
-void TestHttpCloudEmotion::statusRoads_data()
+// How a row's request ends: the server's answer, the session's own abort (it
+// gives up before the delayed answer), or the object's own timer firing first.
+enum class Road { Answer, Dropped, SessionAbort, OwnTimer };
+Q_DECLARE_METATYPE(Road)
+
+// Each status and code of the emoticon table as a user sees it: the one signal,
+// the sign-on calls, the sends, the HTTP record, the business error and the
+// lines of the class and of the frame.
+void TestHttpCloudEmotion::answers_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<Road>("road");
     QTest::addColumn<int>("status");
-    QTest::addColumn<int>("delayMs");
-    QTest::addColumn<QString>("errorCode");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("succeeded");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("overdues");
+    QTest::addColumn<int>("recordStatus"); // -1: no HTTP record
+    QTest::addColumn<int>("recordError");  // the record's network error, -1: any but none
+    QTest::addColumn<QString>("errorCode"); // "" with no detail: no business error
     QTest::addColumn<QString>("detail");
+    QTest::addColumn<QStringList>("lines"); // every INFO-or-above line of the class and the frame
+    const char *codes[] = {"pelto-emoji-20005", "pelto-emoji-20001", "pelto-emoji-20003",
+                           "pelto-emoji-20004", "pelto-emoji-20006", "pelto-emoji-20007"};
+    // Qt's own error for a reply: none for 302, its content or server error for 4xx and 5xx.
+    const int cancelled = int(QNetworkReply::OperationCanceledError);
+    const int serverError = int(QNetworkReply::InternalServerError);
+    const int contentError = int(QNetworkReply::UnknownContentError);
+    const QString failed = QString::fromUtf8("HttpCloudEmotion::slot_requestFinished ERROR,云表情操作失败表情,statusCode=");
     for (int kind = 0; kind < 6; ++kind) {
-        const char *codes[] = {"pelto-emoji-20005", "pelto-emoji-20001", "pelto-emoji-20003",
-                               "pelto-emoji-20004", "pelto-emoji-20006", "pelto-emoji-20007"};
-        QTest::addRow("kind %d, 500", kind) << kind << 500 << 0 << codes[kind] << "500";
-        QTest::addRow("kind %d, 480", kind) << kind << 480 << 0 << codes[kind] << "480";
-        QTest::addRow("kind %d, time-out", kind) << kind << 200 << 800 << codes[kind] << "timeout";
+        const QString type = QStringLiteral(",Type=%1").arg(kind);
+        // The switch reader's own line comes with every reply it reads.
+        const QStringList read = kind == 5 ? QStringList{"HttpCloudEmotion::resolveCloudPromotionEnableJson nCode:0bIsEnable:0"}
+                                           : QStringList();
+        QTest::addRow("kind %d, 200", kind) << kind << Road::Answer << 200 << QByteArray("{\"code\":0}") << true << 0 << 0
+                                            << 200 << 0 << "" << "" << read;
+        QTest::addRow("kind %d, 500", kind) << kind << Road::Answer << 500 << QByteArray("{\"code\":0}") << false << 0 << 0
+                                            << 500 << serverError << codes[kind] << "500" << QStringList{failed + "500" + type};
+        QTest::addRow("kind %d, 302 is any other status", kind)
+            << kind << Road::Answer << 302 << QByteArray() << false << 0 << 0 << 302 << 0 << codes[kind] << "302"
+            << QStringList{failed + "302" + type};
+        QTest::addRow("kind %d, 480 only tells the sign-on holder", kind)
+            << kind << Road::Answer << 480 << QByteArray() << false << 0 << 1 << 480 << contentError << "" << ""
+            << QStringList();
+        QTest::addRow("kind %d, session abort", kind) << kind << Road::SessionAbort << 200 << QByteArray("{\"code\":0}")
+                                                      << false << 0 << 0 << 0 << cancelled << codes[kind] << "0"
+                                                      << QStringList{failed + "0" + type};
+        QTest::addRow("kind %d, own timer", kind) << kind << Road::OwnTimer << 200 << QByteArray("{\"code\":0}") << false
+                                                  << 0 << 0 << -1 << 0 << codes[kind] << "timeout" << QStringList();
     }
-    QTest::newRow("dropped") << 0 << 0 << 0 << "pelto-emoji-20005" << "0";
+    QTest::newRow("dropped") << 0 << Road::Dropped << 0 << QByteArray() << false << 0 << 0 << 0 << -1
+                             << "pelto-emoji-20005" << "0" << QStringList{failed + "0,Type=0"};
+    // Codes of the readers: a refusal files the reply text (its values masked) and writes no line.
+    QTest::newRow("list code 4") << 0 << Road::Answer << 200 << QByteArray("{\"code\":4}") << true << 4 << 0 << 200 << 0
+                                 << "" << "" << QStringList();
+    QTest::newRow("promotion code 4") << 4 << Road::Answer << 200 << QByteArray("{\"code\":4}") << true << 4 << 0 << 200
+                                      << 0 << "" << "" << QStringList();
+    QTest::newRow("add code 20020") << 1 << Road::Answer << 200 << QByteArray("{\"code\":20020}") << false << 20020 << 0
+                                    << 200 << 0 << "pelto-emoji-20002" << "{\"code\":20020}" << QStringList();
+    QTest::newRow("add code 4") << 1 << Road::Answer << 200 << QByteArray("{\"code\":4,\"msg\":\"no\"}") << false << 4 << 0
+                                << 200 << 0 << "pelto-emoji-20001" << "{\"code\":4,\"msg\":\"***\"}" << QStringList();
+    QTest::newRow("delete refused") << 2 << Road::Answer << 200 << QByteArray("{\"code\":7}") << false << 7 << 0 << 200
+                                    << 0 << "pelto-emoji-20003" << "{\"code\":7}" << QStringList();
+    QTest::newRow("reorder refused records the list code")
+        << 3 << Road::Answer << 200 << QByteArray("{\"code\":9}") << false << 9 << 0 << 200 << 0 << "pelto-emoji-20005"
+        << "{\"code\":9}" << QStringList();
+    QTest::newRow("reorder not JSON") << 3 << Road::Answer << 200 << QByteArray("<html>") << false << 0 << 0 << 200 << 0
+                                      << "pelto-emoji-20005" << "<html>"
+                                      << QStringList{QString::fromUtf8(
+                                             "HttpCloudEmotion::resolveRemoveCloudEmotionResultJson Error,json解析失败,")};
+    QTest::newRow("add not JSON") << 1 << Road::Answer << 200 << QByteArray("nope") << false << 0 << 0 << 200 << 0
+                                  << "pelto-emoji-20001" << "nope"
+                                  << QStringList{QString::fromUtf8(
+                                         "HttpCloudEmotion::resolveAddCloudEmotionResultJson Error,json解析失败,")};
+    QTest::newRow("switch on") << 5 << Road::Answer << 200
+                               << QByteArray("{\"code\":0,\"data\":{\"requestId\":\"i1\",\"enable\":true,\"fileName\":\"f.png\"}}")
+                               << true << 0 << 0 << 200 << 0 << "" << ""
+                               << QStringList{"HttpCloudEmotion::resolveCloudPromotionEnableJson nCode:0bIsEnable:1"};
+    QTest::newRow("switch refused") << 5 << Road::Answer << 200 << QByteArray("{\"code\":3}") << false << 3 << 0 << 200
+                                    << 0 << "pelto-emoji-20007" << "{\"code\":3}"
+                                    << QStringList{"HttpCloudEmotion::resolveCloudPromotionEnableJson nCode:3bIsEnable:0"};
 }
 
-void TestHttpCloudEmotion::statusRoads()
+void TestHttpCloudEmotion::answers()
 {
     QFETCH(int, kind);
+    QFETCH(Road, road);
     QFETCH(int, status);
-    QFETCH(int, delayMs);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, succeeded);
+    QFETCH(int, code);
+    QFETCH(int, overdues);
+    QFETCH(int, recordStatus);
+    QFETCH(int, recordError);
     QFETCH(QString, errorCode);
     QFETCH(QString, detail);
-    if (delayMs)
+    QFETCH(QStringList, lines);
+    const int delayMs = road == Road::SessionAbort || road == Road::OwnTimer ? 800 : 0;
+    if (road == Road::SessionAbort)
         CHttpSession::setDefaultTimeout(200);
-    LoopbackReply answer = RequestTestBench::reply(status, "{\"code\":0}", delayMs);
-    answer.dropConnection = status == 0;
+    LoopbackReply answer = RequestTestBench::reply(status, body, delayMs);
+    answer.dropConnection = road == Road::Dropped;
     m_server.enqueue(kPaths[kind], answer);
     QPointer<HttpCloudEmotion> object = new HttpCloudEmotion;
     AllSignalsSpy log(object);
     callKind(object, kind);
+    if (road == Road::OwnTimer) {
+        // The object's timer fires while the session still waits, as it does
+        // when a request waits in the session's queue.
+        QTRY_COMPARE(m_server.requests().size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(object, "slot_timeout"));
+    }
     QTRY_VERIFY(object.isNull());
     QTest::qWait(delayMs + 50);
+
     QCOMPARE(log.only(), QString::fromLatin1(kSignals[kind]));
     const QList<QVariant> args = log.spy(kSignals[kind]).first();
-    QCOMPARE(args.at(0).toBool(), false);
-    QCOMPARE(args.at(1).toInt(), 0);
-    QCOMPARE(m_bench.businessErrors.size(), 1);
-    QCOMPARE(m_bench.businessErrors.first().serverErrorCode, errorCode);
-    QCOMPARE(m_bench.businessErrors.first().message, detail);
-    QCOMPARE(m_bench.businessErrors.first().module, QStringLiteral("emoji"));
-    QCOMPARE(m_bench.businessErrors.first().activity, QStringLiteral("Emoji"));
+    QCOMPARE(args.at(0).toBool(), succeeded);
+    QCOMPARE(args.at(1).toInt(), code);
     // Qt itself may repeat a request whose connection was dropped; the class never does.
-    if (status != 0)
+    if (road != Road::Dropped)
         QCOMPARE(m_server.requests().size(), 1);
-}
 
-void TestHttpCloudEmotion::notJson_failsWithReaderCode()
-{
-    m_server.enqueue(kPaths[3], RequestTestBench::reply(200, "<html>"));
-    QPointer<HttpCloudEmotion> object = new HttpCloudEmotion;
-    AllSignalsSpy log(object);
-    object->removeCloudEmotion({"a"});
-    QTRY_VERIFY(object.isNull());
-    QCOMPARE(log.only(), QStringLiteral("signal_moveCloudEmotionFinished"));
-    QCOMPARE(m_bench.businessErrors.size(), 1);
-    QCOMPARE(m_bench.businessErrors.first().serverErrorCode, QStringLiteral("pelto-emoji-20005"));
-    QVERIFY(m_bench.log()->waitFor(LogLine::Info, "HttpCloudEmotion::resolveRemoveCloudEmotionResultJson Error,json解析失败,"));
+    LogCapture *capture = m_bench.log();
+    capture->sync();
+    QCOMPARE(capture->count(0, "CPassportLoginServer::UserOverdue return direct."), overdues);
+    QCOMPARE(capture->count(0, "CPassportLoginServer::ManualRefreshAuthID return direct."), 0);
+
+    if (recordStatus < 0) {
+        QCOMPARE(m_bench.exchanges.size(), 0);
+    } else {
+        QCOMPARE(m_bench.exchanges.size(), 1);
+        const HttpExchangeRecord &record = m_bench.exchanges.first();
+        QCOMPARE(record.status, recordStatus);
+        QVERIFY(record.resCode.isEmpty());
+        QVERIFY(record.errorCode.isEmpty());
+        QVERIFY2(!record.errorText.contains(QString::fromUtf8("Http请求超时!")), qPrintable(record.errorText));
+        if (recordError < 0)
+            QVERIFY(record.networkError != 0);
+        else
+            QCOMPARE(record.networkError, recordError);
+        QCOMPARE(record.errorText.isEmpty(), record.networkError == 0);
+    }
+
+    if (errorCode.isEmpty()) {
+        QCOMPARE(m_bench.businessErrors.size(), 0);
+    } else {
+        QCOMPARE(m_bench.businessErrors.size(), 1);
+        const BusinessErrorRecord &error = m_bench.businessErrors.first();
+        QCOMPARE(error.serverErrorCode, errorCode);
+        QCOMPARE(error.message, detail);
+        QCOMPARE(error.module, QStringLiteral("emoji"));
+        QCOMPARE(error.activity, QStringLiteral("Emoji"));
+        QVERIFY(error.interfaceUrl.endsWith(QLatin1String(kPaths[kind])));
+    }
+
+    QStringList seen;
+    for (const LogCapture::Line &line : capture->lines()) {
+        if (line.level >= LogLine::Info && line.text.contains(QLatin1String("HttpCloudEmotion")))
+            seen << line.text;
+    }
+    QCOMPARE(seen, lines);
 }
 
 void TestHttpCloudEmotion::readers_data()
