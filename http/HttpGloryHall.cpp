@@ -5,10 +5,20 @@
 
 namespace {
 
-const HttpRequestRow kShown = HttpRequestRow::conventional("HttpGloryHall::getConfigShowMedals",
-                                             &ServerUrls::getUrlMedalGetConfigShowMedals).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout().withoutCodeCheck();
-const HttpRequestRow kAll = HttpRequestRow::conventional("HttpGloryHall::getAllMedalsByPage",
-                                           &ServerUrls::getUrlMedalGetAllMedalsByPage).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout().withoutCodeCheck();
+// What both medal requests share: each answer that reaches the reply slot files
+// an HTTP record, 480 only tells the sign-on holder, every other status (302
+// too) fails, and the readers judge "code" themselves. The own time-out files
+// no record; the frame writes no line.
+HttpRequestRow medalRow(const char *name, QString (*url)())
+{
+    return HttpRequestRow(name, url)
+        .filingRecords()
+        .callingSignOn(480, HttpSignOnCall::UserOverdue)
+        .withoutCodeCheck();
+}
+
+const HttpRequestRow kShown = medalRow("HttpGloryHall::getConfigShowMedals", &ServerUrls::getUrlMedalGetConfigShowMedals);
+const HttpRequestRow kAll = medalRow("HttpGloryHall::getAllMedalsByPage", &ServerUrls::getUrlMedalGetAllMedalsByPage);
 
 constexpr int kShownType = 0;
 constexpr int kAllType = 1;
@@ -63,7 +73,6 @@ bool readMedals(const Json::Value &root, bool allMedals, QList<MedaInfoData> *li
 HttpGloryHall::HttpGloryHall(QObject *parent)
     : HttpRequestFrame(parent)
 {
-    // Time-outs of these requests are recorded without an error code.
 }
 
 void HttpGloryHall::getConfigShowMedals(const QString &userId)
@@ -103,13 +112,16 @@ void HttpGloryHall::finish(int type, const QString &userId, const HttpResult &re
         LOG_INFO << (type == kShownType ? "HttpGloryHall::resolveGetMedalDetailByPageJson Error,json解析失败,"
                                         : "HttpGloryHall::resolveGetAllMedalsByPageJson Error,json解析失败,");
         break;
-    case HttpResult::LoginExpired:
+    case HttpResult::LoginExpired: // only the sign-on holder hears of it
     case HttpResult::Refused:
         break;
-    case HttpResult::TimedOut:
-        recordBusinessError(QString(), QStringLiteral("timeout"));
-        break;
     default:
+        if (result.outcome == HttpResult::TimedOut && result.networkError == QNetworkReply::NoError) {
+            // The object's own timer: no reply reached the slot.
+            recordBusinessError(QString(), QStringLiteral("timeout"));
+            break;
+        }
+        // Any other status, a failed transfer and the session's abort (status 0).
         recordBusinessError(QString(), QString::number(result.status));
         LOG_INFO << "HttpGloryHall::slot_requestFinished ERROR,荣耀殿堂操作失败表情,statusCode=" << result.status
                  << ",Type=" << type;
