@@ -6,15 +6,15 @@
 
 namespace {
 
-HttpRequestRow atRow(const char *name, QString (*url)())
-{
-    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout().withCodeReader(&HttpRequestFrame::codeAbsentIsZero);
-}
-
-const HttpRequestRow kList = atRow("HttpAtMe::queryAtMeMessageList", &ServerUrls::getUrlAtQueryAtMessage);
-const HttpRequestRow kReceipt = atRow("HttpAtMe::sendAtMeMessageList", &ServerUrls::getUrlAtAtSessionReceipt)
+// Rows as the followed-people requests': only an answered 200 means anything.
+const HttpRequestRow kList = HttpConernOperation::answerRow("HttpAtMe::queryAtMeMessageList",
+                                                            &ServerUrls::getUrlAtQueryAtMessage);
+// A refused receipt is posted again, 3 posts in all.
+const HttpRequestRow kReceipt = HttpConernOperation::answerRow("HttpAtMe::sendAtMeMessageList",
+                                                               &ServerUrls::getUrlAtAtSessionReceipt)
                                     .resentOnRefusal(2);
-const HttpRequestRow kRemove = atRow("HttpAtMe::deleteAtMeMessage", &ServerUrls::getUrlAtRemoveAtMessage)
+const HttpRequestRow kRemove = HttpConernOperation::answerRow("HttpAtMe::deleteAtMeMessage",
+                                                              &ServerUrls::getUrlAtRemoveAtMessage)
                                    .changesState();
 
 // The sender is "creator", the time stamp "timestamp"; no burn flag is read.
@@ -27,15 +27,13 @@ constexpr int kRemoveOneSession = 1;
 HttpAtMe::HttpAtMe(QObject *parent)
     : HttpRequestFrame(parent)
 {
-    // Time-outs of these requests are recorded without an error code.
 }
 
 void HttpAtMe::queryAtMeMessageList(qint64 startTime, int pageSize)
 {
     LOG_DEBUG << "Entry HttpAtMe::queryAtMeMessageList,strTime:" << startTime << " nPageSize:" << pageSize;
-    m_operateType = QueryMessages;
     send(kList, HttpForm().add("startTime", startTime).add("pageSize", pageSize), [this](const HttpResult &r) {
-        LOG_DEBUG << "slot_queryAtMeMessageListFinished,httpStatusCode=" << r.status;
+        HttpConernOperation::logEnd("slot_queryAtMeMessageListFinished,httpStatusCode=", QueryMessages, r);
         QList<ConcernPeopleData> list;
         const bool ok = r.succeeded() && readAtMeMessages(r.data(), &list);
         if (!ok)
@@ -47,16 +45,14 @@ void HttpAtMe::queryAtMeMessageList(qint64 startTime, int pageSize)
 void HttpAtMe::sendAtMeMessageList(const QString &strSessionSeqIds)
 {
     LOG_DEBUG << "Entry HttpAtMe::sendAtMeMessageList,strSessionSeqIds:" << strSessionSeqIds;
-    m_operateType = SendReceipt;
     send(kReceipt, HttpForm().add("sessionId", strSessionSeqIds).add("source", "pc"), [](const HttpResult &r) {
-        LOG_DEBUG << "slot_sendAtMeMessageListFinished,httpStatusCode=" << r.status << " posts=" << r.attempts;
+        HttpConernOperation::logEnd("slot_sendAtMeMessageListFinished,httpStatusCode=", SendReceipt, r);
     });
 }
 
 void HttpAtMe::deleteAtMeMessage(int nRemoveType, const QString &strSessionId)
 {
     LOG_DEBUG << "Entry HttpAtMe::deleteAtMeMessage,strRemoveType:" << nRemoveType;
-    m_operateType = RemoveMessages;
     HttpForm form;
     form.add("type", nRemoveType);
     QString kept;
@@ -65,14 +61,9 @@ void HttpAtMe::deleteAtMeMessage(int nRemoveType, const QString &strSessionId)
         kept = strSessionId;
     }
     send(kRemove, form, [this, kept](const HttpResult &r) {
-        LOG_DEBUG << "slot_deleteAtMeMessage,httpStatusCode=" << r.status;
+        HttpConernOperation::logEnd("slot_deleteAtMeMessage,httpStatusCode=", RemoveMessages, r);
         emit signal_deleteAtMeMessageFinished(r.succeeded(), kept);
     });
-}
-
-void HttpAtMe::attemptTimedOut(int)
-{
-    LOG_DEBUG << "enter fun slot_ReplyTimeOut operateType = " << m_operateType;
 }
 
 bool HttpAtMe::readAtMeMessages(const Json::Value &data, QList<ConcernPeopleData> *list)

@@ -30,12 +30,7 @@ signals:
     // strSessionSeq is the session id of a type-1 removal, empty otherwise.
     void signal_deleteAtMeMessageFinished(bool bIsSucess, const QString &strSessionSeq);
 
-protected:
-    void attemptTimedOut(int attempt) override;
-
 private:
     // The operation kind of the request, in the time-out's log line.
     enum OperateType { QueryMessages = 0, SendReceipt = 1, RemoveMessages = 2 };
-
-    int m_operateType = -1;
 };

@@ -5,28 +5,30 @@
 
 namespace {
 
-HttpRequestRow attentionRow(const char *name, QString (*url)())
-{
-    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout().withCodeReader(&HttpRequestFrame::codeAbsentIsZero);
-}
+// The people list answered "nothing changed since the caller's version".
+constexpr int kPeopleListUnchanged = 10001;
 
-const HttpRequestRow kOperate = attentionRow("HttpConernOperation::operateConcernPeople",
-                                             &ServerUrls::getUrlAttentionAttentionPeople).changesState();
-const HttpRequestRow kPeople = attentionRow("HttpConernOperation::queryConcernPeopleList",
-                                            &ServerUrls::getUrlAttentionQueryAttentionPeople);
-const HttpRequestRow kMessages = attentionRow("HttpConernOperation::queryConcernMessageList",
-                                              &ServerUrls::getUrlAttentionQueryAttentionMessage);
-const HttpRequestRow kReceipt = attentionRow("HttpConernOperation::sendConcernMessageList",
-                                             &ServerUrls::getUrlAttentionAttentionSessionReceipt)
+const HttpRequestRow kOperate = HttpConernOperation::answerRow("HttpConernOperation::operateConcernPeople",
+                                                               &ServerUrls::getUrlAttentionAttentionPeople)
+                                    .changesState();
+const HttpRequestRow kPeople = HttpConernOperation::answerRow("HttpConernOperation::queryConcernPeopleList",
+                                                              &ServerUrls::getUrlAttentionQueryAttentionPeople)
+                                   .succeedingOn(kPeopleListUnchanged);
+const HttpRequestRow kMessages = HttpConernOperation::answerRow("HttpConernOperation::queryConcernMessageList",
+                                                                &ServerUrls::getUrlAttentionQueryAttentionMessage);
+// A refused receipt is posted again, 3 posts in all.
+const HttpRequestRow kReceipt = HttpConernOperation::answerRow("HttpConernOperation::sendConcernMessageList",
+                                                               &ServerUrls::getUrlAttentionAttentionSessionReceipt)
                                     .resentOnRefusal(2);
-const HttpRequestRow kDelete = attentionRow("HttpConernOperation::deleteConcernMsg",
-                                            &ServerUrls::getUrlAttentionDeleteAttentionMessage).changesState();
-const HttpRequestRow kTopSessions = attentionRow("HttpConernOperation::queryConcernTopSessions",
-                                                 &ServerUrls::getUrlAttentionTopSessions);
+const HttpRequestRow kDelete = HttpConernOperation::answerRow("HttpConernOperation::deleteConcernMsg",
+                                                              &ServerUrls::getUrlAttentionDeleteAttentionMessage)
+                                   .changesState();
+const HttpRequestRow kTopSessions = HttpConernOperation::answerRow("HttpConernOperation::queryConcernTopSessions",
+                                                                   &ServerUrls::getUrlAttentionTopSessions);
 
 const HttpConernOperation::MessageKeys kAttentionKeys{"userId", "timeStamp", "burnAfterRead"};
 
-constexpr int kPeopleListUnchanged = 10001;
+constexpr char kNoLabel[] = ""; // a slot whose status line has no label
 constexpr int kRefusedType = 3;
 constexpr int kDeleteOneMessage = 3;
 
@@ -43,16 +45,28 @@ QStringList textsOf(const Json::Value &array)
 HttpConernOperation::HttpConernOperation(QObject *parent)
     : HttpRequestFrame(parent)
 {
-    // Time-outs of these requests are recorded without an error code.
+}
+
+HttpRequestRow HttpConernOperation::answerRow(const char *name, QString (*url)())
+{
+    return HttpRequestRow(name, url).withCodeReader(&HttpRequestFrame::codeAbsentIsZero);
+}
+
+void HttpConernOperation::logEnd(const char *label, int operateType, const HttpResult &result)
+{
+    if (result.outcome == HttpResult::TimedOut && result.networkError == QNetworkReply::NoError) {
+        LOG_DEBUG << "enter fun slot_ReplyTimeOut operateType = " << operateType;
+        return;
+    }
+    LOG_DEBUG << label << (result.status ? QString::number(result.status) : QString());
 }
 
 void HttpConernOperation::operateConcernPeople(const QStringList &strJids, int nType)
 {
     const QString joined = strJids.join(',');
     LOG_DEBUG << "Entry HttpConernOperation::operateConcernPeople,strJids:" << joined << " nType:" << nType;
-    m_operateType = OperatePeople;
     send(kOperate, HttpForm().add("userIds", joined).add("type", nType), [this, strJids, nType](const HttpResult &r) {
-        LOG_DEBUG << "slot_operateConcernPeopleFinished,httpStatusCode=" << r.status;
+        logEnd("slot_operateConcernPeopleFinished,httpStatusCode=", OperatePeople, r);
         emit signal_operateConcernPeopleFinished(r.succeeded(), strJids,
                                                  r.outcome == HttpResult::ServerError ? kRefusedType : nType);
     });
@@ -61,13 +75,12 @@ void HttpConernOperation::operateConcernPeople(const QStringList &strJids, int n
 void HttpConernOperation::queryConcernPeopleList(const QString &strVersion)
 {
     LOG_DEBUG << "Entry HttpConernOperation::queryConcernPeopleList";
-    m_operateType = QueryPeople;
     send(kPeople, HttpForm().add("version", strVersion), [this, strVersion](const HttpResult &r) {
-        LOG_DEBUG << "slot_queryConcernPeopleListFinished,httpStatusCode=" << r.status;
+        logEnd("slot_queryConcernPeopleListFinished,httpStatusCode=", QueryPeople, r);
         QStringList jids;
         QString version = strVersion;
-        bool ok = r.outcome == HttpResult::ServerError && r.code == kPeopleListUnchanged;
-        if (r.succeeded()) {
+        bool ok = r.succeeded();
+        if (ok && r.code != kPeopleListUnchanged) {
             ok = readConcernPeople(r.data(), &jids, &version);
             if (!ok) {
                 jids.clear();
@@ -81,9 +94,8 @@ void HttpConernOperation::queryConcernPeopleList(const QString &strVersion)
 void HttpConernOperation::queryConcernMessageList(qint64 startTime, int pageSize)
 {
     LOG_DEBUG << "Entry HttpConernOperation::queryConcernMessageList,nPageNo:" << startTime << " nPageSize:" << pageSize;
-    m_operateType = QueryMessages;
     send(kMessages, HttpForm().add("startTime", startTime).add("pageSize", pageSize), [this](const HttpResult &r) {
-        LOG_DEBUG << "slot_queryConcernMessageListFinished,httpStatusCode=" << r.status;
+        logEnd("slot_queryConcernMessageListFinished,httpStatusCode=", QueryMessages, r);
         QList<ConcernPeopleData> list;
         const bool ok = r.succeeded() && readMessageList(r.data(), kAttentionKeys, &list);
         if (!ok)
@@ -95,16 +107,13 @@ void HttpConernOperation::queryConcernMessageList(qint64 startTime, int pageSize
 void HttpConernOperation::sendConcernMessageList(const QString &strSessionSeqIds)
 {
     LOG_DEBUG << "Entry HttpConernOperation::sendConcernMessageList,strSessionSeqIds:" << strSessionSeqIds;
-    m_operateType = SendReceipt;
-    send(kReceipt, HttpForm().add("sessionId", strSessionSeqIds).add("source", "pc"), [](const HttpResult &r) {
-        LOG_DEBUG << "slot_sendConcernMessageListFinished,httpStatusCode=" << r.status << " posts=" << r.attempts;
-    });
+    send(kReceipt, HttpForm().add("sessionId", strSessionSeqIds).add("source", "pc"),
+         [](const HttpResult &r) { logEnd(kNoLabel, SendReceipt, r); });
 }
 
 void HttpConernOperation::deleteConcernMsg(int nType, const QString &strSessionSeqId)
 {
     LOG_DEBUG << "Entry HttpConernOperation::deleteConcernMsg,strSessionSeqId:" << strSessionSeqId << " nType" << nType;
-    m_operateType = DeleteMessage;
     HttpForm form;
     form.add("type", nType);
     QString kept;
@@ -113,7 +122,7 @@ void HttpConernOperation::deleteConcernMsg(int nType, const QString &strSessionS
         kept = strSessionSeqId;
     }
     send(kDelete, form, [this, kept](const HttpResult &r) {
-        LOG_DEBUG << "slot_deleteConcernMsgFinished,httpStatusCode=" << r.status;
+        logEnd(kNoLabel, DeleteMessage, r);
         emit signal_deleteConcernMessageFinished(r.succeeded(), kept);
     });
 }
@@ -121,20 +130,14 @@ void HttpConernOperation::deleteConcernMsg(int nType, const QString &strSessionS
 void HttpConernOperation::queryConcernTopSessions()
 {
     LOG_DEBUG << "Entry HttpConernOperation::queryConcernTopSessions";
-    m_operateType = QueryTopSessions;
     send(kTopSessions, HttpForm(), [this](const HttpResult &r) {
-        LOG_DEBUG << "slot_queryConcernTopSessionsFinished,httpStatusCode=" << r.status;
+        logEnd("slot_queryConcernTopSessionsFinished,httpStatusCode=", QueryTopSessions, r);
         QStringList atMe;
         QStringList attention;
         if (r.succeeded())
             readTopSessions(r.data(), &atMe, &attention);
         emit signal_queryConcernTopSessionsFinished(r.succeeded(), atMe, attention);
     });
-}
-
-void HttpConernOperation::attemptTimedOut(int)
-{
-    LOG_DEBUG << "enter fun slot_ReplyTimeOut operateType = " << m_operateType;
 }
 
 bool HttpConernOperation::readConcernPeople(const Json::Value &data, QStringList *jids, QString *version)

@@ -33,6 +33,14 @@ public:
     void deleteConcernMsg(int nType, const QString &strSessionSeqId);
     void queryConcernTopSessions();
 
+    // The row every attention and @-me request starts from: only an answered 200
+    // means anything (no status calls the sign-on holder), nothing is filed in
+    // the HTTP records, the frame writes no line, a missing "code" counts as 0.
+    static HttpRequestRow answerRow(const char *name, QString (*url)());
+    // The reply slot's DEBUG line, the label and the status as text (empty without
+    // one); or the time-out's line with the kind when the object's own timer ended it.
+    static void logEnd(const char *label, int operateType, const HttpResult &result);
+
     // Readers of the reply's "data"; false when it has a shape they cannot take.
     static bool readConcernPeople(const Json::Value &data, QStringList *jids, QString *version);
     static bool readMessageList(const Json::Value &data, const MessageKeys &keys, QList<ConcernPeopleData> *list);
@@ -49,9 +57,6 @@ signals:
     void signal_queryConcernTopSessionsFinished(bool bIsSucess, QStringList strAtMeSessionIds,
                                                 QStringList strConcernSessionIds);
 
-protected:
-    void attemptTimedOut(int attempt) override;
-
 private:
     // The operation kind of the request, in the time-out's log line.
     enum OperateType {
@@ -62,6 +67,4 @@ private:
         DeleteMessage = 4,
         QueryTopSessions = 5,
     };
-
-    int m_operateType = -1;
 };

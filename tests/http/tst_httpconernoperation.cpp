@@ -1,6 +1,7 @@
 // The followed-people and @-me requests against the loopback server: path and
-// body of every request, the result of every status and reply shape, the
-// receipt's re-posts, the time-out and the readers' field mapping.
+// body of every request, the result of every status and reply shape with its
+// status line (and no HTTP record, business error or sign-on call), the
+// receipt's re-posts, both roads of a time-out and the readers' field mapping.
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include "http/HttpConernOperation.h"
 #include "http/core/CHttpSession.h"
 #include "http/core/CPassportLoginServer.h"
+#include "http/core/HttpMonitorHooks.h"
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
 #include "tests/support/LogCapture.h"
@@ -130,7 +132,31 @@ QString pathOf(const QString &call)
     return paths.value(call);
 }
 
+// The label of a reply slot's status line, as its slot table gives it ("" for none).
+QString labelOf(const QString &call)
+{
+    static const QHash<QString, QString> labels{
+        {"operate", "slot_operateConcernPeopleFinished,httpStatusCode="},
+        {"operateNone", "slot_operateConcernPeopleFinished,httpStatusCode="},
+        {"people", "slot_queryConcernPeopleListFinished,httpStatusCode="},
+        {"peopleAmp", "slot_queryConcernPeopleListFinished,httpStatusCode="},
+        {"messages", "slot_queryConcernMessageListFinished,httpStatusCode="},
+        {"top", "slot_queryConcernTopSessionsFinished,httpStatusCode="},
+        {"atList", "slot_queryAtMeMessageListFinished,httpStatusCode="},
+        {"atReceipt", "slot_sendAtMeMessageListFinished,httpStatusCode="},
+        {"atDeleteOne", "slot_deleteAtMeMessage,httpStatusCode="},
+        {"atDeleteAll", "slot_deleteAtMeMessage,httpStatusCode="},
+    };
+    return labels.value(call);
+}
+
+// How a request ends without an answer: the session's own abort, or the
+// object's own timer firing first.
+enum class Road { SessionAbort, OwnTimer };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Road)
 
 class TestHttpConernOperation : public QObject
 {
@@ -152,12 +178,19 @@ private slots:
     void readers_mapFields();
 
 private:
-    QStringList run(const QString &call, Emitted &emitted);
+    QStringList run(const QString &call, Emitted &emitted, Road road = Road::SessionAbort);
+    // DEBUG lines whose text is exactly this.
+    int debugLines(const QString &text);
+    // Nothing of the monitor or the sign-on holder: these requests file no record,
+    // no business error, and call the sign-on holder for no status.
+    void verifyNothingFiled();
 
     LoopbackHttpServer m_server;
     TestHostContext *m_host = nullptr;
     CPassportLoginServer *m_holder = nullptr;
     LogCapture *m_log = nullptr;
+    QList<HttpExchangeRecord> m_exchanges;
+    QList<BusinessErrorRecord> m_businessErrors;
 };
 
 void TestHttpConernOperation::initTestCase()
@@ -176,22 +209,55 @@ void TestHttpConernOperation::init()
     m_server.clearRequests();
     m_server.setDefaultReply(reply(200, "{\"code\":0}"));
     CHttpSession::setDefaultTimeout(10000);
+    m_exchanges.clear();
+    m_businessErrors.clear();
+    HttpMonitorHooks::setExchangeHandler([this](const HttpExchangeRecord &record) { m_exchanges << record; });
+    HttpMonitorHooks::setBusinessErrorHandler([this](const BusinessErrorRecord &record) { m_businessErrors << record; });
 }
 
 void TestHttpConernOperation::cleanup()
 {
+    HttpMonitorHooks::setExchangeHandler(nullptr);
+    HttpMonitorHooks::setBusinessErrorHandler(nullptr);
     delete m_log;
     m_log = nullptr;
     delete m_host;
     delete m_holder;
 }
 
-QStringList TestHttpConernOperation::run(const QString &call, Emitted &emitted)
+QStringList TestHttpConernOperation::run(const QString &call, Emitted &emitted, Road road)
 {
     QPointer<QObject> object = start(call, emitted);
+    if (road == Road::OwnTimer) {
+        // The object's timer fires while the session still waits, as it does
+        // when a request waits in the session's queue.
+        [&] { QTRY_COMPARE(m_server.requests().size(), 1); }();
+        QMetaObject::invokeMethod(object, "slot_timeout");
+    }
     [&] { QTRY_VERIFY_WITH_TIMEOUT(object.isNull(), 5000); }();
     QTest::qWait(30);
     return emitted.lines;
+}
+
+int TestHttpConernOperation::debugLines(const QString &text)
+{
+    int found = 0;
+    for (const LogCapture::Line &line : m_log->lines()) {
+        if (line.level == LogLine::Debug && line.text == text)
+            ++found;
+    }
+    return found;
+}
+
+void TestHttpConernOperation::verifyNothingFiled()
+{
+    m_log->sync();
+    QCOMPARE(m_exchanges.size(), 0);
+    QCOMPARE(m_businessErrors.size(), 0);
+    QCOMPARE(m_log->count(0, "CPassportLoginServer::UserOverdue return direct."), 0);
+    QCOMPARE(m_log->count(0, "CPassportLoginServer::ManualRefreshAuthID return direct."), 0);
+    // The frame writes no line of its own for these rows.
+    QCOMPARE(m_log->count(LogLine::Error, QString()), 0);
 }
 
 void TestHttpConernOperation::wire_pathAndBody_data()
@@ -242,6 +308,7 @@ void TestHttpConernOperation::results_data()
     row("follow refused reports type 3", "operate", 200, "{\"code\":5}", "operate(0,u1@im.x|u2@im.x,3)");
     row("follow 500 keeps type", "operate", 500, "{\"code\":5}", "operate(0,u1@im.x|u2@im.x,1)");
     row("follow 480", "operate", 480, "", "operate(0,u1@im.x|u2@im.x,1)");
+    row("follow 302", "operate", 302, "", "operate(0,u1@im.x|u2@im.x,1)");
     row("follow dropped", "operate", 0, "", "operate(0,u1@im.x|u2@im.x,1)");
     row("follow empty body", "operate", 200, "", "operate(0,u1@im.x|u2@im.x,1)");
     row("follow not JSON", "operate", 200, "<html>", "operate(0,u1@im.x|u2@im.x,1)");
@@ -249,6 +316,9 @@ void TestHttpConernOperation::results_data()
     row("people ok", "people", 200, "{\"code\":0,\"data\":{\"version\":42,\"userIdList\":[\"a\",\"b\"]}}",
         "people(1,a|b,42)");
     row("people unchanged 10001", "people", 200, "{\"code\":10001}", "people(1,,17)");
+    row("people unchanged 10001 reads no data", "people", 200,
+        "{\"code\":10001,\"data\":{\"version\":42,\"userIdList\":[\"a\"]}}", "people(1,,17)");
+    row("people 480", "people", 480, "{\"code\":0}", "people(0,,17)");
     row("people refused", "people", 200, "{\"code\":3}", "people(0,,17)");
     row("people data no object", "people", 200, "{\"code\":0,\"data\":[1]}", "people(0,,17)");
     row("people list no array", "people", 200, "{\"code\":0,\"data\":{\"version\":1,\"userIdList\":{}}}",
@@ -261,18 +331,23 @@ void TestHttpConernOperation::results_data()
     row("delete one ok", "deleteOne", 200, "{\"code\":0}", "delete(1,m 1)");
     row("delete by type has no id", "deleteAll", 200, "{\"code\":0}", "delete(1,)");
     row("delete 404", "deleteOne", 404, "", "delete(0,m 1)");
+    row("delete 480", "deleteOne", 480, "", "delete(0,m 1)");
     row("top both", "top", 200, "{\"code\":0,\"data\":{\"at\":[\"s1\"],\"attention\":[\"s2\",\"s3\"]}}",
         "top(1,s1,s2|s3)");
     row("top attention only", "top", 200, "{\"code\":0,\"data\":{\"attention\":[\"s2\"]}}", "top(1,,s2)");
     row("top data no object", "top", 200, "{\"code\":0,\"data\":\"x\"}", "top(1,,)");
     row("top refused", "top", 200, "{\"code\":2,\"data\":{\"at\":[\"s1\"]}}", "top(0,,)");
+    row("top 302", "top", 302, "", "top(0,,)");
     row("receipt ok emits nothing", "receipt", 200, "{\"code\":0}", "");
     row("receipt 500 emits nothing", "receipt", 500, "", "");
+    row("receipt 480 emits nothing", "receipt", 480, "", "");
+    row("at receipt 302 emits nothing", "atReceipt", 302, "", "");
     row("at list ok", "atList", 200, "{\"code\":0,\"data\":[{\"creator\":\"u\"}]}", "atList(1,1)");
     row("at list refused", "atList", 200, "{\"code\":9}", "atList(0,0)");
     row("at list 302", "atList", 302, "", "atList(0,0)");
     row("at remove one ok", "atDeleteOne", 200, "{\"code\":0}", "atDelete(1,room@muc)");
     row("at remove by type fails", "atDeleteAll", 200, "{\"code\":1}", "atDelete(0,)");
+    row("at remove 480", "atDeleteOne", 480, "", "atDelete(0,room@muc)");
 }
 
 void TestHttpConernOperation::results()
@@ -284,9 +359,16 @@ void TestHttpConernOperation::results()
     m_server.enqueue(pathOf(call), reply(status, body));
     Emitted emitted;
     QCOMPARE(run(call, emitted), expected);
-    // Qt itself may retry a dropped connection, and the session follows a 302.
-    if (status != 0 && status != 302)
+    // Qt itself may retry a dropped connection.
+    if (status != 0)
         QCOMPARE(m_server.requests().size(), 1);
+    verifyNothingFiled();
+    // One status line, labelled as the slot table gives it; the status text is
+    // empty without an answer.
+    const QString label = labelOf(call);
+    QCOMPARE(debugLines(label + (status ? QString::number(status) : QString())), 1);
+    QCOMPARE(m_log->count(LogLine::Debug, "httpStatusCode="), label.isEmpty() ? 0 : 1);
+    QCOMPARE(m_log->count(0, "enter fun slot_ReplyTimeOut"), 0);
 }
 
 void TestHttpConernOperation::receipt_refusedIsPostedThreeTimesSilently_data()
@@ -305,6 +387,7 @@ void TestHttpConernOperation::receipt_refusedIsPostedThreeTimesSilently()
     QCOMPARE(m_server.requests().size(), 3);
     for (const LoopbackRequest &seen : m_server.requests())
         QCOMPARE(seen.body, m_server.requests().first().body);
+    verifyNothingFiled();
 
     // Accepted on the second post: two posts.
     m_server.clearRequests();
@@ -318,34 +401,48 @@ void TestHttpConernOperation::receipt_refusedIsPostedThreeTimesSilently()
 void TestHttpConernOperation::timeout_oneFailureAndLateReplyDropped_data()
 {
     QTest::addColumn<QString>("call");
+    QTest::addColumn<Road>("road");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("operateType");
-    QTest::newRow("operate") << "operate" << QStringList{"operate(0,u1@im.x|u2@im.x,1)"} << 0;
-    QTest::newRow("people") << "people" << QStringList{"people(0,,17)"} << 1;
-    QTest::newRow("messages") << "messages" << QStringList{"messages(0,0)"} << 2;
-    QTest::newRow("receipt") << "receipt" << QStringList() << 3;
-    QTest::newRow("delete one") << "deleteOne" << QStringList{"delete(0,m 1)"} << 4;
-    QTest::newRow("top sessions") << "top" << QStringList{"top(0,,)"} << 5;
-    QTest::newRow("at list") << "atList" << QStringList{"atList(0,0)"} << 0;
-    QTest::newRow("at receipt") << "atReceipt" << QStringList() << 1;
-    QTest::newRow("at remove one") << "atDeleteOne" << QStringList{"atDelete(0,room@muc)"} << 2;
+    const auto rows = [](const char *name, const QString &call, const QStringList &expected, int operateType) {
+        QTest::addRow("%s, session abort", name) << call << Road::SessionAbort << expected << operateType;
+        QTest::addRow("%s, own timer", name) << call << Road::OwnTimer << expected << operateType;
+    };
+    rows("operate", "operate", {"operate(0,u1@im.x|u2@im.x,1)"}, 0);
+    rows("people", "people", {"people(0,,17)"}, 1);
+    rows("messages", "messages", {"messages(0,0)"}, 2);
+    rows("receipt", "receipt", {}, 3);
+    rows("delete one", "deleteOne", {"delete(0,m 1)"}, 4);
+    rows("top sessions", "top", {"top(0,,)"}, 5);
+    rows("at list", "atList", {"atList(0,0)"}, 0);
+    rows("at receipt", "atReceipt", {}, 1);
+    rows("at remove one", "atDeleteOne", {"atDelete(0,room@muc)"}, 2);
 }
 
+// The session's abort reaches the reply slot (its status line, status empty);
+// the object's own timer runs the time-out (its line with the kind). Neither
+// files anything, and the late reply is dropped.
 void TestHttpConernOperation::timeout_oneFailureAndLateReplyDropped()
 {
     QFETCH(QString, call);
+    QFETCH(Road, road);
     QFETCH(QStringList, expected);
     QFETCH(int, operateType);
-    CHttpSession::setDefaultTimeout(150);
+    if (road == Road::SessionAbort)
+        CHttpSession::setDefaultTimeout(150);
     m_server.enqueue(pathOf(call), reply(200, "{\"code\":0,\"data\":[]}", 500));
     Emitted emitted;
-    QCOMPARE(run(call, emitted), expected);
+    QCOMPARE(run(call, emitted, road), expected);
     QTest::qWait(600);
     QCOMPARE(emitted.lines, expected);
     QCOMPARE(m_server.requests().size(), 1);
-    m_log->sync();
-    QCOMPARE(m_log->count(0, "enter fun slot_ReplyTimeOut operateType = "), 1);
-    QCOMPARE(m_log->count(LogLine::Debug, "enter fun slot_ReplyTimeOut operateType = " + QString::number(operateType)), 1);
+    verifyNothingFiled();
+    const QString timeoutLine = "enter fun slot_ReplyTimeOut operateType = " + QString::number(operateType);
+    const bool own = road == Road::OwnTimer;
+    QCOMPARE(m_log->count(0, "enter fun slot_ReplyTimeOut"), own ? 1 : 0);
+    QCOMPARE(debugLines(timeoutLine), own ? 1 : 0);
+    QCOMPARE(debugLines(labelOf(call)), own ? 0 : 1);
+    QCOMPARE(m_log->count(LogLine::Debug, "httpStatusCode="), own || labelOf(call).isEmpty() ? 0 : 1);
 }
 
 void TestHttpConernOperation::readers_mapFields()
