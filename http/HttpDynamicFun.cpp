@@ -8,12 +8,19 @@ namespace {
 const QByteArray kClientType = QByteArrayLiteral("clientType");
 const QByteArray kWindows = QByteArrayLiteral("WINDOWS");
 
-// Every feed row: plain form content type, one send; the object's own timer
-// ends a request that gets no answer. The feed envelope adds the server codes
-// each resolver files.
+// Every feed request: a plain form, sent once, with no timer of its own (the
+// session's abort ends a request that gets no answer). Each answer files an
+// HTTP record; 302 asks the sign-on holder for a new auth id, 480 tells it the
+// login expired. The frame writes no line for these rows: the resolvers log
+// what their replies give. The reply's codes come from the resolver's rules.
 HttpRequestRow feedRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout().monitor(QStringLiteral("forum"), QStringLiteral("Forum/colleaguecircle"));
+    return HttpRequestRow(name, url)
+        .filingRecords()
+        .callingSignOn(302, HttpSignOnCall::RefreshAuthId)
+        .callingSignOn(480, HttpSignOnCall::UserOverdue)
+        .withoutOwnTimer()
+        .monitor(QStringLiteral("forum"), QStringLiteral("Forum/colleaguecircle"));
 }
 
 // Rows that create feed content carry the client type.
@@ -30,7 +37,9 @@ const HttpRequestRow kAddBlackList =
     feedRow("HttpDynamicFun::addForumBlackList", &ServerUrls::getUrlStatusAddBlackList).changesState();
 const HttpRequestRow kCancelPraise =
     feedRow("HttpDynamicFun::cancelPraise", &ServerUrls::getUrlStatusCancelPraise).changesState();
-const HttpRequestRow kClearNotice = feedRow("HttpDynamicFun::clearNotice", &ServerUrls::getUrlClearNotice).changesState();
+// Clearing the notices keeps no HTTP record.
+const HttpRequestRow kClearNotice =
+    feedRow("HttpDynamicFun::clearNotice", &ServerUrls::getUrlClearNotice).changesState().filingRecords(false);
 const HttpRequestRow kDeleteComment =
     feedRow("HttpDynamicFun::deleteComment", &ServerUrls::getUrlStatusRemoveComment).changesState();
 const HttpRequestRow kDeleteDynamic = feedRow("HttpDynamicFun::deleteDynamic", &ServerUrls::getUrlStatusDestroy).changesState();
@@ -92,7 +101,6 @@ void appendWithComments(HttpForm &form)
 HttpDynamicFun::HttpDynamicFun(QObject *parent, QNetworkAccessManager *)
     : HttpRequestFrame(parent)
 {
-    // Time-outs of these requests are recorded without an error code.
 }
 
 HttpDynamicFun::~HttpDynamicFun() = default;

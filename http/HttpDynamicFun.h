@@ -120,11 +120,13 @@ signals:
 
 private:
     using Resolver = void (HttpDynamicFun::*)(const HttpResult &);
-    // How a resolver's reply is judged: its name for log lines and its envelope rules.
+    // How a resolver's reply is judged: the DEBUG line a reader writes for an
+    // empty reply (none for the answers read in the reply slot) and its
+    // envelope rules.
     struct ReplyRule
     {
         Resolver resolver;
-        const char *name;
+        const char *emptyLine;
         HttpFeedEnvelope::Rules rules;
     };
     static const ReplyRule &replyRule(Resolver resolver);
@@ -132,7 +134,7 @@ private:
     // Sends the row, with the feed's codes of the resolver's rules, on the
     // frame; the result reaches the resolver once.
     void sendFeed(const HttpRequestRow &row, const HttpForm &form, Resolver resolver, const QString &url = QString());
-    // The verdict on the reply under way; logs an empty reply, files the
+    // The verdict on the reply under way; logs a reader's empty reply, files the
     // business errors that the row's codes do not file, and emits
     // signal_inblack for an InBlack verdict (the resolver then emits nothing).
     HttpFeedEnvelope::Verdict judgeFeed(const HttpResult &result);

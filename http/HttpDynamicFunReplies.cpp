@@ -20,7 +20,8 @@ constexpr int kNoUsableAnswer = 10001;
 constexpr int kTooLarge = 10003; // HTTP 413
 constexpr int kStatus999 = 999;
 
-// A reader of post lists, counts or ids; inBlack: 1024 is signal_inblack.
+// A reader of a reply: a refusal's code and text go into the HTTP record and
+// are filed; inBlack: 1024 is signal_inblack and recorded nowhere.
 Rules reader(bool inBlack = false)
 {
     Rules rules;
@@ -35,11 +36,15 @@ Rules optionalData(Rules rules)
     return rules;
 }
 
-// A short answer read in the reply slot: refusals are filed, unreadable replies are not.
-Rules inlineReply(bool needsData)
+// A short answer read in the reply slot: refusals are filed (their code and
+// text go into the HTTP record only where resCode says so), unreadable
+// replies are not.
+enum InlineCode { kNoResCode, kResCode };
+Rules inlineReply(InlineCode resCode, bool needsData)
 {
     Rules rules;
     rules.needsData = needsData;
+    rules.recordsRefusals = resCode == kResCode;
     rules.filesBadReplies = false;
     return rules;
 }
@@ -85,7 +90,8 @@ Rules deletion()
     return rules;
 }
 
-// The latest id files no business error at all.
+// The latest id records a refusal in the HTTP record only: it files no
+// business error at all.
 Rules latestId()
 {
     Rules rules = optionalData(reader(true));
@@ -98,41 +104,60 @@ Rules latestId()
 
 const HttpDynamicFun::ReplyRule &HttpDynamicFun::replyRule(Resolver resolver)
 {
+    // The reply slots' table: each request's reader, or its answer read in the slot.
     static const ReplyRule rules[] = {
-        {&HttpDynamicFun::resolveJsonPublishDynamic, "resolveJsonPublishDynamic", reader()},
-        {&HttpDynamicFun::resolveJsonPraiseDynamic, "resolveJsonPraiseDynamic", inlineReply(false)},
-        {&HttpDynamicFun::resolveJsonQueryForumAdmin, "resolveJsonQueryForumAdmin", inlineReply(true)},
-        {&HttpDynamicFun::resolveJsonAddForumBlackList, "resolveJsonAddForumBlackList", inlineReply(false)},
-        {&HttpDynamicFun::resolveJsonCancelPraise, "resolveJsonCancelPraise", inlineReply(false)},
-        {&HttpDynamicFun::resolveJsonClearNotice, "resolveJsonClearNotice", inlineReply(false)},
-        {&HttpDynamicFun::resolveJsonCommentDynamic, "resolveJsonCommentDynamic", reader()},
-        {&HttpDynamicFun::resolveJsonDeleteComment, "resolveJsonDeleteComment", inlineReply(false)},
-        {&HttpDynamicFun::resolveJsonDeleteDynamic, "resolveJsonDeleteDynamic", deletion()},
-        {&HttpDynamicFun::resolveJsonGetCommentContent, "resolveJsonGetCommentContent", reader()},
-        {&HttpDynamicFun::resolveJsonGetDynamic, "resolveJsonGetDynamic", reader(true)},
-        {&HttpDynamicFun::resolveJsonGetDynamicById, "resolveJsonGetDynamicById", reader()},
-        {&HttpDynamicFun::resolveJsonGetForumEssenseStatus, "resolveJsonGetForumEssenseStatus", reader(true)},
-        {&HttpDynamicFun::resolveJsonGetHomeTimeline, "resolveJsonGetHomeTimeline", reader(true)},
-        {&HttpDynamicFun::resolveJsonGetHotStatus, "resolveJsonGetHotStatus", optionalData(reader(true))},
-        {&HttpDynamicFun::resolveJsonGetHotTopics, "resolveJsonGetHotTopics", reader(true)},
-        {&HttpDynamicFun::resolveJsonGetLatestStatusId, "resolveJsonGetLatestStatusId", latestId()},
-        {&HttpDynamicFun::resolveJsonGetLatestTopic, "resolveJsonGetLatestTopic", optionalData(reader())},
-        {&HttpDynamicFun::resolveJsonGetNoticeContent, "resolveJsonGetNoticeContent", reader(true)},
-        {&HttpDynamicFun::resolveJsonGetNoticeCount, "resolveJsonGetNoticeCount", inlineReply(true)},
-        {&HttpDynamicFun::resolveJsonGetSquareList, "resolveJsonGetSquareList", reader(true)},
-        {&HttpDynamicFun::resolveJsonGetTopicClassifyList, "resolveJsonGetTopicClassifyList", reader()},
-        {&HttpDynamicFun::resolveJsonGetTopicListById, "resolveJsonGetTopicListById", reader()},
-        {&HttpDynamicFun::resolveJsonSearchTopic, "resolveJsonSearchTopic", reader()},
-        {&HttpDynamicFun::resolveJsonSetForumEssense, "resolveJsonSetForumEssense", inlineReply(false)},
-        {&HttpDynamicFun::resolveJsonSetForumTop, "resolveJsonSetForumTop", inlineReply(false)},
-        {&HttpDynamicFun::resolveJsonUpdateDynamic, "resolveJsonUpdateDynamic", reader()},
+        {&HttpDynamicFun::resolveJsonPublishDynamic,
+         "HttpDynamicFun::resolveJsonPublishDynamic strJson.isEmpty", reader()},
+        {&HttpDynamicFun::resolveJsonPraiseDynamic, nullptr, inlineReply(kResCode, false)},
+        {&HttpDynamicFun::resolveJsonQueryForumAdmin, nullptr, inlineReply(kNoResCode, true)},
+        {&HttpDynamicFun::resolveJsonAddForumBlackList, nullptr, inlineReply(kNoResCode, false)},
+        {&HttpDynamicFun::resolveJsonCancelPraise, nullptr, inlineReply(kResCode, false)},
+        {&HttpDynamicFun::resolveJsonClearNotice, nullptr, inlineReply(kNoResCode, false)},
+        {&HttpDynamicFun::resolveJsonCommentDynamic,
+         "HttpDynamicFun::resolveJsonCommentDynamic strJson.isEmpty", reader()},
+        {&HttpDynamicFun::resolveJsonDeleteComment, nullptr, inlineReply(kResCode, false)},
+        {&HttpDynamicFun::resolveJsonDeleteDynamic,
+         "HttpDynamicFun::resolveJsonDeleteDynamic strJson.isEmpty", deletion()},
+        {&HttpDynamicFun::resolveJsonGetCommentContent,
+         "HttpDynamicFun::resolveJsonGetCommentContent strJson.isEmpty", reader()},
+        {&HttpDynamicFun::resolveJsonGetDynamic,
+         "HttpDynamicFun::resolveJsonGetDynamic strJson.isEmpty", reader(true)},
+        {&HttpDynamicFun::resolveJsonGetDynamicById,
+         "HttpDynamicFun::resolveJsonGetDynamicById strJson.isEmpty", reader()},
+        {&HttpDynamicFun::resolveJsonGetForumEssenseStatus,
+         "HttpDynamicFun::resolveJsonGetForumEssenseStatus strJson.isEmpty", reader(true)},
+        {&HttpDynamicFun::resolveJsonGetHomeTimeline,
+         "HttpDynamicFun::resolveJsonGetHomeTimeline strJson.isEmpty", reader(true)},
+        {&HttpDynamicFun::resolveJsonGetHotStatus,
+         "HttpDynamicFun::resolveJsonGetHotStatus strJson.isEmpty", optionalData(reader(true))},
+        {&HttpDynamicFun::resolveJsonGetHotTopics,
+         "HttpDynamicFun::resolveJsonGetHotTopics strJson.isEmpty", reader(true)},
+        {&HttpDynamicFun::resolveJsonGetLatestStatusId,
+         "HttpDynamicFun::resolveJsonGetLatestStatusId strJson.isEmpty", latestId()},
+        {&HttpDynamicFun::resolveJsonGetLatestTopic,
+         "HttpDynamicFun::resolveJsonGetLatestTopic strJson.isEmpty", optionalData(reader())},
+        {&HttpDynamicFun::resolveJsonGetNoticeContent,
+         "HttpDynamicFun::resolveJsonGetNoticeContent strJson.isEmpty", reader(true)},
+        {&HttpDynamicFun::resolveJsonGetNoticeCount, nullptr, inlineReply(kResCode, true)},
+        {&HttpDynamicFun::resolveJsonGetSquareList,
+         "HttpDynamicFun::resolveJsonGetSquareList strJson.isEmpty", reader(true)},
+        {&HttpDynamicFun::resolveJsonGetTopicClassifyList,
+         "HttpDynamicFun::resolveJsonGetTopicClassifyList strJson.isEmpty", reader()},
+        {&HttpDynamicFun::resolveJsonGetTopicListById,
+         "HttpDynamicFun::resolveJsonGetTopicListById strJson.isEmpty", reader()},
+        {&HttpDynamicFun::resolveJsonSearchTopic,
+         "HttpDynamicFun::resolveJsonSearchTopic strJson.isEmpty", reader()},
+        {&HttpDynamicFun::resolveJsonSetForumEssense, nullptr, inlineReply(kNoResCode, false)},
+        {&HttpDynamicFun::resolveJsonSetForumTop, nullptr, inlineReply(kNoResCode, false)},
+        {&HttpDynamicFun::resolveJsonUpdateDynamic,
+         "HttpDynamicFun::resolveJsonUpdateDynamic strJson.isEmpty", reader()},
     };
     for (const ReplyRule &rule : rules) {
         if (rule.resolver == resolver)
             return rule;
     }
     // Every resolver has its row above; a plain reader is the safe fallback.
-    static const ReplyRule fallback{nullptr, "resolveJson", reader()};
+    static const ReplyRule fallback{nullptr, nullptr, reader()};
     return fallback;
 }
 
@@ -140,8 +165,8 @@ HttpFeedEnvelope::Verdict HttpDynamicFun::judgeFeed(const HttpResult &result)
 {
     const ReplyRule &rule = m_reply ? *m_reply : replyRule(nullptr);
     const Verdict verdict = HttpFeedEnvelope::judge(result, rule.rules);
-    if (verdict == HttpFeedEnvelope::Empty)
-        LOG_DEBUG << "HttpDynamicFun::" << rule.name << " strJson.isEmpty";
+    if (verdict == HttpFeedEnvelope::Empty && rule.emptyLine)
+        LOG_DEBUG << rule.emptyLine;
     if (HttpFeedEnvelope::filesBusinessError(verdict, rule.rules))
         reportBusinessError(result, HttpFeedEnvelope::serverErrorCode());
     if (verdict == HttpFeedEnvelope::InBlack)

@@ -10,14 +10,14 @@ const QString &HttpFeedEnvelope::serverErrorCode()
 
 HttpRequestRow HttpFeedEnvelope::withFeedCodes(HttpRequestRow row, const Rules &rules)
 {
-    if (!rules.filesRefusals)
-        return row;
-    // A code mapped to an empty text first is left out of the business errors.
-    if (rules.singlesOutInBlack)
-        row.serverErrorCode(kInBlackCode, QString());
     if (rules.otherSuccessCode != 0)
-        row.serverErrorCode(rules.otherSuccessCode, QString());
-    return row.serverErrorCode(HttpRequestRow::kAnyCode, serverErrorCode());
+        row.succeedingOn(rules.otherSuccessCode);
+    if (rules.singlesOutInBlack)
+        row.recordingNothingFor(kInBlackCode);
+    row.recordingRefusals(rules.recordsRefusals);
+    if (rules.filesRefusals)
+        row.serverErrorCode(HttpRequestRow::kAnyCode, serverErrorCode());
+    return row;
 }
 
 HttpResult HttpFeedEnvelope::read(const HttpRequestRow &row, const QByteArray &body)
@@ -44,8 +44,6 @@ HttpFeedEnvelope::Verdict HttpFeedEnvelope::judge(const HttpResult &result, cons
     case HttpResult::ServerError:
         if (rules.singlesOutInBlack && result.code == kInBlackCode)
             return InBlack;
-        if (rules.otherSuccessCode != 0 && result.code == rules.otherSuccessCode)
-            return Success;
         return Refused;
     case HttpResult::BadReply:
         if (result.body.isEmpty())

@@ -31,17 +31,19 @@ public:
 
     struct Rules
     {
-        bool singlesOutInBlack = false; // 1024 is InBlack rather than Refused
+        bool singlesOutInBlack = false; // 1024 is InBlack, recorded nowhere, rather than Refused
         bool needsData = true;          // "code" 0 needs a "data" object
         bool dataOptional = false;      // with needsData: a null or absent "data" still succeeds
         int otherSuccessCode = 0;       // a further "code" that counts as success (0: none)
+        bool recordsRefusals = true;    // a refusal's code and text go into the HTTP record ("ResCode")
         bool filesRefusals = true;      // a refusal is filed as a business error
         bool filesBadReplies = true;    // NotJson and NoData are filed as business errors
     };
 
-    // Gives the row the feed's codes: every refusal is filed under
-    // serverErrorCode(), except 1024 where inblack is singled out and the
-    // further success code; nothing when the rules file no refusals.
+    // Gives the row the feed's codes of the rules: the further success code;
+    // 1024, where inblack is singled out, recorded nowhere; every other refusal
+    // into the HTTP record where the rules record refusals, and filed under
+    // serverErrorCode() where they file them.
     static HttpRequestRow withFeedCodes(HttpRequestRow row, const Rules &rules);
 
     // Reads a status-200 body as the frame does for the row.

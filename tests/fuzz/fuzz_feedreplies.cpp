@@ -60,12 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const HttpResult result = HttpFeedEnvelope::read(row, FuzzSupport::bytes(data + 1, size - 1));
     const HttpFeedEnvelope::Verdict verdict = HttpFeedEnvelope::judge(result, rules);
     if (verdict == HttpFeedEnvelope::Success)
-        FuzzSupport::check(result.outcome == HttpResult::Success || result.outcome == HttpResult::ServerError,
-                           "success comes from a read reply");
-    if (verdict == HttpFeedEnvelope::InBlack)
+        FuzzSupport::check(result.outcome == HttpResult::Success, "success comes from a successful reply");
+    if (result.outcome == HttpResult::ServerError)
+        FuzzSupport::check(result.code != 0 && result.code != rules.otherSuccessCode, "success codes never refused");
+    if (verdict == HttpFeedEnvelope::InBlack) {
         FuzzSupport::check(result.code == HttpFeedEnvelope::kInBlackCode, "in black only for 1024");
-    if (result.outcome == HttpResult::ServerError && !(rules.singlesOutInBlack && result.code == 1024)
-        && result.code != rules.otherSuccessCode)
+        FuzzSupport::check(result.serverErrorCode.isEmpty(), "in black filed nowhere");
+    }
+    if (result.outcome == HttpResult::ServerError && !(rules.singlesOutInBlack && result.code == 1024))
         FuzzSupport::check(result.serverErrorCode == HttpFeedEnvelope::serverErrorCode(), "every refusal filed");
 
     const Json::Value &payload = result.data().isNull() ? result.root : result.data();

@@ -237,27 +237,33 @@ void TestHttpFeedReplyParsers::envelope()
     QCOMPARE(HttpFeedEnvelope::filesBusinessError(seen, given), filesBusinessError);
 }
 
+// The codes the rules give a row, as the frame reads a reply with them.
 void TestHttpFeedReplyParsers::feedCodes_data()
 {
     QTest::addColumn<QString>("rules");
     QTest::addColumn<int>("code");
+    QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("filedAs");
-    QTest::newRow("any refusal") << "" << 7 << "pelto-forum-20001";
-    QTest::newRow("1024 refused") << "" << 1024 << "pelto-forum-20001";
-    QTest::newRow("1024 singled out") << "inblack" << 1024 << "";
-    QTest::newRow("other code beside inblack") << "inblack" << 500 << "pelto-forum-20001";
-    QTest::newRow("10002 success") << "nodata 10002" << 10002 << "";
-    QTest::newRow("nothing filed") << "inblack nofiling" << 5 << "";
+    const int refused = HttpResult::ServerError;
+    QTest::newRow("any refusal") << "" << 7 << refused << "pelto-forum-20001";
+    QTest::newRow("1024 refused") << "" << 1024 << refused << "pelto-forum-20001";
+    QTest::newRow("1024 singled out") << "inblack" << 1024 << refused << "";
+    QTest::newRow("other code beside inblack") << "inblack" << 500 << refused << "pelto-forum-20001";
+    QTest::newRow("10002 success") << "nodata 10002" << 10002 << int(HttpResult::Success) << "";
+    QTest::newRow("10002 elsewhere") << "" << 10002 << refused << "pelto-forum-20001";
+    QTest::newRow("nothing filed") << "inblack nofiling" << 5 << refused << "";
 }
 
 void TestHttpFeedReplyParsers::feedCodes()
 {
     QFETCH(QString, rules);
     QFETCH(int, code);
+    QFETCH(int, outcome);
     QFETCH(QString, filedAs);
     const HttpRequestRow row = HttpFeedEnvelope::withFeedCodes(plainRow(), ::rules(rules));
     const HttpResult result = HttpFeedEnvelope::read(row, "{\"code\":" + QByteArray::number(code) + "}");
-    QCOMPARE(result.outcome, HttpResult::ServerError);
+    QCOMPARE(int(result.outcome), outcome);
+    QCOMPARE(result.code, code);
     QCOMPARE(result.serverErrorCode, filedAs);
 }
 
