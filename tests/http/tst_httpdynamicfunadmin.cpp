@@ -5,6 +5,7 @@
 // forms of the class's signals.
 
 #include <QMetaMethod>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -211,6 +212,7 @@ void TestHttpDynamicFunAdmin::answers_data()
     QTest::addColumn<int>("recordedCode"); // the "code" filed as a business error, -1 for none
     QTest::addColumn<QString>("signOnLine");
     QTest::addColumn<bool>("authority");
+    QTest::addColumn<QString>("resCode"); // the HTTP record's: the readers record a refusal there, the forum's operations do not
 
     const QString refresh = QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.");
     const QString overdue = QStringLiteral("CPassportLoginServer::UserOverdue return direct.");
@@ -218,21 +220,25 @@ void TestHttpDynamicFunAdmin::answers_data()
     for (int op = Search; op <= Update; ++op) {
         const bool reader = op == Search || op == Update;
         auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s, %s", names[op], what); };
-        row("code 0") << op << 200 << QByteArray("{\"code\":0,\"data\":{}}") << true << -1 << QString() << false;
-        row("code 5") << op << 200 << QByteArray("{\"code\":5,\"msg\":\"no\"}") << false << 5 << QString() << false;
-        row("code 1024") << op << 200 << QByteArray("{\"code\":1024}") << false << 1024 << QString() << false;
-        row("code as text") << op << 200 << QByteArray("{\"code\":\"0\",\"data\":{}}") << false << -1 << QString()
-                            << false;
-        row("not JSON") << op << 200 << QByteArray("<html>") << false << (reader ? 0 : -1) << QString() << false;
-        row("empty body") << op << 200 << QByteArray() << false << -1 << QString() << false;
-        row("302") << op << 302 << QByteArray() << false << -1 << refresh << false;
-        row("480") << op << 480 << QByteArray() << false << -1 << overdue << false;
-        row("490") << op << 490 << QByteArray() << false << -1 << QString() << true;
-        row("500") << op << 500 << QByteArray("{\"code\":0,\"data\":{}}") << false << -1 << QString() << false;
+        const QString none;
+        row("code 0") << op << 200 << QByteArray("{\"code\":0,\"data\":{}}") << true << -1 << none << false << none;
+        row("code 5") << op << 200 << QByteArray("{\"code\":5,\"msg\":\"no\"}") << false << 5 << none << false
+                      << (reader ? QStringLiteral("5") : none);
+        row("code 1024") << op << 200 << QByteArray("{\"code\":1024}") << false << 1024 << none << false
+                         << (reader ? QStringLiteral("1024") : none);
+        row("code as text") << op << 200 << QByteArray("{\"code\":\"0\",\"data\":{}}") << false << -1 << none
+                            << false << none;
+        row("not JSON") << op << 200 << QByteArray("<html>") << false << (reader ? 0 : -1) << none << false << none;
+        row("empty body") << op << 200 << QByteArray() << false << -1 << none << false << none;
+        row("302") << op << 302 << QByteArray() << false << -1 << refresh << false << none;
+        row("480") << op << 480 << QByteArray() << false << -1 << overdue << false << none;
+        row("490") << op << 490 << QByteArray() << false << -1 << none << true << none;
+        row("500") << op << 500 << QByteArray("{\"code\":0,\"data\":{}}") << false << -1 << none << false << none;
         if (reader) {
-            row("code 0 without data") << op << 200 << QByteArray("{\"code\":0}") << false << 0 << QString() << false;
-            row("data an array") << op << 200 << QByteArray("{\"code\":0,\"data\":[]}") << false << 0 << QString()
-                                 << false;
+            row("code 0 without data") << op << 200 << QByteArray("{\"code\":0}") << false << 0 << none << false
+                                       << none;
+            row("data an array") << op << 200 << QByteArray("{\"code\":0,\"data\":[]}") << false << 0 << none
+                                 << false << none;
         }
     }
 }
@@ -246,6 +252,7 @@ void TestHttpDynamicFunAdmin::answers()
     QFETCH(int, recordedCode);
     QFETCH(QString, signOnLine);
     QFETCH(bool, authority);
+    QFETCH(QString, resCode);
     m_bench.server.enqueue(kPaths[op], RequestTestBench::reply(status, body));
     const std::unique_ptr<AllSignalsSpy> spy = runToEnd(op);
     QVERIFY(spy->released());
@@ -277,6 +284,12 @@ void TestHttpDynamicFunAdmin::answers()
         QVERIFY2(m_bench.log()->waitFor(0, signOnLine), qPrintable(m_bench.log()->texts().join('\n')));
     QCOMPARE(m_bench.server.requests().size(), 1);
     QCOMPARE(m_bench.exchanges.size(), 1);
+    QCOMPARE(m_bench.exchanges.first().status, status);
+    QCOMPARE(m_bench.exchanges.first().resCode, resCode);
+    QCOMPARE(m_bench.exchanges.first().errorText.isEmpty(), resCode.isEmpty() && status < 400);
+    // Their tables name no line of their own.
+    for (const LogCapture::Line &line : m_bench.log()->lines())
+        QVERIFY2(line.level < 4, qPrintable(line.tag + QLatin1Char(' ') + line.text));
 }
 
 void TestHttpDynamicFunAdmin::timeout_endsOnceWithoutResend_data()
@@ -304,6 +317,13 @@ void TestHttpDynamicFunAdmin::timeout_endsOnceWithoutResend()
     QCOMPARE(spy->total(), 1);
     QCOMPARE(m_bench.server.requests().size(), 1);
     QVERIFY(m_bench.businessErrors.isEmpty());
+    // The session gave up: its record carries Qt's cancel error, never a time-out text of the feeds'.
+    QCOMPARE(m_bench.exchanges.size(), 1);
+    QCOMPARE(m_bench.exchanges.first().networkError, int(QNetworkReply::OperationCanceledError));
+    QVERIFY(!m_bench.exchanges.first().errorText.isEmpty());
+    QVERIFY2(!m_bench.exchanges.first().errorText.contains(QString::fromUtf8("超时")),
+             qPrintable(m_bench.exchanges.first().errorText));
+    QCOMPARE(m_bench.exchanges.first().errorCode, QString());
 }
 
 void TestHttpDynamicFunAdmin::search_deliversTopics()
@@ -447,21 +467,26 @@ void TestHttpDynamicFunAdmin::failingCodes_fileForumError_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("recorded");
+    QTest::addColumn<QString>("resCode"); // the HTTP record's
 
     const Call remove([](HttpDynamicFun *f) { f->deleteDynamic(DynamicRequestData(), 0); });
     const Call comment([](HttpDynamicFun *f) { f->commentDynamic(DynamicRequestData(), 0); });
     const Call hotTopics([](HttpDynamicFun *f) { f->getHotTopics(DynamicRequestData(), 0); });
     const Call square([](HttpDynamicFun *f) { f->getSquareList(DynamicRequestData(), false, 0); });
     const Call latestId([](HttpDynamicFun *f) { f->getLatestStatusId(true, 0); });
-    QTest::newRow("delete post, code 5") << remove << "/center/status/destroy.do" << 5 << true;
-    QTest::newRow("comment, code 1024") << comment << "/center/status/addComment.do" << 1024 << true;
-    QTest::newRow("hot topics, code 7") << hotTopics << "/center/topic/getHotTopics.do" << 7 << true;
-    // The black list is answered with signal_inblack, not filed.
-    QTest::newRow("hot topics, code 1024") << hotTopics << "/center/topic/getHotTopics.do" << 1024 << false;
-    QTest::newRow("square, code 1024") << square << "/center/status/getSquareStatus.do" << 1024 << false;
-    QTest::newRow("latest id, code 1024") << latestId << "/center/status/getSquareLatestStatusId.do" << 1024 << false;
-    // The latest id files no business error at all.
-    QTest::newRow("latest id, code -2") << latestId << "/center/status/getSquareLatestStatusId.do" << -2 << false;
+    QTest::newRow("delete post, code 5") << remove << "/center/status/destroy.do" << 5 << true << "5";
+    // An already deleted post is a success: nothing recorded.
+    QTest::newRow("delete post, code 10002") << remove << "/center/status/destroy.do" << 10002 << false << "";
+    QTest::newRow("comment, code 1024") << comment << "/center/status/addComment.do" << 1024 << true << "1024";
+    QTest::newRow("hot topics, code 7") << hotTopics << "/center/topic/getHotTopics.do" << 7 << true << "7";
+    // The black list is answered with signal_inblack, and recorded nowhere.
+    QTest::newRow("hot topics, code 1024") << hotTopics << "/center/topic/getHotTopics.do" << 1024 << false << "";
+    QTest::newRow("square, code 1024") << square << "/center/status/getSquareStatus.do" << 1024 << false << "";
+    QTest::newRow("latest id, code 1024") << latestId << "/center/status/getSquareLatestStatusId.do" << 1024 << false
+                                          << "";
+    // The latest id files no business error at all, but its HTTP record carries the code.
+    QTest::newRow("latest id, code -2") << latestId << "/center/status/getSquareLatestStatusId.do" << -2 << false
+                                        << "-2";
 }
 
 void TestHttpDynamicFunAdmin::failingCodes_fileForumError()
@@ -470,10 +495,14 @@ void TestHttpDynamicFunAdmin::failingCodes_fileForumError()
     QFETCH(QString, path);
     QFETCH(int, code);
     QFETCH(bool, recorded);
+    QFETCH(QString, resCode);
     m_bench.server.enqueue(path, RequestTestBench::reply(200, "{\"code\":" + QByteArray::number(code) + "}"));
     QPointer<HttpDynamicFun> object = new HttpDynamicFun;
     call(object);
     QTRY_VERIFY(object.isNull());
+    QCOMPARE(m_bench.exchanges.size(), 1);
+    QCOMPARE(m_bench.exchanges.first().resCode, resCode);
+    QCOMPARE(m_bench.exchanges.first().errorText.isEmpty(), resCode.isEmpty());
     QCOMPARE(m_bench.businessErrors.size(), recorded ? 1 : 0);
     if (!recorded)
         return;
@@ -483,6 +512,8 @@ void TestHttpDynamicFunAdmin::failingCodes_fileForumError()
     QCOMPARE(error.module, QStringLiteral("forum"));
     QCOMPARE(error.activity, QStringLiteral("Forum/colleaguecircle"));
     QVERIFY2(error.interfaceUrl.endsWith(path), qPrintable(error.interfaceUrl));
+    // Without "msg" the detail is the reply itself.
+    QCOMPARE(error.message, QStringLiteral("{\"code\":%1}").arg(code));
 }
 
 void TestHttpDynamicFunAdmin::refreshReader_attachmentPraisesComments()

@@ -1,14 +1,18 @@
 // The reply side of the feed requests against the loopback server: every
 // request crossed with the reply envelope (empty, not JSON, code as text,
-// code 0.0, refusals, 1024, no data, success) and the failing statuses, one
-// signal per request and the object released; the records each resolver
-// emits; the codes of the code-bearing results; the object's own time-out.
+// code 0.0, refusals, 1024, no data, success) and with the failing statuses
+// and the answers that never come, each as a user sees it: one signal and the
+// object released, the sign-on calls, the sends, the HTTP record, the business
+// error and the log lines; the records each resolver emits; the codes of the
+// code-bearing results; a write without an answer sent once.
 
+#include <QNetworkReply>
 #include <QPointer>
 #include <QtTest>
 
 #include <functional>
 
+#include "env/LogLine.h"
 #include "http/HttpDynamicFun.h"
 #include "http/core/CHttpSession.h"
 #include "tests/http/RequestTestBench.h"
@@ -32,10 +36,12 @@ struct Road
     const char *name;
     const char *signal;
     Call call;
+    const char *reader = nullptr; // the resolver that logs an empty reply; none for answers read in the slot
     bool inBlack = false;      // 1024 gives signal_inblack
     bool needsData = true;     // code 0 needs "data"
     bool dataOptional = false; // a missing "data" is an empty success
     bool filesBad = true;      // not JSON and missing data are filed as business errors
+    bool resCode = true;       // a refusal's code and text go into the HTTP record
     bool filesRefusals = true; // refusals are filed
     bool takes10002 = false;   // 10002 is success
     int kind = kKind;          // the send type echoed (0 for requests that take none)
@@ -66,69 +72,99 @@ DynamicRequestData topicTimeline()
 QList<Road> roads()
 {
     QList<Road> list;
-    auto add = [&list](const char *name, const char *signal, Call call) -> Road & {
+    auto add = [&list](const char *name, const char *signal, const char *reader, Call call) -> Road & {
         Road road;
         road.name = name;
         road.signal = signal;
+        road.reader = reader;
         road.call = std::move(call);
         list << road;
         return list.last();
     };
-    add("publish", "signal_publishDynamicDone", [](HttpDynamicFun *f) { f->publishDynamic(request(), kKind); });
-    Road &praise = add("praise", "signal_praiseDynamicDone", [](HttpDynamicFun *f) { f->praiseDynamic(request(), kKind); });
-    praise.needsData = false;
-    praise.filesBad = false;
-    Road &admin = add("query admin", "signal_queryForumAdminFinished", [](HttpDynamicFun *f) { f->queryForumAdmin(); });
-    admin.filesBad = false;
-    Road &black = add("black list", "signal_addForumBlackListFinished",
-                      [](HttpDynamicFun *f) { f->addForumBlackList(QStringLiteral("4711"), 30); });
-    black.needsData = false;
-    black.filesBad = false;
-    Road &cancel = add("cancel praise", "signal_cancelPraiseDone", [](HttpDynamicFun *f) { f->cancelPraise(request(), kKind); });
-    cancel.needsData = false;
-    cancel.filesBad = false;
-    add("comment", "signal_commentDynamicDone", [](HttpDynamicFun *f) { f->commentDynamic(request(), kKind); });
-    Road &uncomment = add("delete comment", "signal_deleteCommentDone",
-                          [](HttpDynamicFun *f) { f->deleteComment(request(), kKind); });
-    uncomment.needsData = false;
-    uncomment.filesBad = false;
-    Road &destroy = add("delete post", "signal_deleteDynamicDone", [](HttpDynamicFun *f) { f->deleteDynamic(request(), kKind); });
+    // Answers read in the reply slot: no reader, nothing filed for a reply that cannot be read.
+    auto inlineAnswer = [&](const char *name, const char *signal, bool resCode, bool needsData, Call call) {
+        Road &road = add(name, signal, nullptr, std::move(call));
+        road.resCode = resCode;
+        road.needsData = needsData;
+        road.filesBad = false;
+    };
+    add("publish", "signal_publishDynamicDone", "resolveJsonPublishDynamic",
+        [](HttpDynamicFun *f) { f->publishDynamic(request(), kKind); });
+    inlineAnswer("praise", "signal_praiseDynamicDone", true, false,
+                 [](HttpDynamicFun *f) { f->praiseDynamic(request(), kKind); });
+    inlineAnswer("query admin", "signal_queryForumAdminFinished", false, true,
+                 [](HttpDynamicFun *f) { f->queryForumAdmin(); });
+    inlineAnswer("black list", "signal_addForumBlackListFinished", false, false,
+                 [](HttpDynamicFun *f) { f->addForumBlackList(QStringLiteral("4711"), 30); });
+    inlineAnswer("cancel praise", "signal_cancelPraiseDone", true, false,
+                 [](HttpDynamicFun *f) { f->cancelPraise(request(), kKind); });
+    add("comment", "signal_commentDynamicDone", "resolveJsonCommentDynamic",
+        [](HttpDynamicFun *f) { f->commentDynamic(request(), kKind); });
+    inlineAnswer("delete comment", "signal_deleteCommentDone", true, false,
+                 [](HttpDynamicFun *f) { f->deleteComment(request(), kKind); });
+    Road &destroy = add("delete post", "signal_deleteDynamicDone", "resolveJsonDeleteDynamic",
+                        [](HttpDynamicFun *f) { f->deleteDynamic(request(), kKind); });
     destroy.needsData = false;
     destroy.takes10002 = true;
-    add("comment list", "signal_getCommentContentDone", [](HttpDynamicFun *f) { f->getCommentContent(request(), kKind); });
-    add("user timeline", "signal_getDynamicDone", [](HttpDynamicFun *f) { f->getDynamic(request(), kKind); }).inBlack = true;
-    add("topic timeline", "signal_getDynamicDone", [](HttpDynamicFun *f) { f->getDynamic(topicTimeline(), kKind); }).inBlack =
-        true;
-    add("single post", "signal_getDynamicByIdDone", [](HttpDynamicFun *f) { f->getDynamicById(request(), kKind); });
-    Road &essence = add("essence", "signal_getForumEssenseStatusFinished",
+    add("comment list", "signal_getCommentContentDone", "resolveJsonGetCommentContent",
+        [](HttpDynamicFun *f) { f->getCommentContent(request(), kKind); });
+    add("user timeline", "signal_getDynamicDone", "resolveJsonGetDynamic",
+        [](HttpDynamicFun *f) { f->getDynamic(request(), kKind); })
+        .inBlack = true;
+    add("topic timeline", "signal_getDynamicDone", "resolveJsonGetDynamic",
+        [](HttpDynamicFun *f) { f->getDynamic(topicTimeline(), kKind); })
+        .inBlack = true;
+    add("single post", "signal_getDynamicByIdDone", "resolveJsonGetDynamicById",
+        [](HttpDynamicFun *f) { f->getDynamicById(request(), kKind); });
+    Road &essence = add("essence", "signal_getForumEssenseStatusFinished", "resolveJsonGetForumEssenseStatus",
                         [](HttpDynamicFun *f) { f->getForumEssenseStatus(request()); });
     essence.inBlack = true;
     essence.kind = 0;
-    add("home timeline", "signal_getHomeTimelineFinished",
+    add("home timeline", "signal_getHomeTimelineFinished", "resolveJsonGetHomeTimeline",
         [](HttpDynamicFun *f) { f->getHomeTimeline(request(), false, kKind); })
         .inBlack = true;
-    Road &hot = add("hot posts", "signal_getHotStatusDone", [](HttpDynamicFun *f) { f->getHotStatus(request(), kKind); });
+    Road &hot = add("hot posts", "signal_getHotStatusDone", "resolveJsonGetHotStatus",
+                    [](HttpDynamicFun *f) { f->getHotStatus(request(), kKind); });
     hot.inBlack = true;
     hot.dataOptional = true;
-    add("hot topics", "signal_getHotTopicsDone", [](HttpDynamicFun *f) { f->getHotTopics(request(), kKind); }).inBlack = true;
-    Road &latestId = add("latest id", "signal_getLatestStatusIdDone",
+    add("hot topics", "signal_getHotTopicsDone", "resolveJsonGetHotTopics",
+        [](HttpDynamicFun *f) { f->getHotTopics(request(), kKind); })
+        .inBlack = true;
+    Road &latestId = add("latest id", "signal_getLatestStatusIdDone", "resolveJsonGetLatestStatusId",
                          [](HttpDynamicFun *f) { f->getLatestStatusId(true, kKind); });
     latestId.inBlack = true;
     latestId.dataOptional = true;
     latestId.filesBad = false;
     latestId.filesRefusals = false;
-    add("latest topics", "signal_getLatestTopicDone", [](HttpDynamicFun *f) { f->getLatestTopic(false, kKind); })
+    add("latest topics", "signal_getLatestTopicDone", "resolveJsonGetLatestTopic",
+        [](HttpDynamicFun *f) { f->getLatestTopic(false, kKind); })
         .dataOptional = true;
-    add("notices", "signal_getNoticeContentDone", [](HttpDynamicFun *f) { f->getNoticeContent(request(), kKind); }).inBlack =
-        true;
-    add("notice count", "signal_getNoticeCountDone", [](HttpDynamicFun *f) { f->getNoticeCount(kKind); }).filesBad = false;
-    add("square", "signal_getSquareListFinished", [](HttpDynamicFun *f) { f->getSquareList(request(), true, kKind); })
+    add("notices", "signal_getNoticeContentDone", "resolveJsonGetNoticeContent",
+        [](HttpDynamicFun *f) { f->getNoticeContent(request(), kKind); })
         .inBlack = true;
-    add("classifications", "signal_getTopicClassDone", [](HttpDynamicFun *f) { f->getTopicClassifyList(true, kKind); });
-    add("topics of a class", "signal_getTopicListByIdDone",
+    inlineAnswer("notice count", "signal_getNoticeCountDone", true, true,
+                 [](HttpDynamicFun *f) { f->getNoticeCount(kKind); });
+    add("square", "signal_getSquareListFinished", "resolveJsonGetSquareList",
+        [](HttpDynamicFun *f) { f->getSquareList(request(), true, kKind); })
+        .inBlack = true;
+    add("classifications", "signal_getTopicClassDone", "resolveJsonGetTopicClassifyList",
+        [](HttpDynamicFun *f) { f->getTopicClassifyList(true, kKind); });
+    add("topics of a class", "signal_getTopicListByIdDone", "resolveJsonGetTopicListById",
         [](HttpDynamicFun *f) { f->getTopicListById(request(), QStringLiteral("c9"), kKind); });
     return list;
 }
+
+// Lines at WARN or above: the feed's tables name none.
+int warningsAndErrors(LogCapture *log)
+{
+    int count = 0;
+    for (const LogCapture::Line &line : log->lines())
+        count += line.level >= LogLine::Warn ? 1 : 0;
+    return count;
+}
+
+const QString kRefreshLine = QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.");
+const QString kOverdueLine = QStringLiteral("CPassportLoginServer::UserOverdue return direct.");
 
 QString idsOf(const QList<DynamicResponseData> &items)
 {
@@ -164,63 +200,88 @@ private slots:
     void payloads();
     void refusal_isFiledWithTheRequest();
     void emptyReply_logsItsResolver();
-    void noAnswer_endsByTheObjectsTimer();
+    void noAnswer_writeIsSentOnce();
 
 private:
     RequestTestBench bench;
 };
 
+// Every request crossed with the reply envelope's rows, as a user of the module
+// sees them: the one signal, the HTTP record (one per request, with the
+// refusal's code and text where the reader records them), the business error
+// with its detail, the one send, no sign-on call, and the log: only a reader's
+// DEBUG line for an empty reply, nothing at WARN or above.
 void TestHttpDynamicReplies::envelope_data()
 {
     QTest::addColumn<Call>("call");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("signal");
     QTest::addColumn<bool>("succeeded");
-    QTest::addColumn<int>("businessErrors");
     QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("resCode");   // the HTTP record's, empty for none
+    QTest::addColumn<QString>("errorText"); // the HTTP record's
+    QTest::addColumn<int>("filedCode");     // the business error's code, -1 for none
+    QTest::addColumn<QString>("detail");    // the business error's detail
+    QTest::addColumn<QString>("emptyLine"); // the DEBUG line, empty for none
 
     struct Case
     {
         const char *name;
         QByteArray body;
+        int code;        // the reply's "code" where it is an integer
+        QString excerpt; // what a record shows of the reply
     };
     const Case cases[] = {
-        {"empty", QByteArray()},
-        {"not json", QByteArray("<html>oops</html>")},
-        {"code as text", QByteArray("{\"code\":\"0\",\"data\":{}}")},
-        {"code 0.0", QByteArray("{\"code\":0.0,\"data\":{}}")},
-        {"code 7", QByteArray("{\"code\":7,\"data\":{}}")},
-        {"code 1024", QByteArray("{\"code\":1024,\"data\":{}}")},
-        {"code 10002", QByteArray("{\"code\":10002}")},
-        {"no data", QByteArray("{\"code\":0}")},
-        {"success", QByteArray("{\"code\":0,\"data\":{}}")},
+        {"empty", QByteArray(), 0, QString()},
+        {"not json", QByteArray("<html>oops</html>"), 0, QStringLiteral("<html>oops</html>")},
+        {"code as text", QByteArray("{\"code\":\"0\",\"data\":{}}"), 0, QString()},
+        {"code 0.0", QByteArray("{\"code\":0.0,\"data\":{}}"), 0, QString()},
+        {"code 7", QByteArray("{\"code\":7,\"data\":{}}"), 7, QStringLiteral("{\"code\":7,\"data\":{}}")},
+        // Without "msg" the records show the reply with its values masked.
+        {"code 7 with a value", QByteArray("{\"code\":7,\"data\":{\"mobile\":\"13800000000\"}}"), 7,
+         QStringLiteral("{\"code\":7,\"data\":{\"mobile\":\"***\"}}")},
+        {"code 7 with msg", QByteArray("{\"code\":7,\"msg\":\"no\"}"), 7, QStringLiteral("no")},
+        {"code 1024", QByteArray("{\"code\":1024,\"data\":{}}"), 1024,
+         QStringLiteral("{\"code\":1024,\"data\":{}}")},
+        {"code 10002", QByteArray("{\"code\":10002}"), 10002, QStringLiteral("{\"code\":10002}")},
+        {"no data", QByteArray("{\"code\":0}"), 0, QStringLiteral("{\"code\":0}")},
+        {"success", QByteArray("{\"code\":0,\"data\":{}}"), 0, QString()},
     };
     for (const Road &road : roads()) {
         for (const Case &c : cases) {
             const QByteArray name(c.name);
             QString signal = QString::fromLatin1(road.signal);
             bool succeeded = false;
-            int filed = 0;
+            bool refused = false;  // the server refused: "code" not 0
+            bool filedBad = false; // a reply that could not be used is filed
             if (name == "not json") {
-                filed = road.filesBad ? 1 : 0;
+                filedBad = road.filesBad;
             } else if (name == "code 0.0" || name == "success") {
                 succeeded = true;
-            } else if (name == "code 7") {
-                filed = road.filesRefusals ? 1 : 0;
+            } else if (name.startsWith("code 7")) {
+                refused = true;
             } else if (name == "code 1024") {
                 if (road.inBlack)
                     signal = QStringLiteral("signal_inblack");
                 else
-                    filed = road.filesRefusals ? 1 : 0;
+                    refused = true;
             } else if (name == "code 10002") {
                 succeeded = road.takes10002;
-                filed = road.takes10002 || !road.filesRefusals ? 0 : 1;
+                refused = !road.takes10002;
             } else if (name == "no data") {
                 succeeded = !road.needsData || road.dataOptional;
-                filed = !succeeded && road.filesBad ? 1 : 0;
+                filedBad = !succeeded && road.filesBad;
             }
+            const bool recorded = refused && road.resCode;
+            const int filedCode = refused && road.filesRefusals ? c.code : filedBad ? 0 : -1;
+            const QString emptyLine = name == "empty" && road.reader
+                ? QStringLiteral("HttpDynamicFun::%1 strJson.isEmpty").arg(QLatin1String(road.reader))
+                : QString();
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(road.name), QLatin1String(c.name))))
-                << road.call << c.body << signal << succeeded << filed << road.kind;
+                << road.call << c.body << signal << succeeded << road.kind
+                << (recorded ? QString::number(c.code) : QString()) << (recorded ? c.excerpt : QString()) << filedCode
+                << (filedCode < 0 ? QString() : c.excerpt)
+                << emptyLine;
         }
     }
 }
@@ -231,8 +292,12 @@ void TestHttpDynamicReplies::envelope()
     QFETCH(QByteArray, body);
     QFETCH(QString, signal);
     QFETCH(bool, succeeded);
-    QFETCH(int, businessErrors);
     QFETCH(int, kind);
+    QFETCH(QString, resCode);
+    QFETCH(QString, errorText);
+    QFETCH(int, filedCode);
+    QFETCH(QString, detail);
+    QFETCH(QString, emptyLine);
     bench.server.setDefaultReply(RequestTestBench::reply(200, body));
     auto *object = new HttpDynamicFun;
     AllSignalsSpy spy(object);
@@ -245,44 +310,79 @@ void TestHttpDynamicReplies::envelope()
     else
         QCOMPARE(args.at(0).toBool(), succeeded);
     QTRY_VERIFY(spy.released());
-    QCOMPARE(bench.businessErrors.size(), businessErrors);
-    for (const BusinessErrorRecord &record : bench.businessErrors) {
+    QCOMPARE(bench.server.requests().size(), 1);
+
+    QCOMPARE(bench.exchanges.size(), 1);
+    const HttpExchangeRecord &exchange = bench.exchanges.first();
+    QCOMPARE(exchange.status, 200);
+    QCOMPARE(exchange.networkError, 0);
+    QCOMPARE(exchange.errorCode, QString());
+    QCOMPARE(exchange.resCode, resCode);
+    QCOMPARE(exchange.errorText, errorText);
+
+    QCOMPARE(bench.businessErrors.size(), filedCode < 0 ? 0 : 1);
+    if (filedCode >= 0) {
+        const BusinessErrorRecord &record = bench.businessErrors.first();
         QCOMPARE(record.serverErrorCode, QStringLiteral("pelto-forum-20001"));
         QCOMPARE(record.module, QStringLiteral("forum"));
         QCOMPARE(record.activity, QStringLiteral("Forum/colleaguecircle"));
+        QCOMPARE(record.code, filedCode);
+        QCOMPARE(record.message, detail);
     }
+
+    LogCapture *log = bench.log();
+    QCOMPARE(log->count(LogLine::Debug, QStringLiteral("strJson.isEmpty")), emptyLine.isEmpty() ? 0 : 1);
+    if (!emptyLine.isEmpty())
+        QCOMPARE(log->count(LogLine::Debug, emptyLine), 1);
+    QCOMPARE(log->count(0, kRefreshLine) + log->count(0, kOverdueLine), 0);
+    QVERIFY2(warningsAndErrors(log) == 0, qPrintable(log->texts().join(QLatin1Char('\n'))));
 }
 
+// Every request crossed with the statuses of the reply slots' table and the
+// answers that never come: the failure signal (and "490" where the slot tells
+// it), the sign-on holder's call on 302 and 480, one send, one HTTP record
+// with the status (and Qt's error where the reply carries one), no business
+// error and no line at WARN or above. A request the session gives up on
+// records Qt's cancel error, never a time-out text of its own.
 void TestHttpDynamicReplies::statuses_data()
 {
     QTest::addColumn<Call>("call");
     QTest::addColumn<QString>("signal");
     QTest::addColumn<LoopbackReply>("reply");
+    QTest::addColumn<int>("sessionTimeoutMs"); // 0: the normal one
     QTest::addColumn<bool>("authorityError");
+    QTest::addColumn<int>("refreshes");
     QTest::addColumn<int>("overdue");
+    QTest::addColumn<int>("recordedStatus");
+    QTest::addColumn<int>("networkError"); // -1: any but none
 
     struct Case
     {
         const char *name;
         LoopbackReply reply;
+        int sessionTimeoutMs;
+        int networkError;
     };
     const QByteArray good("{\"code\":0,\"data\":{}}");
     const Case cases[] = {
-        {"302", RequestTestBench::reply(302, good)},
-        {"413", RequestTestBench::reply(413, good)},
-        {"480", RequestTestBench::reply(480, good)},
-        {"490", RequestTestBench::reply(490, good)},
-        {"500", RequestTestBench::reply(500, good)},
-        {"999", RequestTestBench::reply(999, good)},
-        {"connection dropped", RequestTestBench::dropped()},
+        {"302", RequestTestBench::reply(302, good), 0, 0},
+        {"413", RequestTestBench::reply(413, good), 0, -1},
+        {"480", RequestTestBench::reply(480, good), 0, -1},
+        {"490", RequestTestBench::reply(490, good), 0, -1},
+        {"500", RequestTestBench::reply(500, good), 0, -1},
+        {"999", RequestTestBench::reply(999, good), 0, -1},
+        {"connection dropped", RequestTestBench::dropped(), 0, -1},
+        {"session gives up", RequestTestBench::reply(200, good, 900), 200, int(QNetworkReply::OperationCanceledError)},
     };
     for (const Road &road : roads()) {
         const QString signal = QString::fromLatin1(road.signal);
         for (const Case &c : cases) {
             const QByteArray name(c.name);
+            const int status = c.reply.dropConnection || c.sessionTimeoutMs ? 0 : c.reply.status;
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(road.name), QLatin1String(c.name))))
-                << road.call << signal << c.reply
-                << (name == "490" && signal != QLatin1String("signal_getNoticeCountDone")) << (name == "480" ? 1 : 0);
+                << road.call << signal << c.reply << c.sessionTimeoutMs
+                << (name == "490" && signal != QLatin1String("signal_getNoticeCountDone")) << (name == "302" ? 1 : 0)
+                << (name == "480" ? 1 : 0) << status << c.networkError;
         }
     }
 }
@@ -292,8 +392,14 @@ void TestHttpDynamicReplies::statuses()
     QFETCH(Call, call);
     QFETCH(QString, signal);
     QFETCH(LoopbackReply, reply);
+    QFETCH(int, sessionTimeoutMs);
     QFETCH(bool, authorityError);
+    QFETCH(int, refreshes);
     QFETCH(int, overdue);
+    QFETCH(int, recordedStatus);
+    QFETCH(int, networkError);
+    if (sessionTimeoutMs)
+        CHttpSession::setDefaultTimeout(sessionTimeoutMs);
     bench.server.setDefaultReply(reply);
     auto *object = new HttpDynamicFun;
     AllSignalsSpy spy(object);
@@ -308,8 +414,29 @@ void TestHttpDynamicReplies::statuses()
     if (authorityError)
         QCOMPARE(authority.first().at(0).toString(), QStringLiteral("490"));
     QCOMPARE(spy.total(), authorityError ? 2 : 1);
-    QCOMPARE(bench.log()->count(0, QStringLiteral("CPassportLoginServer::UserOverdue return direct.")), overdue);
+    // Sent once; Qt's own transport opens a new connection once for a request
+    // whose connection closed before any answer.
+    const int seen = bench.server.requests().size();
+    QVERIFY2(seen == 1 || (reply.dropConnection && seen == 2), qPrintable(QString::number(seen)));
+
+    LogCapture *log = bench.log();
+    QCOMPARE(log->count(0, kRefreshLine), refreshes);
+    QCOMPARE(log->count(0, kOverdueLine), overdue);
+    QCOMPARE(bench.exchanges.size(), 1);
+    const HttpExchangeRecord &exchange = bench.exchanges.first();
+    QCOMPARE(exchange.attempt, 1);
+    QCOMPARE(exchange.status, recordedStatus);
+    QCOMPARE(exchange.resCode, QString());
+    QCOMPARE(exchange.errorCode, QString());
+    if (networkError < 0)
+        QVERIFY(exchange.networkError != 0);
+    else
+        QCOMPARE(exchange.networkError, networkError);
+    // Qt's error text goes with Qt's error.
+    QCOMPARE(exchange.errorText.isEmpty(), exchange.networkError == 0);
+    QVERIFY2(!exchange.errorText.contains(QString::fromUtf8("超时")), qPrintable(exchange.errorText));
     QVERIFY(bench.businessErrors.isEmpty());
+    QVERIFY2(warningsAndErrors(log) == 0, qPrintable(log->texts().join(QLatin1Char('\n'))));
 }
 
 void TestHttpDynamicReplies::failureCodes_data()
@@ -642,7 +769,7 @@ void TestHttpDynamicReplies::emptyReply_logsItsResolver()
     QVERIFY(bench.log()->waitFor(2, QStringLiteral("HttpDynamicFun::resolveJsonGetHomeTimeline strJson.isEmpty")));
 }
 
-void TestHttpDynamicReplies::noAnswer_endsByTheObjectsTimer()
+void TestHttpDynamicReplies::noAnswer_writeIsSentOnce()
 {
     CHttpSession::setDefaultTimeout(300);
     bench.server.setDefaultReply(RequestTestBench::reply(200, "{\"code\":0,\"data\":{}}", 3000));
