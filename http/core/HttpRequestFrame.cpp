@@ -179,7 +179,7 @@ void HttpRequestFrame::attempt()
     else
         m_session->post(prepared, m_body);
     if (m_row.ownTimer)
-        m_timer.start(CHttpSession::defaultTimeout());
+        m_timer.start(m_row.ownTimerMs > 0 ? m_row.ownTimerMs : CHttpSession::defaultTimeout());
 }
 
 bool HttpRequestFrame::mayResend() const
@@ -266,6 +266,7 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         recordExchange(record);
         if (result.outcome == HttpResult::ServerError && m_refusals < m_row.refusalResends) {
             ++m_refusals;
+            attemptFailed(m_attempts, result);
             retireSession(false);
             attempt();
             return;

@@ -108,9 +108,9 @@ protected:
     // Called when an attempt got no answer in time (the object's timer, or the
     // session's, which cancels the reply), before it is re-sent or given up.
     virtual void attemptTimedOut(int attempt);
-    // Called when an attempt's answer failed (a status, a network error; not
-    // a time-out) and the frame sends the request again; the reader sees
-    // only the last answer.
+    // Called when an attempt's answer failed (a status, a network error, a
+    // refusal; not a time-out) and the frame sends the request again; the
+    // reader sees only the last answer.
     virtual void attemptFailed(int attempt, const HttpResult &result);
 
 private slots:

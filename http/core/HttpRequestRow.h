@@ -126,6 +126,7 @@ struct HttpRequestRow
     int resends = 0;             // re-sends after the causes in resendCauses or a Resend route
     unsigned resendCauses = 0;   // HttpResendCause flags
     bool ownTimer = true;        // the object's own time-out beside the session's
+    int ownTimerMs = 0;          // its interval; 0: the session's time-out
     HttpOwnTimeout ownTimeout = HttpOwnTimeout::Silent;
     QString ownTimeoutCode;      // error code of a Recorded own time-out ("103"), may be empty
     bool useQueue = false;       // the session's running limits apply
@@ -183,6 +184,7 @@ struct HttpRequestRow
         return *this;
     }
     HttpRequestRow &withoutOwnTimer() { ownTimer = false; return *this; }
+    HttpRequestRow &withOwnTimerInterval(int ms) { ownTimerMs = ms; return *this; }
     // The object's own time-out files an HTTP record "Http请求超时!" with this code.
     HttpRequestRow &recordingOwnTimeout(const QString &code = QString())
     {

@@ -37,8 +37,10 @@ public:
 
     QList<int> *timedOutAttempts = nullptr; // outlives the object
     static QList<int> allTimedOutAttempts;
+    static QList<int> failedAttempts;
 
 protected:
+    void attemptFailed(int attempt, const HttpResult &) override { failedAttempts << attempt; }
     void attemptTimedOut(int attempt) override
     {
         allTimedOutAttempts << attempt;
@@ -48,6 +50,7 @@ protected:
 };
 
 QList<int> ProbeRequest::allTimedOutAttempts;
+QList<int> ProbeRequest::failedAttempts;
 
 // Every result the readers were given, kept beyond the request objects.
 struct Results {
@@ -144,6 +147,8 @@ private slots:
     void everyAttemptLines_namesEachFailure();
     void statusOnlyRow_bodyPastTheCapIsDropped();
     void jsonValueBudget_failsOnceBeforeParsing();
+    void refusalResend_toldForEachResentRefusal();
+    void ownTimerInterval_isTheRowsOwn();
     void monitorHooks_failingStatusFiledWhereMapped();
     void logLines_carryNoSecrets();
 
@@ -953,6 +958,31 @@ void TestHttpRequestFrame::jsonValueBudget_failsOnceBeforeParsing()
     QTRY_COMPARE(results.list.size(), 2);
     QCOMPARE(results.list.last().outcome, HttpResult::Success);
     QCOMPARE(SafeJson::arraySize(results.list.last().data()), 5001);
+}
+
+void TestHttpRequestFrame::refusalResend_toldForEachResentRefusal()
+{
+    for (int i = 0; i < 3; ++i)
+        m_server.enqueue("/center/probe/run.do", reply(200, QStringLiteral("{\"code\":%1}").arg(i + 1).toUtf8()));
+    ProbeRequest::failedAttempts.clear();
+    Results results;
+    sendProbe(bareRow().resentOnRefusal(2), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(results.list.first().outcome, HttpResult::ServerError);
+    QCOMPARE(results.list.first().code, 3);
+    QCOMPARE(ProbeRequest::failedAttempts, QList<int>({1, 2}));
+}
+
+// The object's own timer runs for the row's interval, not the session's time-out.
+void TestHttpRequestFrame::ownTimerInterval_isTheRowsOwn()
+{
+    CHttpSession::setDefaultTimeout(8000);
+    auto holder = std::make_unique<RunningPlacesHolder>(m_server, 8000);
+    Results results;
+    sendProbe(bareRow().queued().withOwnTimerInterval(200), HttpForm(), results);
+    QTRY_COMPARE_WITH_TIMEOUT(results.list.size(), 1, 4000);
+    QCOMPARE(results.list.first().outcome, HttpResult::TimedOut);
+    holder.reset();
 }
 
 void TestHttpRequestFrame::monitorHooks_failingStatusFiledWhereMapped()
