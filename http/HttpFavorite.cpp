@@ -14,37 +14,31 @@ const QString kErrorCode = QStringLiteral("pelto-favorite-20001");
 constexpr int kDegraded = 999;
 constexpr int kLoginExpired = 480;
 
-// Besides 0, the add reply's "code" 1 counts as success.
-bool addCode(const Json::Value &root, int *code)
-{
-    const Json::Value &value = SafeJson::member(root, "code");
-    if (!value.isInt())
-        return false;
-    const int number = SafeJson::asInt(value);
-    *code = number == 1 ? 0 : number;
-    return true;
-}
-
-// A 302 means nothing of its own here: no auth id refresh.
+// What the three requests share: every answer files its HTTP record before the
+// reply is read (so no refusal code goes into it), a 480 tells the sign-on
+// holder, a 302 is just another status. Business errors and log lines are the
+// readers' own.
 HttpRequestRow favoriteRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
-        .withoutSignOnCall(302)
-        .monitor(QStringLiteral("favorite"), QStringLiteral("Favorites"))
-        .serverErrorCode(HttpRequestRow::kAnyCode, kErrorCode);
+    return HttpRequestRow(name, url)
+        .filingRecords()
+        .callingSignOn(kLoginExpired, HttpSignOnCall::UserOverdue)
+        .monitor(QStringLiteral("favorite"), QStringLiteral("Favorites"));
 }
 
 // Add and delete end with the session's own time-out; only the list has a timer.
 const HttpRequestRow kAdd = favoriteRow("HttpFavorite::addFavorite", &ServerUrls::getUrlFavoritesAddFavorite)
                                 .changesState()
                                 .withoutOwnTimer()
-                                .withCodeReader(&addCode);
+                                .succeedingOn(1);
 const HttpRequestRow kDelete = favoriteRow("HttpFavorite::deleteFavorite", &ServerUrls::getUrlFavoritesRemoveFavorite)
                                    .changesState()
                                    .withoutOwnTimer();
-// The list reply carries no "code" the envelope could read.
+// The list reply carries no "code" the envelope could read; its own time-out
+// is recorded with the code 103.
 const HttpRequestRow kList = favoriteRow("HttpFavorite::getFavoriteList", &ServerUrls::getUrlFavoritesGetFavoriteList)
-                                 .withoutCodeCheck();
+                                 .withoutCodeCheck()
+                                 .recordingOwnTimeout(QString::fromLatin1(HttpRequestRow::kTimeoutCode));
 
 int clampedInt(const Json::Value &value)
 {
@@ -61,6 +55,13 @@ int clampedInt(const Json::Value &value)
 QString excerpt(const HttpResult &result)
 {
     return LogRedaction::replyExcerpt(result.body, 512);
+}
+
+// The object's own timer ended the request. The session's abort comes as a
+// cancelled reply without a status, which the slots take as status 0.
+bool ownTimerFired(const HttpResult &result)
+{
+    return result.outcome == HttpResult::TimedOut && result.networkError == QNetworkReply::NoError;
 }
 
 } // namespace
@@ -91,10 +92,11 @@ void HttpFavorite::noteWriteResult(const HttpResult &result, const char *failure
 {
     switch (result.outcome) {
     case HttpResult::BadReply:
-        recordBusinessError(kErrorCode, excerpt(result));
+    case HttpResult::ServerError:
+        // A 200 that does not parse or whose "code" is not accepted: the reply text is the detail.
+        recordBusinessError(kErrorCode, excerpt(result), result.code);
         break;
     case HttpResult::Success:
-    case HttpResult::ServerError: // recorded by the frame
     case HttpResult::LoginExpired:
     case HttpResult::Refused:
         break;
@@ -156,13 +158,14 @@ void HttpFavorite::finishList(int pageNo, int pageSize, const HttpResult &result
         recordBusinessError(kErrorCode, excerpt(result));
         LOG_INFO << "HttpFavorite::resolveGetFavoriteListJson Error,json解析失败,";
         break;
-    case HttpResult::TimedOut:
-        LOG_INFO << "HttpFavorite::slot_getFavoriteListTimeOut(),请求收藏列表超时.";
-        break;
     case HttpResult::LoginExpired:
     case HttpResult::Refused:
         break;
     default:
+        if (ownTimerFired(result)) {
+            LOG_INFO << "HttpFavorite::slot_getFavoriteListTimeOut(),请求收藏列表超时.";
+            break;
+        }
         if (result.status == kDegraded) {
             LOG_INFO << "HttpFavorite::slot_getFavoriteListFinished ERROR,服务降级,statusCode=" << kDegraded;
             break;

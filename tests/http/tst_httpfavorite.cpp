@@ -1,12 +1,14 @@
 // HttpFavorite against the loopback server: path, exact body and headers of the
-// three requests, the road of every status to one result signal with its
-// business error, and the list reader on the examples and on wrong shapes.
+// three requests, the road of every status and time-out to one result signal
+// with its sign-on calls, HTTP record, business error and log lines, and the
+// list reader on the examples and on wrong shapes.
 
 #include <QPointer>
 #include <QtTest>
 
 #include <climits>
 
+#include "common/LogRedaction.h"
 #include "common/SafeJson.h"
 #include "env/LogLine.h"
 #include "http/HttpFavorite.h"
@@ -53,6 +55,18 @@ void call(HttpFavorite *object, int kind)
     case Delete: object->deleteFavorite(kBigCode); break;
     default: object->getFavoriteList(3, 20, QString()); break;
     }
+}
+
+// "I|text" for every line whose tag names one of the source files.
+QStringList linesOf(LogCapture *log, const QStringList &files)
+{
+    QStringList result;
+    for (const LogCapture::Line &line : log->lines()) {
+        const QString file = line.tag.section(QLatin1Char(':'), 0, 0);
+        if (files.contains(file))
+            result << QLatin1Char("TDIWEF"[qBound(1, line.level, 6) - 1]) + QStringLiteral("|") + line.text;
+    }
+    return result;
 }
 
 } // namespace
@@ -145,81 +159,123 @@ void TestHttpFavorite::wire_pathAndBody()
     }
 }
 
+// How the answer comes: a reply, a dropped connection, no answer before the
+// session's own abort, or no answer before the object's own timer fires (as it
+// does while a session waits in a queue).
+enum Road { Answer, Dropped, SessionAbort, OwnTimer };
+
+// Each row a status or a code of the reply tables: the one signal, the sign-on
+// calls, the HTTP record, the business error and every line the class and the
+// frame write.
 void TestHttpFavorite::statusRoads_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("road");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<int>("delayMs");
     QTest::addColumn<bool>("succeeded");
     QTest::addColumn<int>("reported");
-    QTest::addColumn<QString>("errorDetail"); // "-": no business error; "*": one, any detail
-    QTest::addColumn<QString>("logText");
+    QTest::addColumn<int>("overdues");
+    // The HTTP record: "<status>", "cancel" (Qt's cancel error, status 0),
+    // "dropped" (another network error), "103" (the own time-out).
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("errorDetail"); // "-": no business error; "=": the reply's excerpt
+    QTest::addColumn<QStringList>("lines");   // "I|text": level and text
 
     const QByteArray ok = "{\"code\":0}";
-    const QString addFailed = QStringLiteral("HttpFavorite::slot_addFavoriteFinished ERROR,添加收藏失败，http返回码为");
-    const QString deleteFailed = QStringLiteral("HttpFavorite::slot_deleteFavoriteFinished ERROR,删除收藏失败，http返回码为");
-    const QString listFailed = QStringLiteral("HttpFavorite::slot_getFavoriteListFinished ERROR,获取收藏列表失败,statusCode=");
+    const QString addFailed = QStringLiteral("I|HttpFavorite::slot_addFavoriteFinished ERROR,添加收藏失败，http返回码为");
+    const QString deleteFailed = QStringLiteral("I|HttpFavorite::slot_deleteFavoriteFinished ERROR,删除收藏失败，http返回码为");
+    const QString listFailed = QStringLiteral("I|HttpFavorite::slot_getFavoriteListFinished ERROR,获取收藏列表失败,statusCode=");
+    const QStringList none;
 
-    QTest::newRow("add, code 0") << int(Add) << 200 << ok << 0 << true << 200 << "-" << "";
-    QTest::newRow("add, code 1") << int(Add) << 200 << QByteArray("{\"code\":1}") << 0 << true << 200 << "-" << "";
-    QTest::newRow("add, code 2") << int(Add) << 200 << QByteArray("{\"code\":2,\"msg\":\"full\"}") << 0 << false << 200
-                                 << "full" << "";
-    QTest::newRow("add, not JSON") << int(Add) << 200 << QByteArray("<html>") << 0 << false << 200 << "*" << "";
-    QTest::newRow("add, no code") << int(Add) << 200 << QByteArray("{\"msg\":\"x\"}") << 0 << false << 200 << "*" << "";
-    QTest::newRow("add, code as text") << int(Add) << 200 << QByteArray("{\"code\":\"0\"}") << 0 << false << 200 << "*"
-                                       << "";
-    QTest::newRow("add, 999") << int(Add) << 999 << ok << 0 << false << 999 << "-" << "";
-    QTest::newRow("add, 480") << int(Add) << 480 << ok << 0 << false << 480 << "-"
-                              << "CPassportLoginServer::UserOverdue return direct.";
-    QTest::newRow("add, 503") << int(Add) << 503 << ok << 0 << false << 503 << "-" << addFailed + "503";
-    QTest::newRow("add, 302") << int(Add) << 302 << ok << 0 << false << 302 << "-" << addFailed + "302";
-    QTest::newRow("add, dropped") << int(Add) << 0 << QByteArray() << 0 << false << 0 << "-" << addFailed + "0";
-    QTest::newRow("add, time-out") << int(Add) << 200 << ok << 800 << false << 0 << "-" << addFailed + "0";
+    QTest::newRow("add, code 0") << int(Add) << int(Answer) << 200 << ok << true << 200 << 0 << "200" << "-" << none;
+    QTest::newRow("add, code 1") << int(Add) << int(Answer) << 200 << QByteArray("{\"code\":1}") << true << 200 << 0 << "200"
+                                 << "-" << none;
+    QTest::newRow("add, code 2") << int(Add) << int(Answer) << 200 << QByteArray("{\"code\":2,\"msg\":\"full\"}") << false
+                                 << 200 << 0 << "200" << "=" << none;
+    QTest::newRow("add, not JSON") << int(Add) << int(Answer) << 200 << QByteArray("<html>") << false << 200 << 0 << "200"
+                                   << "=" << none;
+    QTest::newRow("add, no code") << int(Add) << int(Answer) << 200 << QByteArray("{\"msg\":\"x\"}") << false << 200 << 0
+                                  << "200" << "=" << none;
+    QTest::newRow("add, code as text") << int(Add) << int(Answer) << 200 << QByteArray("{\"code\":\"0\"}") << false << 200
+                                       << 0 << "200" << "=" << none;
+    QTest::newRow("add, 999") << int(Add) << int(Answer) << 999 << ok << false << 999 << 0 << "999" << "-" << none;
+    QTest::newRow("add, 480") << int(Add) << int(Answer) << 480 << ok << false << 480 << 1 << "480" << "-" << none;
+    QTest::newRow("add, 503") << int(Add) << int(Answer) << 503 << ok << false << 503 << 0 << "503" << "-"
+                              << QStringList{addFailed + "503"};
+    QTest::newRow("add, 302") << int(Add) << int(Answer) << 302 << ok << false << 302 << 0 << "302" << "-"
+                              << QStringList{addFailed + "302"};
+    QTest::newRow("add, dropped") << int(Add) << int(Dropped) << 0 << QByteArray() << false << 0 << 0 << "dropped" << "-"
+                                  << QStringList{addFailed + "0"};
+    QTest::newRow("add, session abort") << int(Add) << int(SessionAbort) << 200 << ok << false << 0 << 0 << "cancel" << "-"
+                                        << QStringList{addFailed + "0"};
 
-    QTest::newRow("delete, code 0") << int(Delete) << 200 << ok << 0 << true << 200 << "-" << "";
-    QTest::newRow("delete, code 1") << int(Delete) << 200 << QByteArray("{\"code\":1}") << 0 << false << 200 << "*" << "";
-    QTest::newRow("delete, not JSON") << int(Delete) << 200 << QByteArray("") << 0 << false << 200 << "*" << "";
-    QTest::newRow("delete, 999") << int(Delete) << 999 << ok << 0 << false << 999 << "-" << "";
-    QTest::newRow("delete, 480") << int(Delete) << 480 << ok << 0 << false << 480 << "-"
-                                 << "CPassportLoginServer::UserOverdue return direct.";
-    QTest::newRow("delete, 500") << int(Delete) << 500 << ok << 0 << false << 500 << "-" << deleteFailed + "500";
-    QTest::newRow("delete, dropped") << int(Delete) << 0 << QByteArray() << 0 << false << 0 << "-" << deleteFailed + "0";
-    QTest::newRow("delete, time-out") << int(Delete) << 200 << ok << 800 << false << 0 << "-" << deleteFailed + "0";
+    QTest::newRow("delete, code 0") << int(Delete) << int(Answer) << 200 << ok << true << 200 << 0 << "200" << "-" << none;
+    QTest::newRow("delete, code 1") << int(Delete) << int(Answer) << 200 << QByteArray("{\"code\":1}") << false << 200 << 0
+                                    << "200" << "=" << none;
+    QTest::newRow("delete, not JSON") << int(Delete) << int(Answer) << 200 << QByteArray("") << false << 200 << 0 << "200"
+                                      << "=" << none;
+    QTest::newRow("delete, 999") << int(Delete) << int(Answer) << 999 << ok << false << 999 << 0 << "999" << "-" << none;
+    QTest::newRow("delete, 480") << int(Delete) << int(Answer) << 480 << ok << false << 480 << 1 << "480" << "-" << none;
+    QTest::newRow("delete, 500") << int(Delete) << int(Answer) << 500 << ok << false << 500 << 0 << "500" << "-"
+                                 << QStringList{deleteFailed + "500"};
+    QTest::newRow("delete, dropped") << int(Delete) << int(Dropped) << 0 << QByteArray() << false << 0 << 0 << "dropped"
+                                     << "-" << QStringList{deleteFailed + "0"};
+    QTest::newRow("delete, session abort") << int(Delete) << int(SessionAbort) << 200 << ok << false << 0 << 0 << "cancel"
+                                           << "-" << QStringList{deleteFailed + "0"};
 
-    QTest::newRow("list, not JSON") << int(List) << 200 << QByteArray("{\"totalCount\":") << 0 << false << 200 << "*"
-                                    << "HttpFavorite::resolveGetFavoriteListJson Error,json解析失败,";
-    QTest::newRow("list, refused") << int(List) << 200 << QByteArray("{\"code\":500}") << 0 << false << 200 << "*" << "";
-    QTest::newRow("list, 999") << int(List) << 999 << ok << 0 << false << 999 << "-"
-                               << "HttpFavorite::slot_getFavoriteListFinished ERROR,服务降级,statusCode=999";
-    QTest::newRow("list, 503") << int(List) << 503 << ok << 0 << false << 503 << "503" << listFailed + "503";
-    QTest::newRow("list, 302") << int(List) << 302 << ok << 0 << false << 302 << "302" << listFailed + "302";
-    QTest::newRow("list, 480") << int(List) << 480 << ok << 0 << false << 480 << "-"
-                               << "CPassportLoginServer::UserOverdue return direct.";
-    QTest::newRow("list, dropped") << int(List) << 0 << QByteArray() << 0 << false << 0 << "0" << listFailed + "0";
-    QTest::newRow("list, time-out") << int(List) << 200 << ok << 800 << false << 0 << "-"
-                                    << "HttpFavorite::slot_getFavoriteListTimeOut(),请求收藏列表超时.";
+    QTest::newRow("list, empty page") << int(List) << int(Answer) << 200
+                                      << QByteArray("{\"totalCount\":0,\"favoriteList\":[]}") << true << 200 << 0 << "200"
+                                      << "-" << none;
+    QTest::newRow("list, not JSON") << int(List) << int(Answer) << 200 << QByteArray("{\"totalCount\":") << false << 200 << 0
+                                    << "200" << "="
+                                    << QStringList{"I|HttpFavorite::resolveGetFavoriteListJson Error,json解析失败,"};
+    QTest::newRow("list, refused") << int(List) << int(Answer) << 200 << QByteArray("{\"code\":500}") << false << 200 << 0
+                                   << "200" << "="
+                                   << QStringList{"W|HttpFavorite::resolveGetFavoriteListJson Error,refused or of the wrong "
+                                                  "shape,{\"code\":500}"};
+    QTest::newRow("list, 999") << int(List) << int(Answer) << 999 << ok << false << 999 << 0 << "999" << "-"
+                               << QStringList{"I|HttpFavorite::slot_getFavoriteListFinished ERROR,服务降级,statusCode=999"};
+    QTest::newRow("list, 503") << int(List) << int(Answer) << 503 << ok << false << 503 << 0 << "503" << "503"
+                               << QStringList{listFailed + "503"};
+    QTest::newRow("list, 302") << int(List) << int(Answer) << 302 << ok << false << 302 << 0 << "302" << "302"
+                               << QStringList{listFailed + "302"};
+    QTest::newRow("list, 480") << int(List) << int(Answer) << 480 << ok << false << 480 << 1 << "480" << "-" << none;
+    QTest::newRow("list, dropped") << int(List) << int(Dropped) << 0 << QByteArray() << false << 0 << 0 << "dropped" << "0"
+                                   << QStringList{listFailed + "0"};
+    // The session's abort is status 0 to the reply slot: a failed list like any other.
+    QTest::newRow("list, session abort") << int(List) << int(SessionAbort) << 200 << ok << false << 0 << 0 << "cancel"
+                                         << "0" << QStringList{listFailed + "0"};
+    QTest::newRow("list, own time-out") << int(List) << int(OwnTimer) << 200 << ok << false << 0 << 0 << "103" << "-"
+                                        << QStringList{"I|HttpFavorite::slot_getFavoriteListTimeOut(),请求收藏列表超时."};
 }
 
 void TestHttpFavorite::statusRoads()
 {
     QFETCH(int, kind);
+    QFETCH(int, road);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
-    QFETCH(int, delayMs);
     QFETCH(bool, succeeded);
     QFETCH(int, reported);
+    QFETCH(int, overdues);
+    QFETCH(QString, record);
     QFETCH(QString, errorDetail);
-    QFETCH(QString, logText);
-    if (delayMs)
+    QFETCH(QStringList, lines);
+    const int delayMs = road == SessionAbort || road == OwnTimer ? 700 : 0;
+    if (road == SessionAbort)
         CHttpSession::setDefaultTimeout(200);
     // The last reply of a path repeats: Qt's own repeat of a dropped request is dropped too.
     m_server.enqueue(kPaths[kind],
-                     status == 0 ? RequestTestBench::dropped() : RequestTestBench::reply(status, body, delayMs));
+                     road == Dropped ? RequestTestBench::dropped() : RequestTestBench::reply(status, body, delayMs));
 
     QPointer<HttpFavorite> object = new HttpFavorite;
     AllSignalsSpy spy(object);
     call(object, kind);
+    if (road == OwnTimer) {
+        QTRY_COMPARE(m_server.requests().size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(object, "slot_timeout"));
+    }
     QTRY_VERIFY(object.isNull());
     QTest::qWait(delayMs + 50); // a late reply changes nothing
     QCOMPARE(spy.only(), QString::fromLatin1(kSignals[kind]));
@@ -242,6 +298,35 @@ void TestHttpFavorite::statusRoads()
         break;
     }
 
+    // Nothing is sent twice, a time-out included (Qt itself may repeat a request
+    // whose connection was dropped).
+    if (road != Dropped)
+        QCOMPARE(m_server.requests().size(), 1);
+
+    // One HTTP record, filed before the reply is read: never a refusal code in it.
+    QCOMPARE(m_bench.exchanges.size(), 1);
+    const HttpExchangeRecord &exchange = m_bench.exchanges.first();
+    QCOMPARE(exchange.resCode, QString());
+    QVERIFY2(exchange.url.endsWith(QLatin1String(kPaths[kind])), qPrintable(exchange.url));
+    const QString timeoutText = QString::fromUtf8("Http请求超时!");
+    if (record == "103") {
+        QCOMPARE(exchange.errorCode, QStringLiteral("103"));
+        QCOMPARE(exchange.errorText, timeoutText);
+        QCOMPARE(exchange.networkError, 0);
+    } else if (record == "cancel" || record == "dropped") {
+        QCOMPARE(exchange.status, 0);
+        QCOMPARE(exchange.errorCode, QString());
+        QCOMPARE(exchange.networkError == int(QNetworkReply::OperationCanceledError), record == "cancel");
+        QVERIFY(exchange.networkError != 0);
+        QVERIFY2(!exchange.errorText.isEmpty() && exchange.errorText != timeoutText, qPrintable(exchange.errorText));
+    } else {
+        QCOMPARE(QString::number(exchange.status), record);
+        QCOMPARE(exchange.errorCode, QString());
+        // Qt's error for a failing status goes in as it is.
+        QCOMPARE(exchange.networkError == 0, exchange.status < 400);
+        QCOMPARE(exchange.errorText.isEmpty(), exchange.status < 400);
+    }
+
     if (errorDetail == "-") {
         QCOMPARE(m_bench.businessErrors.size(), 0);
     } else {
@@ -251,18 +336,14 @@ void TestHttpFavorite::statusRoads()
         QCOMPARE(error.module, QStringLiteral("favorite"));
         QCOMPARE(error.activity, QStringLiteral("Favorites"));
         QVERIFY2(error.interfaceUrl.endsWith(QLatin1String(kPaths[kind])), qPrintable(error.interfaceUrl));
-        if (errorDetail != "*")
-            QCOMPARE(error.message, errorDetail);
+        QCOMPARE(error.message, errorDetail == "=" ? LogRedaction::replyExcerpt(body, 512) : errorDetail);
     }
-    if (!logText.isEmpty())
-        QVERIFY2(m_bench.log()->waitFor(0, logText, 2000), qPrintable(m_bench.log()->texts().join('\n')));
-    // A 302 asks nobody for a new auth id here.
-    QVERIFY(!m_bench.log()->contains(0, "CPassportLoginServer::ManualRefreshAuthID"));
-    QVERIFY(!m_bench.exchanges.isEmpty());
-    // Nothing is sent twice, a time-out included (Qt itself may repeat a request
-    // whose connection was dropped).
-    if (status != 0)
-        QCOMPARE(m_server.requests().size(), 1);
+
+    // The lines of the class and of the frame, each as often as the table says.
+    QCOMPARE(linesOf(m_bench.log(), {"HttpFavorite.cpp", "HttpRequestFrame.cpp"}), lines);
+    // 480 tells the sign-on holder; a 302 asks nobody for a new auth id.
+    QCOMPARE(m_bench.log()->count(0, "CPassportLoginServer::UserOverdue return direct."), overdues);
+    QCOMPARE(m_bench.log()->count(0, "CPassportLoginServer::ManualRefreshAuthID"), 0);
 }
 
 void TestHttpFavorite::list_deliversItemsAndEchoes()
