@@ -3,45 +3,63 @@
 #include "common/SafeJson.h"
 #include "env/LogLine.h"
 #include "env/ServerUrls.h"
+#include "http/core/CHttpSession.h"
 
 namespace {
 
-// The history read is sent at most three times in all, whatever the failure.
-const HttpRequestRow kGetMessageRow = HttpRequestRow::conventional("HttpHistoryMsg::getServerMessage", &ServerUrls::getUrlMessageSearchById).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
-                                          .acceptingAnyJson()
-                                          .resentAfter(kResendAfterNoAnswer, 2)
-                                          .route(302, HttpPath::Resend)
-                                          .route(480, HttpPath::Fail)
-                                          .route(HttpRequestRow::kOtherStatus, HttpPath::Resend);
-// The deletes tell the sign-on holder of a 480 alone; a 302 is a failed status.
-const HttpRequestRow kDeleteBySeqRow =
-    HttpRequestRow::conventional("HttpHistoryMsg::deleteMessageBySequence", &ServerUrls::getUrlMessageDelete).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
-        .changesState()
-        .acceptingAnyJson()
-        .withoutSignOnCall(302);
-const HttpRequestRow kDeleteBySeqListRow =
-    HttpRequestRow::conventional("HttpHistoryMsg::deleteMessageBySequenceList", &ServerUrls::getUrlMessageDeleteBySeqList).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
-        .changesState()
-        .acceptingAnyJson()
-        .withoutSignOnCall(302);
-const HttpRequestRow kDeleteByTimeRow =
-    HttpRequestRow::conventional("HttpHistoryMsg::deleteMessageByTime", &ServerUrls::getUrlMessageDeleteByTime).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
-        .changesState()
-        .acceptingAnyJson()
-        .withoutSignOnCall(302);
-// The checks take 302 and 480 as any failed status.
-const HttpRequestRow kCheckStatusRow =
-    HttpRequestRow::conventional("HttpHistoryMsg::getNotReceiptMessageSendResult", &ServerUrls::getUrlMessageCheckStatus).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
-        .acceptingAnyJson()
-        .withoutSignOnCalls();
-const HttpRequestRow kCheckStatusListRow =
-    HttpRequestRow::conventional("HttpHistoryMsg::getNotReceiptMsgListSendResult", &ServerUrls::getUrlMessageCheckMessageStatusList).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
-        .withoutSignOnCalls();
-
-// A 200 whose body may be anything: only the status counts.
-bool answeredOk(const HttpResult &result)
+// What every request shares: each answer files its HTTP record before the reply
+// is read; this class records no refusal and no business error, and writes
+// only its own log lines.
+HttpRequestRow historyRow(const char *name, QString (*url)())
 {
-    return result.status == 200 && (result.outcome == HttpResult::Success || result.outcome == HttpResult::BadReply);
+    return HttpRequestRow(name, url).filingRecords();
+}
+
+// The history read: sent at most three times in all, again after any failed
+// status or a reply without one (the session's abort included), a 302 after
+// asking the sign-on holder for a new auth id. Its own time-out ends it with
+// the code 103.
+const HttpRequestRow kGetMessageRow =
+    historyRow("HttpHistoryMsg::getServerMessage", &ServerUrls::getUrlMessageSearchById)
+        .acceptingAnyJson()
+        .callingSignOn(302, HttpSignOnCall::RefreshAuthId)
+        .callingSignOn(480, HttpSignOnCall::UserOverdue)
+        .resentAfter(kResendAfterSessionAbort | kResendAfterNetworkError, 2)
+        .route(302, HttpPath::Resend)
+        .route(480, HttpPath::Fail)
+        .route(HttpRequestRow::kOtherStatus, HttpPath::Resend)
+        .recordingOwnTimeout(QString::fromLatin1(HttpRequestRow::kTimeoutCode));
+// The deletes read only the status and have no timer of their own; a 480 tells
+// the sign-on holder, a 302 is any failed status.
+HttpRequestRow deleteRow(const char *name, QString (*url)())
+{
+    return historyRow(name, url)
+        .changesState()
+        .withoutJson()
+        .withoutOwnTimer()
+        .callingSignOn(480, HttpSignOnCall::UserOverdue);
+}
+const HttpRequestRow kDeleteBySeqRow =
+    deleteRow("HttpHistoryMsg::deleteMessageBySequence", &ServerUrls::getUrlMessageDelete);
+const HttpRequestRow kDeleteBySeqListRow =
+    deleteRow("HttpHistoryMsg::deleteMessageBySequenceList", &ServerUrls::getUrlMessageDeleteBySeqList);
+const HttpRequestRow kDeleteByTimeRow =
+    deleteRow("HttpHistoryMsg::deleteMessageByTime", &ServerUrls::getUrlMessageDeleteByTime);
+// The checks take 302 and 480 as any failed status; their own time-outs are
+// recorded with the code 103. The single check reads only the status.
+const HttpRequestRow kCheckStatusRow =
+    historyRow("HttpHistoryMsg::getNotReceiptMessageSendResult", &ServerUrls::getUrlMessageCheckStatus)
+        .withoutJson()
+        .recordingOwnTimeout(QString::fromLatin1(HttpRequestRow::kTimeoutCode));
+const HttpRequestRow kCheckStatusListRow =
+    historyRow("HttpHistoryMsg::getNotReceiptMsgListSendResult", &ServerUrls::getUrlMessageCheckMessageStatusList)
+        .recordingOwnTimeout(QString::fromLatin1(HttpRequestRow::kTimeoutCode));
+
+// The object's own timer ended the request. The session's abort comes as a
+// cancelled reply without a status, which the slots take as status 0.
+bool ownTimerFired(const HttpResult &result)
+{
+    return result.outcome == HttpResult::TimedOut && result.networkError == QNetworkReply::NoError;
 }
 
 } // namespace
@@ -68,13 +86,13 @@ void HttpHistoryMsg::getServerMessage(const QString &sessionId, const SeqRangeLi
                                                       readServerMessages(result.root));
                  return;
              }
-             // attemptTimedOut wrote the ERRORcode line of an attempt without an
-             // answer; a 480 gets none.
+             // attemptTimedOut wrote the ERRORcode line of an attempt the session
+             // gave up on; a 480 gets none.
              if (result.outcome == HttpResult::BadReply)
                  LOG_INFO << "getServerMessage Error,json解析失败," << "sessionId=" << m_strSessionId;
-             else if (result.outcome == HttpResult::TimedOut)
+             else if (ownTimerFired(result))
                  LOG_INFO << "slot_getServerMessageTimeOut(),请求消息超时,sessionid is=" << m_strSessionId;
-             else if (result.outcome != HttpResult::LoginExpired)
+             else if (result.outcome != HttpResult::LoginExpired && result.outcome != HttpResult::TimedOut)
                  LOG_INFO << "getServerMessage ERRORcode:" << result.status << " sessionId=" << m_strSessionId;
              emit signal_getServerMessageFinished(false, m_strSessionId, m_strFromClass, QList<ServerMessageData>());
          });
@@ -82,8 +100,9 @@ void HttpHistoryMsg::getServerMessage(const QString &sessionId, const SeqRangeLi
 
 void HttpHistoryMsg::attemptTimedOut(int)
 {
-    // An attempt without an answer is a failed reply without a status.
-    if (m_historyRead)
+    // The session's abort is a failed reply with status 0, re-sent like any
+    // other; the object's own timer is the time-out slot's, which the reader logs.
+    if (m_historyRead && qobject_cast<CHttpSession *>(sender()))
         LOG_INFO << "getServerMessage ERRORcode:" << 0 << " sessionId=" << m_strSessionId;
 }
 
@@ -120,7 +139,8 @@ void HttpHistoryMsg::deleteMessageByTime(const QString &sessionId, const QString
 
 void HttpHistoryMsg::deleteFinished(const HttpResult &result, const char *logText)
 {
-    if (answeredOk(result) || result.outcome == HttpResult::LoginExpired)
+    // Only the status counts; a 480 went to the sign-on holder.
+    if (result.status == 200 || result.outcome == HttpResult::LoginExpired)
         return;
     LOG_INFO << QString::fromUtf8(logText) << result.status;
 }
@@ -129,11 +149,12 @@ void HttpHistoryMsg::getNotReceiptMessageSendResult(const MessageData &message)
 {
     m_messageData = message;
     send(kCheckStatusRow, HttpForm{{"msgId", message.messageId}}, [this](const HttpResult &result) {
-        if (answeredOk(result)) {
+        // Only the status counts: 200 means the message reached the server.
+        if (result.status == 200) {
             emit signal_getNotReceiptMessageSendResultFinished(false, m_messageData);
             return;
         }
-        if (result.outcome == HttpResult::TimedOut)
+        if (ownTimerFired(result))
             LOG_INFO << "slot_getNotReceiptMessageSendResultTimeOut(),请求消息超时,messageId is="
                      << m_messageData.messageId;
         else
@@ -151,12 +172,13 @@ void HttpHistoryMsg::getNotReceiptMsgListSendResult(const QString &sessionId, co
             emit signal_getNotReceiptMsgListSendResultFinished(true, m_strSessionId, readStatusMap(result.root));
             return;
         }
+        // The own time-out writes no line.
         if (result.outcome == HttpResult::ServerError)
             LOG_INFO << "resolveGetMsgListJson Error,json解析失败," << "sessionId=" << m_strSessionId << "nCode"
                      << result.code;
         else if (result.outcome == HttpResult::BadReply)
             LOG_INFO << "resolveGetMsgListJson Error,json解析失败," << "sessionId=" << m_strSessionId;
-        else
+        else if (!ownTimerFired(result))
             LOG_INFO << "slot_getNotReceiptMsgListSendResultFinished ERROR,获取消息是否发送到服务端失败，http返回码为"
                      << result.status;
         // The caller waits for this signal alone, so a failure is told through it too.

@@ -1,6 +1,7 @@
 // HttpHistoryMsg against the loopback server: path and body of every request,
 // the history's three sends, the readers on the examples and wrong shapes, and
-// that every call with a result signal ends in exactly one.
+// for every status and time-out of each call its one signal (none for a
+// delete), sends, sign-on calls, HTTP records and log lines.
 
 #include <QPointer>
 #include <QtTest>
@@ -51,6 +52,32 @@ void start(HttpHistoryMsg *object, const QString &request)
         object->getNotReceiptMsgListSendResult("s@1", {"a", "b"});
 }
 
+// The path each call of start() posts to.
+QString pathOf(const QString &request)
+{
+    if (request == "history")
+        return kSearch;
+    if (request == "bySeq")
+        return kDelete;
+    if (request == "byList" || request == "byEmptyList")
+        return QStringLiteral("/center/message/deleteBySeqList.do");
+    if (request == "byTime")
+        return QStringLiteral("/center/message/deleteByTime.do");
+    return request == "check" ? kCheck : kCheckList;
+}
+
+// "I|text" for every line whose tag names one of the source files.
+QStringList linesOf(LogCapture *log, const QStringList &files)
+{
+    QStringList result;
+    for (const LogCapture::Line &line : log->lines()) {
+        const QString file = line.tag.section(QLatin1Char(':'), 0, 0);
+        if (files.contains(file))
+            result << QLatin1Char("TDIWEF"[qBound(1, line.level, 6) - 1]) + QStringLiteral("|") + line.text;
+    }
+    return result;
+}
+
 const QString kRefreshLine = QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.");
 const QString kOverdueLine = QStringLiteral("CPassportLoginServer::UserOverdue return direct.");
 
@@ -69,18 +96,12 @@ private slots:
     void wire_pathAndBody();
     void history_sendsAtMostThreeTimes_data();
     void history_sendsAtMostThreeTimes();
-    void history_logsEveryFailedReply_data();
-    void history_logsEveryFailedReply();
     void history_bodies_data();
     void history_bodies();
-    void singleCheck_data();
-    void singleCheck();
     void listCheck_data();
     void listCheck();
-    void deletes_emitNothingAndLogFailures_data();
-    void deletes_emitNothingAndLogFailures();
-    void checksAndDeletes_signOnOnlyForADelete480_data();
-    void checksAndDeletes_signOnOnlyForADelete480();
+    void replies_data();
+    void replies();
 
 private:
     RequestTestBench m_bench;
@@ -179,49 +200,6 @@ void TestHttpHistoryMsg::history_sendsAtMostThreeTimes()
         QCOMPARE(seen.body, QByteArray("sessionId=s1&seqRegion=5"));
 }
 
-void TestHttpHistoryMsg::history_logsEveryFailedReply_data()
-{
-    // -1: an answer that comes too late.
-    QTest::addColumn<QList<int>>("statuses");
-    QTest::addColumn<int>("lines");
-    QTest::addColumn<int>("refreshes");
-    QTest::addColumn<int>("overdues");
-    QTest::newRow("three time-outs") << QList<int>{-1, -1, -1} << 3 << 0 << 0;
-    QTest::newRow("time-out, then 200") << QList<int>{-1, 200} << 1 << 0 << 0;
-    QTest::newRow("three 500s") << QList<int>{500, 500, 500} << 3 << 0 << 0;
-    QTest::newRow("500, then 200") << QList<int>{500, 200} << 1 << 0 << 0;
-    QTest::newRow("302, then 200") << QList<int>{302, 200} << 1 << 1 << 0;
-    QTest::newRow("480 is not logged") << QList<int>{480} << 0 << 0 << 1;
-    QTest::newRow("200") << QList<int>{200} << 0 << 0 << 0;
-}
-
-void TestHttpHistoryMsg::history_logsEveryFailedReply()
-{
-    QFETCH(QList<int>, statuses);
-    QFETCH(int, lines);
-    QFETCH(int, refreshes);
-    QFETCH(int, overdues);
-    CHttpSession::setDefaultTimeout(300);
-    for (int status : statuses)
-        m_server.enqueue(kSearch, status < 0 ? RequestTestBench::reply(200, "[]", 800)
-                                             : RequestTestBench::reply(status, status == 200 ? "[]" : ""));
-    QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
-    AllSignalsSpy log(object);
-    object->getServerMessage("s1", SeqRangeList{SeqRange(5, 5)}, "from");
-    QTRY_VERIFY(object.isNull());
-    QTest::qWait(600);
-    QCOMPARE(log.only(), QStringLiteral("signal_getServerMessageFinished"));
-    QCOMPARE(m_server.requests().size(), statuses.size());
-    m_bench.log()->sync();
-    QCOMPARE(m_bench.log()->count(LogLine::Info, "getServerMessage ERRORcode:"), lines);
-    if (lines > 0 && statuses.first() < 0)
-        QCOMPARE(m_bench.log()->count(LogLine::Info, "getServerMessage ERRORcode:0 sessionId=s1"), lines);
-    if (statuses.size() == 3 && statuses.first() == 500)
-        QVERIFY(m_bench.log()->contains(LogLine::Info, "getServerMessage ERRORcode:500 sessionId=s1"));
-    QCOMPARE(m_bench.log()->count(0, kRefreshLine), refreshes);
-    QCOMPARE(m_bench.log()->count(0, kOverdueLine), overdues);
-}
-
 void TestHttpHistoryMsg::history_bodies_data()
 {
     QTest::addColumn<QByteArray>("body");
@@ -260,35 +238,6 @@ void TestHttpHistoryMsg::history_bodies()
     QCOMPARE(m_server.requests().size(), 1);
     if (!succeeded)
         QVERIFY(m_bench.log()->waitFor(LogLine::Info, "getServerMessage Error,json解析失败,"));
-}
-
-void TestHttpHistoryMsg::singleCheck_data()
-{
-    QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("markFailed");
-    QTest::newRow("200 reached the server") << 200 << false;
-    QTest::newRow("404") << 404 << true;
-    QTest::newRow("480") << 480 << true;
-    QTest::newRow("dropped") << 0 << true;
-}
-
-void TestHttpHistoryMsg::singleCheck()
-{
-    QFETCH(int, status);
-    QFETCH(bool, markFailed);
-    LoopbackReply answer = RequestTestBench::reply(status, "");
-    answer.dropConnection = status == 0;
-    m_server.enqueue(kCheck, answer);
-    QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
-    AllSignalsSpy log(object);
-    object->getNotReceiptMessageSendResult(message("m1"));
-    QTRY_VERIFY(object.isNull());
-    QCOMPARE(log.only(), QStringLiteral("signal_getNotReceiptMessageSendResultFinished"));
-    const QList<QVariant> args = log.spy("signal_getNotReceiptMessageSendResultFinished").first();
-    QCOMPARE(args.at(0).toBool(), markFailed);
-    QCOMPARE(args.at(1).value<MessageData>().messageId, QStringLiteral("m1"));
-    if (markFailed)
-        QVERIFY(m_bench.log()->waitFor(LogLine::Info, "slot_getNotReceiptMessageSendResultFinished ERROR"));
 }
 
 void TestHttpHistoryMsg::listCheck_data()
@@ -339,94 +288,200 @@ void TestHttpHistoryMsg::listCheck()
         QVERIFY2(m_bench.log()->waitFor(LogLine::Info, logText), qPrintable(m_bench.log()->texts().join('\n')));
 }
 
-void TestHttpHistoryMsg::deletes_emitNothingAndLogFailures_data()
-{
-    QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("logged");
-    QTest::newRow("200") << 200 << false;
-    QTest::newRow("500") << 500 << true;
-    QTest::newRow("480") << 480 << false;
-}
-
-void TestHttpHistoryMsg::deletes_emitNothingAndLogFailures()
-{
-    QFETCH(int, status);
-    QFETCH(bool, logged);
-    m_server.enqueue(kDelete, RequestTestBench::reply(status, ""));
-    QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
-    AllSignalsSpy log(object);
-    object->deleteMessageBySequence("s1", "1", "2");
-    QTRY_VERIFY(object.isNull());
-    QCOMPARE(log.total(), 0);
-    QCOMPARE(m_server.requests().size(), 1);
-    const QString line = QString::fromUtf8("slot_deleteMessageBySequencFinished ERROR,根据sequence删除历史消息失败，http返回码为")
-        + QString::number(status);
-    if (logged)
-        QVERIFY2(m_bench.log()->waitFor(LogLine::Info, line), qPrintable(m_bench.log()->texts().join('\n')));
-    else
-        QVERIFY(!m_bench.log()->contains(LogLine::Info, "slot_deleteMessageBySequencFinished"));
-}
-
-void TestHttpHistoryMsg::checksAndDeletes_signOnOnlyForADelete480_data()
+// Each row a status or a road of the reply tables, answer by answer: "<status>"
+// or "<status>:<body>", "drop" (the connection closes), "abort" (no answer
+// before the session's own abort), "own" (the object's own timer fires first,
+// as it does while a session waits in a queue). Then the one signal, the sends,
+// the sign-on calls, the HTTP record of each attempt ("<status>", "cancel",
+// "dropped", "103") and every line the class and the frame write.
+void TestHttpHistoryMsg::replies_data()
 {
     QTest::addColumn<QString>("request");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("signal");
-    QTest::addColumn<QString>("logText");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("signal"); // "name:true", "name:false", or "" for none
+    QTest::addColumn<int>("sends");      // -1: Qt may repeat a dropped request itself
+    QTest::addColumn<int>("refreshes");
     QTest::addColumn<int>("overdues");
-    const QString single = QString::fromUtf8(
-        "slot_getNotReceiptMessageSendResultFinished ERROR,获取消息是否发送到服务端失败，http返回码为");
-    const QString list = QString::fromUtf8(
-        "slot_getNotReceiptMsgListSendResultFinished ERROR,获取消息是否发送到服务端失败，http返回码为");
-    const QString bySeq = QString::fromUtf8("slot_deleteMessageBySequencFinished ERROR,根据sequence删除历史消息失败，http返回码为");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("lines"); // "I|text": level and text
+
+    const QString history = QStringLiteral("signal_getServerMessageFinished");
+    const QString check = QStringLiteral("signal_getNotReceiptMessageSendResultFinished");
+    const QString list = QStringLiteral("signal_getNotReceiptMsgListSendResultFinished");
+    const QString failed = QStringLiteral("I|getServerMessage ERRORcode:%1 sessionId=s@1");
+    const QString checkFailed = QString::fromUtf8(
+        "I|slot_getNotReceiptMessageSendResultFinished ERROR,获取消息是否发送到服务端失败，http返回码为");
+    const QString listFailed = QString::fromUtf8(
+        "I|slot_getNotReceiptMsgListSendResultFinished ERROR,获取消息是否发送到服务端失败，http返回码为");
+    const QString bySeq = QString::fromUtf8("I|slot_deleteMessageBySequencFinished ERROR,根据sequence删除历史消息失败，http返回码为");
     const QString byList = QString::fromUtf8(
-        "slot_deleteMessageBySequenceListFinished ERROR,根据seq列表删除历史消息失败，http返回码为");
-    const QString byTime = QString::fromUtf8("slot_deleteMessageByTimeFinished ERROR,根据time删除历史消息失败，http返回码为");
-    const QString checkSignal = QStringLiteral("signal_getNotReceiptMessageSendResultFinished");
-    const QString listSignal = QStringLiteral("signal_getNotReceiptMsgListSendResultFinished");
-    const QString listPath = QStringLiteral("/center/message/deleteBySeqList.do");
-    const QString timePath = QStringLiteral("/center/message/deleteByTime.do");
-    for (int status : {302, 480}) {
-        const QString code = QString::number(status);
-        QTest::newRow(qPrintable("single check " + code)) << "check" << kCheck << status << checkSignal << single + code << 0;
-        QTest::newRow(qPrintable("list check " + code)) << "checkList" << kCheckList << status << listSignal << list + code << 0;
+        "I|slot_deleteMessageBySequenceListFinished ERROR,根据seq列表删除历史消息失败，http返回码为");
+    const QString byTime = QString::fromUtf8("I|slot_deleteMessageByTimeFinished ERROR,根据time删除历史消息失败，http返回码为");
+    const QStringList none;
+    auto times = [](int n, const QString &text) {
+        QStringList result;
+        for (int i = 0; i < n; ++i)
+            result << text;
+        return result;
+    };
+
+    // The history read: every failed reply is logged and re-sent, three sends in all.
+    QTest::newRow("history 200") << "history" << QStringList{"200:[{\"sid\":\"s1\",\"seq\":5}]"} << history + ":true" << 1
+                                 << 0 << 0 << QStringList{"200"} << none;
+    QTest::newRow("history 200, not JSON")
+        << "history" << QStringList{"200:<html>"} << history + ":false" << 1 << 0 << 0 << QStringList{"200"}
+        << QStringList{QString::fromUtf8("I|getServerMessage Error,json解析失败,sessionId=s@1")};
+    QTest::newRow("history 200, empty")
+        << "history" << QStringList{"200:"} << history + ":false" << 1 << 0 << 0 << QStringList{"200"}
+        << QStringList{QString::fromUtf8("I|getServerMessage Error,json解析失败,sessionId=s@1")};
+    QTest::newRow("history three 500s") << "history" << QStringList{"500", "500", "500"} << history + ":false" << 3 << 0 << 0
+                                        << QStringList{"500", "500", "500"} << times(3, failed.arg(500));
+    QTest::newRow("history 500, then 200") << "history" << QStringList{"500", "200:[]"} << history + ":true" << 2 << 0 << 0
+                                           << QStringList{"500", "200"} << QStringList{failed.arg(500)};
+    QTest::newRow("history 302, then 200") << "history" << QStringList{"302", "200:[]"} << history + ":true" << 2 << 1 << 0
+                                           << QStringList{"302", "200"} << QStringList{failed.arg(302)};
+    QTest::newRow("history three 302s") << "history" << QStringList{"302", "302", "302"} << history + ":false" << 3 << 3 << 0
+                                        << QStringList{"302", "302", "302"} << times(3, failed.arg(302));
+    QTest::newRow("history 480") << "history" << QStringList{"480"} << history + ":false" << 1 << 0 << 1
+                                 << QStringList{"480"} << none;
+    QTest::newRow("history three aborts") << "history" << QStringList{"abort", "abort", "abort"} << history + ":false" << 3
+                                          << 0 << 0 << QStringList{"cancel", "cancel", "cancel"} << times(3, failed.arg(0));
+    QTest::newRow("history abort, then 200") << "history" << QStringList{"abort", "200:[]"} << history + ":true" << 2 << 0
+                                             << 0 << QStringList{"cancel", "200"} << QStringList{failed.arg(0)};
+    QTest::newRow("history dropped") << "history" << QStringList{"drop"} << history + ":false" << -1 << 0 << 0
+                                     << QStringList{"dropped", "dropped", "dropped"} << times(3, failed.arg(0));
+    QTest::newRow("history own time-out")
+        << "history" << QStringList{"own"} << history + ":false" << 1 << 0 << 0 << QStringList{"103"}
+        << QStringList{QString::fromUtf8("I|slot_getServerMessageTimeOut(),请求消息超时,sessionid is=s@1")};
+
+    // The single check reads only the status; 302 and 480 are failed statuses.
+    QTest::newRow("check 200, empty") << "check" << QStringList{"200:"} << check + ":false" << 1 << 0 << 0
+                                      << QStringList{"200"} << none;
+    QTest::newRow("check 200, not JSON") << "check" << QStringList{"200:<html>"} << check + ":false" << 1 << 0 << 0
+                                         << QStringList{"200"} << none;
+    for (int status : {404, 302, 480})
+        QTest::newRow(qPrintable(QStringLiteral("check %1").arg(status)))
+            << "check" << QStringList{QString::number(status)} << check + ":true" << 1 << 0 << 0
+            << QStringList{QString::number(status)} << QStringList{checkFailed + QString::number(status)};
+    QTest::newRow("check dropped") << "check" << QStringList{"drop"} << check + ":true" << -1 << 0 << 0
+                                   << QStringList{"dropped"} << QStringList{checkFailed + "0"};
+    QTest::newRow("check abort") << "check" << QStringList{"abort"} << check + ":true" << 1 << 0 << 0
+                                 << QStringList{"cancel"} << QStringList{checkFailed + "0"};
+    QTest::newRow("check own time-out")
+        << "check" << QStringList{"own"} << check + ":true" << 1 << 0 << 0 << QStringList{"103"}
+        << QStringList{QString::fromUtf8("I|slot_getNotReceiptMessageSendResultTimeOut(),请求消息超时,messageId is=m 1")};
+
+    // The list check; its own time-out writes no line.
+    QTest::newRow("list 200") << "checkList" << QStringList{"200:{\"code\":0,\"data\":[]}"} << list + ":true" << 1 << 0 << 0
+                              << QStringList{"200"} << none;
+    QTest::newRow("list code 1") << "checkList" << QStringList{"200:{\"code\":1}"} << list + ":false" << 1 << 0 << 0
+                                 << QStringList{"200"}
+                                 << QStringList{QString::fromUtf8("I|resolveGetMsgListJson Error,json解析失败,sessionId=s@1nCode1")};
+    QTest::newRow("list not JSON") << "checkList" << QStringList{"200:x"} << list + ":false" << 1 << 0 << 0
+                                   << QStringList{"200"}
+                                   << QStringList{QString::fromUtf8("I|resolveGetMsgListJson Error,json解析失败,sessionId=s@1")};
+    for (int status : {500, 302, 480})
+        QTest::newRow(qPrintable(QStringLiteral("list %1").arg(status)))
+            << "checkList" << QStringList{QString::number(status)} << list + ":false" << 1 << 0 << 0
+            << QStringList{QString::number(status)} << QStringList{listFailed + QString::number(status)};
+    QTest::newRow("list abort") << "checkList" << QStringList{"abort"} << list + ":false" << 1 << 0 << 0
+                                << QStringList{"cancel"} << QStringList{listFailed + "0"};
+    QTest::newRow("list own time-out") << "checkList" << QStringList{"own"} << list + ":false" << 1 << 0 << 0
+                                       << QStringList{"103"} << none;
+
+    // The deletes emit nothing and read only the status; a 480 tells the sign-on holder.
+    const QList<QPair<QString, QString>> deletes{{"bySeq", bySeq}, {"byList", byList}, {"byTime", byTime}};
+    for (const auto &entry : deletes) {
+        const QString name = entry.first;
+        QTest::newRow(qPrintable(name + " 200, empty"))
+            << name << QStringList{"200:"} << QString() << 1 << 0 << 0 << QStringList{"200"} << none;
+        QTest::newRow(qPrintable(name + " 200, not JSON"))
+            << name << QStringList{"200:<html>"} << QString() << 1 << 0 << 0 << QStringList{"200"} << none;
+        for (int status : {500, 302})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name).arg(status)))
+                << name << QStringList{QString::number(status)} << QString() << 1 << 0 << 0
+                << QStringList{QString::number(status)} << QStringList{entry.second + QString::number(status)};
+        QTest::newRow(qPrintable(name + " 480"))
+            << name << QStringList{"480"} << QString() << 1 << 0 << 1 << QStringList{"480"} << none;
+        QTest::newRow(qPrintable(name + " abort"))
+            << name << QStringList{"abort"} << QString() << 1 << 0 << 0 << QStringList{"cancel"}
+            << QStringList{entry.second + "0"};
     }
-    QTest::newRow("delete by sequence 302") << "bySeq" << kDelete << 302 << QString() << bySeq + "302" << 0;
-    QTest::newRow("delete by list 302") << "byList" << listPath << 302 << QString() << byList + "302" << 0;
-    QTest::newRow("delete by time 302") << "byTime" << timePath << 302 << QString() << byTime + "302" << 0;
-    QTest::newRow("delete by sequence 480") << "bySeq" << kDelete << 480 << QString() << QString() << 1;
-    QTest::newRow("delete by list 480") << "byList" << listPath << 480 << QString() << QString() << 1;
-    QTest::newRow("delete by time 480") << "byTime" << timePath << 480 << QString() << QString() << 1;
 }
 
-void TestHttpHistoryMsg::checksAndDeletes_signOnOnlyForADelete480()
+void TestHttpHistoryMsg::replies()
 {
     QFETCH(QString, request);
-    QFETCH(QString, path);
-    QFETCH(int, status);
+    QFETCH(QStringList, answers);
     QFETCH(QString, signal);
-    QFETCH(QString, logText);
+    QFETCH(int, sends);
+    QFETCH(int, refreshes);
     QFETCH(int, overdues);
-    m_server.enqueue(path, RequestTestBench::reply(status, ""));
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, lines);
+    const QString path = pathOf(request);
+    const int lateMs = 700;
+    if (answers.contains("abort"))
+        CHttpSession::setDefaultTimeout(250);
+    for (const QString &answer : answers) {
+        if (answer == "drop")
+            m_server.enqueue(path, RequestTestBench::dropped());
+        else if (answer == "abort" || answer == "own")
+            m_server.enqueue(path, RequestTestBench::reply(200, "[]", lateMs));
+        else
+            m_server.enqueue(path, RequestTestBench::reply(answer.section(':', 0, 0).toInt(),
+                                                           answer.section(':', 1).toUtf8()));
+    }
     QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
     AllSignalsSpy log(object);
     start(object, request);
+    if (answers.first() == "own") {
+        QTRY_COMPARE(m_server.requests().size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(object, "slot_timeout"));
+    }
     QTRY_VERIFY(object.isNull());
-    QTest::qWait(20);
+    QTest::qWait(lateMs + 50); // late answers come and go
+
     QCOMPARE(log.total(), signal.isEmpty() ? 0 : 1);
     if (!signal.isEmpty()) {
-        QCOMPARE(log.only(), signal);
-        // A failed check: the message is to be marked, the list is not confirmed.
-        QCOMPARE(log.spy(qPrintable(signal)).first().at(0).toBool(), request == "check");
+        const QString name = signal.section(':', 0, 0);
+        QCOMPARE(log.only(), name);
+        const QList<QVariant> args = log.spy(qPrintable(name)).first();
+        QCOMPARE(args.at(0).toBool(), signal.endsWith(":true"));
+        if (request == "check")
+            QCOMPARE(args.at(1).value<MessageData>().messageId, QStringLiteral("m 1"));
+        else
+            QCOMPARE(args.at(1).toString(), QStringLiteral("s@1"));
     }
-    QCOMPARE(m_server.requests().size(), 1);
-    m_bench.log()->sync();
-    if (logText.isEmpty())
-        QVERIFY(!m_bench.log()->contains(LogLine::Info, "http返回码为"));
-    else
-        QCOMPARE(m_bench.log()->count(LogLine::Info, logText), 1);
-    QCOMPARE(m_bench.log()->count(0, kRefreshLine), 0);
+    if (sends >= 0)
+        QCOMPARE(m_server.requests().size(), sends);
+    for (const LoopbackRequest &seen : m_server.requests())
+        QCOMPARE(seen.body, m_server.requests().first().body);
+
+    // One HTTP record per attempt, filed before the reply is read.
+    QStringList seenRecords;
+    const QString timeoutText = QString::fromUtf8("Http请求超时!");
+    for (const HttpExchangeRecord &exchange : m_bench.exchanges) {
+        QCOMPARE(exchange.resCode, QString());
+        QVERIFY2(exchange.url.endsWith(path), qPrintable(exchange.url));
+        if (exchange.errorCode == "103") {
+            QCOMPARE(exchange.errorText, timeoutText);
+            seenRecords << "103";
+        } else if (exchange.status == 0) {
+            QCOMPARE(exchange.errorCode, QString());
+            QVERIFY2(!exchange.errorText.isEmpty() && exchange.errorText != timeoutText, qPrintable(exchange.errorText));
+            seenRecords << (exchange.networkError == int(QNetworkReply::OperationCanceledError) ? "cancel" : "dropped");
+        } else {
+            QCOMPARE(exchange.errorCode, QString());
+            seenRecords << QString::number(exchange.status);
+        }
+    }
+    QCOMPARE(seenRecords, records);
+    QCOMPARE(m_bench.businessErrors.size(), 0);
+
+    // The lines of the class and of the frame, each as often as the table says.
+    QCOMPARE(linesOf(m_bench.log(), {"HttpHistoryMsg.cpp", "HttpRequestFrame.cpp"}), lines);
+    QCOMPARE(m_bench.log()->count(0, kRefreshLine), refreshes);
     QCOMPARE(m_bench.log()->count(0, kOverdueLine), overdues);
 }
 
