@@ -15,33 +15,37 @@
 
 namespace {
 
-// The frame judges "code" as the class reads it (missing is 0), so that a refusal
-// reaches the HTTP record with the server's code.
+// "code" as the class reads it: missing is 0, a code that is no integer is unreadable.
 bool readCodeOfRow(const Json::Value &root, int *code)
 {
     return HttpShareFile::readCode(root, *code);
 }
 
-// The page request refreshes the sign-on on a 302 only when it points at the
-// sign-on page (see refreshOnLoginRedirect); the others on every 302.
-const HttpRequestRow kPageRow = HttpRequestRow::conventional("HttpShareFile::getMucPageFileInfos", nullptr).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
-                                    .route(302, HttpPath::ReadEnvelope)
-                                    .withoutSignOnCall(302)
-                                    .withCodeReader(&readCodeOfRow);
-const HttpRequestRow kSearchRow = HttpRequestRow::conventional("HttpShareFile::searchFileInfos", nullptr).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode).route(302, HttpPath::ReadEnvelope).withCodeReader(&readCodeOfRow);
-const HttpRequestRow kUploadRow = HttpRequestRow::conventional("HttpShareFile::uploadShareFile", nullptr).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
-                                      .changesState()
-                                      .route(302, HttpPath::ReadEnvelope)
-                                      .withCodeReader(&readCodeOfRow);
-const HttpRequestRow kDeleteRow = HttpRequestRow::conventional("HttpShareFile::deleteShareFile", nullptr).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
-                                      .changesState()
-                                      .route(302, HttpPath::ReadEnvelope)
-                                      .withCodeReader(&readCodeOfRow);
-
-QString replyText(const HttpResult &result)
+// What the four requests share. Every answer files its HTTP record, before the
+// reply is read (so a refusal puts no code into it); every status without a
+// network error, 302 included, is read as an answer; 480 tells the sign-on
+// holder; the object's own time-out files "103". The class writes every line.
+HttpRequestRow shareFileRow(const char *name)
 {
-    return LogRedaction::replyExcerpt(SafeJson::writeCompactUtf8(result.root).c_str());
+    return HttpRequestRow(name, nullptr)
+        .filingRecords()
+        .route(100, 399, HttpPath::ReadEnvelope)
+        .callingSignOn(480, HttpSignOnCall::UserOverdue)
+        .withCodeReader(&readCodeOfRow)
+        .recordingOwnTimeout(HttpRequestRow::kTimeoutCode);
 }
+
+// The page request asks for a new auth id only when a 302 points at the
+// sign-on page (refreshOnLoginRedirect); the others on every 302.
+const HttpRequestRow kPageRow = shareFileRow("HttpShareFile::getMucPageFileInfos");
+const HttpRequestRow kSearchRow = shareFileRow("HttpShareFile::searchFileInfos")
+                                      .callingSignOn(302, HttpSignOnCall::RefreshAuthId);
+const HttpRequestRow kUploadRow = shareFileRow("HttpShareFile::uploadShareFile")
+                                      .callingSignOn(302, HttpSignOnCall::RefreshAuthId)
+                                      .changesState();
+const HttpRequestRow kDeleteRow = shareFileRow("HttpShareFile::deleteShareFile")
+                                      .callingSignOn(302, HttpSignOnCall::RefreshAuthId)
+                                      .changesState();
 
 } // namespace
 
@@ -114,7 +118,7 @@ void HttpShareFile::uploadShareFile(const QString &, const QString &, const QStr
     m_strFileDownId = strFileDownId;
     send(kUploadRow, uploadForm(strFileDownId, strFileName, strRoomJid, strFileSize),
          [this](const HttpResult &result) {
-             if (!accepted(result, "resolveUploadShareFileJson")) {
+             if (!accepted(result, "slot_UpLoadFinished", "resolveUploadShareFileJson")) {
                  emit signal_mucShareFileUploadFailed(m_strRoomJid, m_strFileDownId);
                  return;
              }
@@ -131,7 +135,7 @@ void HttpShareFile::deleteShareFile(const QString &, const QString &, QString st
     m_strFileId = strFileId;
     send(kDeleteRow, HttpForm{{"fileid", strFileId}},
          [this](const HttpResult &result) {
-             if (!accepted(result, "resolveDeleteShareFileJson")) {
+             if (!accepted(result, "slot_DeleLoadFinished", "resolveDeleteShareFileJson")) {
                  emit signal_deleteFailed(m_strRoomJid, m_strFileId);
                  return;
              }
@@ -150,11 +154,6 @@ void HttpShareFile::refreshOnLoginRedirect(const HttpResult &result)
     HostContext *context = CommonFun::getHostContext();
     if (CPassportLoginServer *holder = context ? context->passportLoginServer() : nullptr)
         holder->ManualRefreshAuthID();
-}
-
-void HttpShareFile::attemptTimedOut(int)
-{
-    LOG_WARN << "time out. m_type=" << m_type;
 }
 
 bool HttpShareFile::readCode(const Json::Value &root, int &nCode)
@@ -205,44 +204,52 @@ bool HttpShareFile::readFileList(const Json::Value &root, const QString &strRoom
     return true;
 }
 
-bool HttpShareFile::accepted(const HttpResult &result, const char *function)
+bool HttpShareFile::accepted(const HttpResult &result, const char *slot, const char *reader)
 {
     switch (result.outcome) {
-    case HttpResult::Success:
-        break;
-    case HttpResult::BadReply:
-        if (result.root.isNull())
-            LOG_ERROR << "HttpShareFile::" << function << " was error,errorCode= result=(not JSON)";
-        else
-            LOG_ERROR << "HttpShareFile::" << function << " was error,errorCode= result=" << replyText(result);
+    case HttpResult::LoginExpired: // the sign-on holder was told
+    case HttpResult::Refused:      // no address: logged where it was looked up
         return false;
-    case HttpResult::ServerError:
-        LOG_ERROR << "HttpShareFile::" << function << " was error,errorCode=" << result.code
-                  << " result=" << replyText(result);
-        return false;
-    case HttpResult::NetworkError:
     case HttpResult::TimedOut:
-    case HttpResult::HttpError:
-        LOG_ERROR << "HttpShareFile::" << function << " http error,errorString="
-                  << (result.errorText.isEmpty() ? QString::number(result.status) : result.errorText);
+        if (result.networkError != QNetworkReply::NoError)
+            break; // the session gave up: a network error like any other
+        LOG_WARN << "time out. m_type=" << m_type;
         return false;
     default:
-        LOG_ERROR << "HttpShareFile::" << function << " ERROR: no answer, outcome=" << int(result.outcome)
-                  << " m_type=" << m_type;
-        return false;
+        break;
     }
-    if (!SafeJson::hasMember(result.root, "code"))
-        LOG_WARN << "HttpShareFile::" << function << " reply without code, taken as success";
-    return true;
+    // A reply with a network error is never read, whatever its status.
+    if (result.networkError == QNetworkReply::NoError) {
+        switch (result.outcome) {
+        case HttpResult::Success:
+            return true;
+        case HttpResult::ServerError:
+            LOG_ERROR << "HttpShareFile::" << reader << " was error,errorCode=" << result.code
+                      << " result=" << LogRedaction::replyExcerpt(result.body);
+            return false;
+        case HttpResult::BadReply:
+            // An empty body is no reply to read; a cut one was logged by the frame.
+            if (!result.body.isEmpty())
+                LOG_ERROR << "HttpShareFile::" << reader << " was error,errorCode= result="
+                          << LogRedaction::replyExcerpt(result.body);
+            return false;
+        default:
+            break;
+        }
+    }
+    LOG_ERROR << "HttpShareFile::" << slot << " http error,errorString="
+              << (result.errorText.isEmpty() ? QString::number(result.status) : result.errorText);
+    return false;
 }
 
 void HttpShareFile::readList(const HttpResult &result, bool bSearch)
 {
-    const char *function = bSearch ? "resolveSearchFileInfosJson" : "resolveMucPageFileInfosJson";
+    const char *reader = bSearch ? "resolveSearchFileInfosJson" : "resolveMucPageFileInfosJson";
     ShareFileMap mapFiles;
-    bool ok = accepted(result, function);
+    bool ok = accepted(result, bSearch ? "slot_DownLoadAllFinished" : "slot_DownLoadFinished", reader);
     if (ok && !readFileList(result.root, m_strRoomJid, mapFiles)) {
-        LOG_ERROR << "HttpShareFile::" << function << " was error,errorCode=0 result=" << replyText(result);
+        LOG_ERROR << "HttpShareFile::" << reader << " was error,errorCode=0 result="
+                  << LogRedaction::replyExcerpt(result.body);
         ok = false;
     }
     if (bSearch) {

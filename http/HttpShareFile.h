@@ -62,9 +62,6 @@ signals:
     void signal_mucShareFileUploadSuccess(QString roomjid, QString deleid, QString fileid);
     void signal_mucShareFileUploadFailed(QString roomjid, QString fileid);
 
-protected:
-    void attemptTimedOut(int attempt) override;
-
 private:
     enum Kind { Upload = 1, List = 2, Delete = 3 };
 
@@ -74,8 +71,9 @@ private:
     static QString addressOf(const QString &key);
     // A 302 whose Location names the sign-on login page asks for a new auth id.
     static void refreshOnLoginRedirect(const HttpResult &result);
-    // True when the reply is a readable success; logs the failure otherwise.
-    bool accepted(const HttpResult &result, const char *function);
+    // True when the reply is a readable success; otherwise writes the failure's
+    // one line, if it has one, naming the reply slot or the reader.
+    bool accepted(const HttpResult &result, const char *slot, const char *reader);
     void readList(const HttpResult &result, bool bSearch);
 
     QString m_strRoomJid;

@@ -1,8 +1,13 @@
 // HttpShareFile against the loopback server: the path and body of every request
-// with the addresses of "allurl.ini", the road of every status to exactly one
-// result signal, the list reader on the examples and on wrong shapes.
+// with the addresses of "allurl.ini", the road of every status, code and
+// time-out to exactly one result signal with its sign-on calls, sends, HTTP
+// record and log lines, the list reader on the examples and on wrong shapes.
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
+#include <QSet>
 #include <QSettings>
 #include <QtTest>
 
@@ -15,6 +20,8 @@
 #include "http/HttpShareFile.h"
 #include "http/core/CHttpSession.h"
 #include "http/core/CPassportLoginServer.h"
+#include "http/core/HttpMonitorBridge.h"
+#include "http/core/MonitorHttpData.h"
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
 #include "tests/http/RequestTestBench.h"
@@ -62,6 +69,28 @@ QString pathOf(const QString &request)
     return kDownPath;
 }
 
+// The lines the class writes for a reply; a road writes one of them at most.
+const QStringList kClassLines{"was error,errorCode=", "http error,errorString=", "time out. m_type="};
+// The frame's own lines, which no shared-file row asks for.
+const QStringList kFrameLines{"JsonString prase error!", "networkerror=", "http error,errorCode=", "no answer in time"};
+
+const QString kRefreshLine = QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.");
+const QString kOverdueLine = QStringLiteral("CPassportLoginServer::UserOverdue return direct.");
+
+// How the one HTTP record of a call reads at the monitor: "" no error, "qt" Qt's
+// error number and text, "103" the object's own time-out.
+QString recordErrorKind(const MonitorHttpData &http)
+{
+    if (http.errorCode.isEmpty() && http.errorInfo.isEmpty())
+        return QString();
+    if (http.errorCode == QLatin1String("103") && http.errorInfo == QString::fromUtf8("Http请求超时!"))
+        return QStringLiteral("103");
+    if (http.errorCode.toInt() > 0 && http.errorCode != QLatin1String("103") && !http.errorInfo.isEmpty()
+        && !http.errorInfo.contains(QString::fromUtf8("Http请求超时!")))
+        return QStringLiteral("qt");
+    return QStringLiteral("odd: ") + http.errorCode + QLatin1Char('|') + http.errorInfo;
+}
+
 } // namespace
 
 class TestHttpShareFile : public QObject
@@ -84,12 +113,16 @@ private slots:
     void status302_refreshesSignOn_data();
     void status302_refreshesSignOn();
     void missingAddress_failsWithoutSending();
-    void timeout_oneFailure_data();
-    void timeout_oneFailure();
+    void timeout_eachRoad_data();
+    void timeout_eachRoad();
     void listReader_data();
     void listReader();
 
 private:
+    // The one line the class wrote for the road (none when line is empty), and
+    // none of the frame's own lines.
+    void checkLines(const QString &line, int level);
+
     RequestTestBench m_bench;
     LoopbackHttpServer &m_server = m_bench.server;
 };
@@ -98,6 +131,22 @@ void TestHttpShareFile::initTestCase()
 {
     qRegisterMetaType<ShareFileMap>("ShareFileMap");
     QVERIFY(m_bench.start());
+    // A request left unanswered must not hold back a later one on the same
+    // network manager: every manager of the session pool first ends one exchange.
+    const QNetworkRequest warm(QUrl(m_server.baseUrl().toString() + QStringLiteral("/warm.do")));
+    QSet<QNetworkAccessManager *> answered;
+    for (int i = 0; i < 40 && answered.size() < 5; ++i) {
+        CHttpSession session;
+        QNetworkAccessManager *manager = nullptr;
+        connect(&session, &CHttpSession::finished, this, [&manager](QNetworkReply *reply) {
+            manager = reply->manager();
+            reply->deleteLater();
+        });
+        session.post(warm, QString());
+        QTRY_VERIFY(manager);
+        answered.insert(manager);
+    }
+    QCOMPARE(answered.size(), 5);
 }
 
 void TestHttpShareFile::cleanupTestCase()
@@ -156,38 +205,98 @@ void TestHttpShareFile::uploadForm_keyOrder()
              QStringLiteral("filedownid=d&filename=%E8%AE%A1%E5%88%92%201&filesize=9&groupid=r%40x"));
 }
 
+void TestHttpShareFile::checkLines(const QString &line, int level)
+{
+    LogCapture *log = m_bench.log();
+    log->sync();
+    const QString all = log->texts().join('\n');
+    int classLines = 0;
+    for (const QString &text : kClassLines)
+        classLines += log->count(0, text);
+    QVERIFY2(classLines == (line.isEmpty() ? 0 : 1), qPrintable(all));
+    if (!line.isEmpty())
+        QVERIFY2(log->count(level, line) == 1, qPrintable(all));
+    for (const QString &text : kFrameLines)
+        QVERIFY2(log->count(0, text) == 0, qPrintable(text + " in\n" + all));
+}
+
+// Every status and code of the reply table: the signal, the sign-on calls, the
+// sends, the one HTTP record (filed before the reply is read: never a result
+// code), no business error, and the one line of the road, if it has one.
 void TestHttpShareFile::statusRoads_data()
 {
     QTest::addColumn<QString>("request");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("location");
     QTest::addColumn<QString>("signal");
-    QTest::addColumn<QString>("logText");
+    QTest::addColumn<int>("refreshes");
+    QTest::addColumn<int>("overdues");
+    QTest::addColumn<QString>("recordError");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("level");
     const QByteArray list = "{\"code\":0,\"pagecounts\":1,\"totalsize\":\"1\",\"data\":[{\"fileid\":\"f1\"}]}";
-    QTest::newRow("page 200") << "page" << 200 << list << "signal_mucpageFileInfoRecved" << QString();
-    QTest::newRow("page 200 code 5") << "page" << 200 << QByteArray("{\"code\":5}") << "signal_downPagefileInfosFailed"
-                                     << "was error,errorCode=5";
-    QTest::newRow("page not JSON") << "page" << 200 << QByteArray("<html>") << "signal_downPagefileInfosFailed"
-                                   << "was error,errorCode= result=";
-    QTest::newRow("page empty body") << "page" << 200 << QByteArray() << "signal_downPagefileInfosFailed" << QString();
-    QTest::newRow("page 404") << "page" << 404 << QByteArray() << "signal_downPagefileInfosFailed"
-                              << "http error,errorString=";
-    QTest::newRow("page 480") << "page" << 480 << QByteArray() << "signal_downPagefileInfosFailed"
-                              << "CPassportLoginServer::UserOverdue return direct.";
-    QTest::newRow("page dropped") << "page" << 0 << QByteArray() << "signal_downPagefileInfosFailed"
-                                  << "http error,errorString=";
-    QTest::newRow("search 200") << "search" << 200 << list << "signal_searchFileInfoRecved" << QString();
-    QTest::newRow("search 500") << "search" << 500 << QByteArray() << "signal_searchfileInfosFailed" << QString();
-    QTest::newRow("upload 200") << "upload" << 200 << QByteArray("{\"code\":0,\"fileid\":\"S1\"}")
-                                << "signal_mucShareFileUploadSuccess" << QString();
-    QTest::newRow("upload code as text") << "upload" << 200 << QByteArray("{\"code\":\"0\"}")
-                                         << "signal_mucShareFileUploadFailed" << QString();
-    QTest::newRow("upload 480") << "upload" << 480 << QByteArray() << "signal_mucShareFileUploadFailed" << QString();
-    QTest::newRow("delete 200") << "delete" << 200 << QByteArray("{\"code\":0}") << "signal_deleteSuccess" << QString();
-    QTest::newRow("delete without code") << "delete" << 200 << QByteArray("{}") << "signal_deleteSuccess"
-                                         << "reply without code";
-    QTest::newRow("delete array") << "delete" << 200 << QByteArray("[0]") << "signal_deleteFailed" << QString();
-    QTest::newRow("delete 500") << "delete" << 500 << QByteArray() << "signal_deleteFailed" << QString();
+    const QString none;
+    const int E = LogLine::Error;
+    // A status without a network error is an answer, 302 too.
+    QTest::newRow("page 200") << "page" << 200 << list << none << "signal_mucpageFileInfoRecved" << 0 << 0 << none
+                              << none << 0;
+    QTest::newRow("page 201") << "page" << 201 << list << none << "signal_mucpageFileInfoRecved" << 0 << 0 << none
+                              << none << 0;
+    QTest::newRow("page 302 to the sign-on page, read") << "page" << 302 << list << "login"
+                                                        << "signal_mucpageFileInfoRecved" << 1 << 0 << none << none
+                                                        << 0;
+    QTest::newRow("search 302, read") << "search" << 302 << list << none << "signal_searchFileInfoRecved" << 1 << 0
+                                      << none << none << 0;
+    QTest::newRow("delete 302 empty") << "delete" << 302 << QByteArray() << none << "signal_deleteFailed" << 1 << 0
+                                      << none << none << 0;
+    // Refusals and unreadable replies: one line.
+    QTest::newRow("page code 5") << "page" << 200 << QByteArray("{\"code\":5,\"msg\":\"no\"}") << none
+                                 << "signal_downPagefileInfosFailed" << 0 << 0 << none
+                                 << "HttpShareFile::resolveMucPageFileInfosJson was error,errorCode=5 result=" << E;
+    QTest::newRow("page not JSON") << "page" << 200 << QByteArray("<html>") << none << "signal_downPagefileInfosFailed"
+                                   << 0 << 0 << none
+                                   << "HttpShareFile::resolveMucPageFileInfosJson was error,errorCode= result=<html>"
+                                   << E;
+    QTest::newRow("page empty body") << "page" << 200 << QByteArray() << none << "signal_downPagefileInfosFailed" << 0
+                                     << 0 << none << none << 0;
+    QTest::newRow("search data no array") << "search" << 200 << QByteArray("{\"code\":0,\"data\":{}}") << none
+                                          << "signal_searchfileInfosFailed" << 0 << 0 << none
+                                          << "HttpShareFile::resolveSearchFileInfosJson was error,errorCode=0 result="
+                                          << E;
+    QTest::newRow("upload 200") << "upload" << 200 << QByteArray("{\"code\":0,\"fileid\":\"S1\"}") << none
+                                << "signal_mucShareFileUploadSuccess" << 0 << 0 << none << none << 0;
+    QTest::newRow("upload code as text") << "upload" << 200 << QByteArray("{\"code\":\"0\"}") << none
+                                         << "signal_mucShareFileUploadFailed" << 0 << 0 << none
+                                         << "HttpShareFile::resolveUploadShareFileJson was error,errorCode= result="
+                                         << E;
+    QTest::newRow("delete 200") << "delete" << 200 << QByteArray("{\"code\":0}") << none << "signal_deleteSuccess" << 0
+                                << 0 << none << none << 0;
+    QTest::newRow("delete without code") << "delete" << 200 << QByteArray("{}") << none << "signal_deleteSuccess" << 0
+                                         << 0 << none << none << 0;
+    QTest::newRow("delete code 2") << "delete" << 200 << QByteArray("{\"code\":2}") << none << "signal_deleteFailed"
+                                   << 0 << 0 << none
+                                   << "HttpShareFile::resolveDeleteShareFileJson was error,errorCode=2 result=" << E;
+    QTest::newRow("delete array") << "delete" << 200 << QByteArray("[0]") << none << "signal_deleteFailed" << 0 << 0
+                                  << none << "HttpShareFile::resolveDeleteShareFileJson was error,errorCode= result="
+                                  << E;
+    // Statuses Qt reports with a network error, and a dropped connection.
+    QTest::newRow("page 404") << "page" << 404 << QByteArray("{\"code\":0}") << none
+                              << "signal_downPagefileInfosFailed" << 0 << 0 << "qt"
+                              << "HttpShareFile::slot_DownLoadFinished http error,errorString=" << E;
+    QTest::newRow("page dropped") << "page" << 0 << QByteArray() << none << "signal_downPagefileInfosFailed" << 0 << 0
+                                  << "qt" << "HttpShareFile::slot_DownLoadFinished http error,errorString=" << E;
+    QTest::newRow("search 500") << "search" << 500 << QByteArray() << none << "signal_searchfileInfosFailed" << 0 << 0
+                                << "qt" << "HttpShareFile::slot_DownLoadAllFinished http error,errorString=" << E;
+    QTest::newRow("upload 503") << "upload" << 503 << QByteArray() << none << "signal_mucShareFileUploadFailed" << 0
+                                << 0 << "qt" << "HttpShareFile::slot_UpLoadFinished http error,errorString=" << E;
+    QTest::newRow("delete 500") << "delete" << 500 << QByteArray() << none << "signal_deleteFailed" << 0 << 0 << "qt"
+                                << "HttpShareFile::slot_DeleLoadFinished http error,errorString=" << E;
+    // 480 only tells the sign-on holder; the caller still hears of the failure.
+    QTest::newRow("page 480") << "page" << 480 << QByteArray() << none << "signal_downPagefileInfosFailed" << 0 << 1
+                              << "qt" << none << 0;
+    QTest::newRow("upload 480") << "upload" << 480 << QByteArray() << none << "signal_mucShareFileUploadFailed" << 0
+                                << 1 << "qt" << none << 0;
 }
 
 void TestHttpShareFile::statusRoads()
@@ -195,21 +304,35 @@ void TestHttpShareFile::statusRoads()
     QFETCH(QString, request);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
+    QFETCH(QString, location);
     QFETCH(QString, signal);
-    QFETCH(QString, logText);
+    QFETCH(int, refreshes);
+    QFETCH(int, overdues);
+    QFETCH(QString, recordError);
+    QFETCH(QString, line);
+    QFETCH(int, level);
     LoopbackReply answer = RequestTestBench::reply(status, body);
     answer.dropConnection = status == 0;
+    if (location == QLatin1String("login"))
+        answer.headers.append({"Location", (ServerUrls::getUrlSsoLogin() + QStringLiteral("?service=im")).toUtf8()});
     m_server.enqueue(pathOf(request), answer);
     QPointer<HttpShareFile> object = call(request);
     AllSignalsSpy log(object);
     QTRY_VERIFY(object.isNull());
     QTest::qWait(20);
-    QCOMPARE(log.only(), signal);
+    QVERIFY2(log.only() == signal, qPrintable(log.summary()));
     // Qt itself may repeat a request whose connection was dropped; the class never does.
     if (status != 0)
         QCOMPARE(m_server.requests().size(), 1);
-    if (!logText.isEmpty())
-        QVERIFY2(m_bench.log()->waitFor(0, logText), qPrintable(m_bench.log()->texts().join('\n')));
+    QCOMPARE(m_bench.exchanges.size(), 1);
+    const MonitorHttpData http = HttpMonitorBridge::toHttpData(m_bench.exchanges.first());
+    QCOMPARE(http.statusCode, QString::number(status));
+    QCOMPARE(http.resCode, QString());
+    QCOMPARE(recordErrorKind(http), recordError);
+    QVERIFY(m_bench.businessErrors.isEmpty());
+    checkLines(line, level);
+    QCOMPARE(m_bench.log()->count(0, kRefreshLine), refreshes);
+    QCOMPARE(m_bench.log()->count(0, kOverdueLine), overdues);
 }
 
 void TestHttpShareFile::successSignals_data()
@@ -298,31 +421,65 @@ void TestHttpShareFile::missingAddress_failsWithoutSending()
     QVERIFY(m_bench.log()->waitFor(LogLine::Error, "no usable address for sharefiledele/theurl"));
 }
 
-void TestHttpShareFile::timeout_oneFailure_data()
+// The two roads of a time-out: the session's abort is a network error (Qt's
+// cancel error in the record, the "http error" line); the object's own timer,
+// fired first, files "103" and writes the WARN line with the kind. Neither
+// sends again, and the caller hears of the failure on both.
+void TestHttpShareFile::timeout_eachRoad_data()
 {
     QTest::addColumn<QString>("request");
-    QTest::addColumn<int>("type");
-    QTest::newRow("page") << "page" << 2;
-    QTest::newRow("search") << "search" << 2;
-    QTest::newRow("upload") << "upload" << 1;
-    QTest::newRow("delete") << "delete" << 3;
+    QTest::addColumn<bool>("ownTimer");
+    QTest::addColumn<QString>("recordError");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("level");
+    const struct {
+        const char *request;
+        int type;
+        const char *slot;
+    } kinds[] = {{"page", 2, "slot_DownLoadFinished"},
+                 {"search", 2, "slot_DownLoadAllFinished"},
+                 {"upload", 1, "slot_UpLoadFinished"},
+                 {"delete", 3, "slot_DeleLoadFinished"}};
+    for (const auto &kind : kinds) {
+        QTest::addRow("%s, session abort", kind.request)
+            << kind.request << false << "qt"
+            << QStringLiteral("HttpShareFile::%1 http error,errorString=").arg(QLatin1String(kind.slot))
+            << int(LogLine::Error);
+        QTest::addRow("%s, own timer", kind.request) << kind.request << true << "103"
+                                                     << QStringLiteral("time out. m_type=%1").arg(kind.type)
+                                                     << int(LogLine::Warn);
+    }
 }
 
-void TestHttpShareFile::timeout_oneFailure()
+void TestHttpShareFile::timeout_eachRoad()
 {
     QFETCH(QString, request);
-    QFETCH(int, type);
-    CHttpSession::setDefaultTimeout(500);
+    QFETCH(bool, ownTimer);
+    QFETCH(QString, recordError);
+    QFETCH(QString, line);
+    QFETCH(int, level);
+    if (!ownTimer)
+        CHttpSession::setDefaultTimeout(300);
     m_server.enqueue(pathOf(request), RequestTestBench::reply(200, "{\"code\":0}", 1500));
     QPointer<HttpShareFile> object = call(request);
     AllSignalsSpy log(object);
+    if (ownTimer) {
+        // The object's timer fires while the request is still on its way.
+        QTRY_COMPARE(m_server.requests().size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(object, "slot_timeout"));
+    }
     QTRY_VERIFY(object.isNull());
-    QTest::qWait(1100);
-    QCOMPARE(log.only(), failureOf(request));
+    QTest::qWait(1300); // a late answer changes nothing
+    QVERIFY2(log.only() == failureOf(request), qPrintable(log.summary()));
     QCOMPARE(m_server.requests().size(), 1);
-    m_bench.log()->sync();
-    QCOMPARE(m_bench.log()->count(0, "time out. m_type="), 1);
-    QCOMPARE(m_bench.log()->count(LogLine::Warn, "time out. m_type=" + QString::number(type)), 1);
+    QCOMPARE(m_bench.exchanges.size(), 1);
+    const MonitorHttpData http = HttpMonitorBridge::toHttpData(m_bench.exchanges.first());
+    QCOMPARE(http.statusCode, QStringLiteral("0"));
+    QCOMPARE(recordErrorKind(http), recordError);
+    if (!ownTimer)
+        QCOMPARE(http.errorCode, QString::number(int(QNetworkReply::OperationCanceledError)));
+    QVERIFY(m_bench.businessErrors.isEmpty());
+    checkLines(line, level);
 }
 
 void TestHttpShareFile::listReader_data()
