@@ -1,50 +1,66 @@
 #include "http/HttpOpenPlatForm.h"
 
+#include "common/LogRedaction.h"
 #include "env/LogLine.h"
 #include "env/ServerUrls.h"
+#include "http/core/CHttpSession.h"
 
 namespace {
 
 const QString kServerErrorCode = QStringLiteral("pelto-sysMsg-20001");
 
-// 302 and 480 are transport failures like any other status above 300: the
-// sign-on holder is not told.
+// What both calls share. Every answer files its HTTP record before it is read
+// (so a refusal puts no code into it); 200 to 300 are answers, every status
+// above, a network error and the session's abort are transport failures (302
+// and 480 too: the sign-on holder is not told); the object's own time-out files
+// "103" and sends the request again, four posts in all. A text that is no JSON
+// writes "JsonString prase error!"; the class writes its other lines.
 HttpRequestRow sysMsgRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
+    return HttpRequestRow(name, url)
         .withContentType(HttpContentType::FormUtf8)
         .withUserAgent()
-        .withoutSignOnCalls()
+        .filingRecords()
+        .route(201, 300, HttpPath::ReadEnvelope)
+        .withCodeReader(&HttpRequestFrame::codeAbsentIsZero)
+        .recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
+        .resentAfter(kResendAfterOwnTimeout, 3)
+        .logging(kParseErrorLine)
         .monitor(QStringLiteral("sysMsg"), QStringLiteral("Systemmessagerelatedinterface"));
 }
 
-// Agreeing or cancelling is applied by the server: never posted twice. The codes
-// are read by the reply, none of them is a business error.
+// Agreeing or cancelling is applied by the server: never posted twice. Its
+// codes are read by the reply, none of them is a refusal.
 const HttpRequestRow kConfirm = sysMsgRow("HttpOpenPlatForm::confirmApply", &ServerUrls::getUrlSysmsgComfirmApply)
                                     .changesState()
                                     .withoutCodeCheck();
 const HttpRequestRow kStatus = sysMsgRow("HttpOpenPlatForm::getAuthRequestStatus",
-                                         &ServerUrls::getUrlSysmsgQuerySysMsgStatus)
-                                   .resentAfter(kResendAfterNoAnswer, 3)
-                                   .withCodeReader(&HttpRequestFrame::codeAbsentIsZero)
-                                   .serverErrorCode(HttpRequestRow::kAnyCode, kServerErrorCode);
+                                         &ServerUrls::getUrlSysmsgQuerySysMsgStatus);
 
 const QString kStatusFailed = QStringLiteral("2");
 const QString kStatusExpired = QStringLiteral("3");
 
-bool isTransportFailure(HttpResult::Outcome outcome)
+enum FunType { StatusQuery = 0, Confirm = 1 };
+
+// The object's own timer ended the call (the session's abort carries Qt's error).
+bool ownTimeout(const HttpResult &result)
 {
-    return outcome == HttpResult::HttpError || outcome == HttpResult::NetworkError
-        || outcome == HttpResult::LoginExpired || outcome == HttpResult::TimedOut;
+    return result.outcome == HttpResult::TimedOut && result.networkError == QNetworkReply::NoError;
 }
 
-// The frame logs "networkerror=" for an answer without a status; a failing
-// status is logged so here.
-void logFailedStatus(const char *function, const HttpResult &result)
+// No answer to read: a network error, the session's abort, a status above 300.
+bool transportFailed(const HttpResult &result)
 {
-    if (result.outcome == HttpResult::HttpError || result.outcome == HttpResult::LoginExpired)
-        LOG_ERROR << "HttpOpenPlatForm::" << function << "() status=" << result.status
-                  << " networkerror=" << result.errorText;
+    switch (result.outcome) {
+    case HttpResult::HttpError:
+    case HttpResult::NetworkError:
+    case HttpResult::LoginExpired:
+        return true;
+    case HttpResult::TimedOut:
+        return !ownTimeout(result);
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -57,6 +73,7 @@ HttpOpenPlatForm::HttpOpenPlatForm(QObject *parent)
 void HttpOpenPlatForm::confirmApply(const QString &reqId, const QString &seqId, const QString &type,
                                     const QString &status)
 {
+    m_funType = Confirm;
     send(kConfirm, HttpForm{{"reqId", reqId}, {"seqId", seqId}, {"status", status}},
          [this, reqId, type, status](const HttpResult &r) { confirmFinished(reqId, type, status, r); });
 }
@@ -64,14 +81,18 @@ void HttpOpenPlatForm::confirmApply(const QString &reqId, const QString &seqId, 
 void HttpOpenPlatForm::getAuthRequestStatus(const QStringList &requestIdList, const QString &type)
 {
     Q_UNUSED(type)
+    m_funType = StatusQuery;
     send(kStatus, HttpForm{{"requestIdList", requestIdList.join(',')}}, [this](const HttpResult &r) {
-        logFailedStatus("getAuthRequestStatus", r);
         QMap<QString, int> statuses;
-        bool ok = r.succeeded() && readRequestStatus(r.data(), &statuses);
+        const bool ok = r.succeeded() && readRequestStatus(r.data(), &statuses);
         if (!ok)
             statuses.clear();
-        if (isTransportFailure(r.outcome))
+        if (transportFailed(r)) {
+            logTransportFailure("getAuthRequestStatus", r);
             recordBusinessError(kServerErrorCode, QString());
+        } else if (r.outcome == HttpResult::ServerError) {
+            recordBusinessError(kServerErrorCode, LogRedaction::replyExcerpt(r.body), r.code);
+        }
         emit signal_getAuthRequestStatus(ok, statuses);
     });
 }
@@ -79,16 +100,17 @@ void HttpOpenPlatForm::getAuthRequestStatus(const QStringList &requestIdList, co
 void HttpOpenPlatForm::confirmFinished(const QString &reqId, const QString &type, const QString &status,
                                        const HttpResult &result)
 {
-    logFailedStatus("confirmApply", result);
-    if (result.outcome == HttpResult::TimedOut) {
-        recordBusinessError(kServerErrorCode, QString());
+    if (ownTimeout(result)) {
+        // The last time-out: a confirm is never sent twice.
         emit signal_operateFailed(reqId);
         return;
     }
     int code = 0;
     if (!result.succeeded() || !HttpRequestFrame::codeAbsentIsZero(result.root, &code)) {
-        if (isTransportFailure(result.outcome))
+        if (transportFailed(result)) {
+            logTransportFailure("confirmApply", result);
             recordBusinessError(kServerErrorCode, QString());
+        }
         emit signal_updateAuthRequestStatus(false, reqId, kStatusFailed);
         return;
     }
@@ -111,16 +133,25 @@ void HttpOpenPlatForm::confirmFinished(const QString &reqId, const QString &type
         emit signal_operateFailed(reqId);
         break;
     default:
-        LOG_WARN << "HttpOpenPlatForm::confirmApply() unknown code=" << code << ", reported as failed";
+        // A code the server does not give still ends in an answer.
         emit signal_updateAuthRequestStatus(false, reqId, kStatusFailed);
         break;
     }
 }
 
-void HttpOpenPlatForm::attemptFailed(int, const HttpResult &result)
+void HttpOpenPlatForm::logTransportFailure(const char *function, const HttpResult &result)
 {
-    // Only an answer without a status is re-sent; the frame logs the last one.
-    LOG_ERROR << "HttpOpenPlatForm::getAuthRequestStatus() networkerror=" << result.errorText;
+    LOG_ERROR << "HttpOpenPlatForm::" << function << "() status=" << result.status
+              << " networkerror=" << result.errorText;
+}
+
+void HttpOpenPlatForm::attemptTimedOut(int attempt)
+{
+    // The session's abort is a transport failure, logged with the reply; this
+    // is the object's own timer, whose count is the attempt's.
+    if (qobject_cast<CHttpSession *>(sender()))
+        return;
+    LOG_ERROR << "HttpOpenPlatForm::slot_timeout(),m_count=" << attempt << " m_funType=" << m_funType;
 }
 
 bool HttpOpenPlatForm::readRequestStatus(const Json::Value &data, QMap<QString, int> *statuses)

@@ -18,7 +18,7 @@ public:
     explicit HttpOpenPlatForm(QObject *parent = nullptr);
 
     void confirmApply(const QString &reqId, const QString &seqId, const QString &type, const QString &status);
-    // Re-sent after a time-out, four posts in all.
+    // Sent again after the object's own time-out, four posts in all.
     void getAuthRequestStatus(const QStringList &requestIdList, const QString &type);
 
     // Reader of the status reply's "data": request id -> status; false when it
@@ -36,8 +36,11 @@ signals:
     void signal_operateFailed(QString strRequestId);
 
 protected:
-    void attemptFailed(int attempt, const HttpResult &result) override;
+    void attemptTimedOut(int attempt) override;
 
 private:
     void confirmFinished(const QString &reqId, const QString &type, const QString &status, const HttpResult &result);
+    static void logTransportFailure(const char *function, const HttpResult &result);
+
+    int m_funType = 0; // 1 for the confirm call, 0 for the status query
 };
