@@ -5,6 +5,9 @@
 
 namespace {
 
+// The reply timer answers for requests that the session never reports.
+constexpr int kReplyTimerMs = 20000;
+
 // What both medal requests share: each answer that reaches the reply slot files
 // an HTTP record, 480 only tells the sign-on holder, every other status (302
 // too) fails, and the readers judge "code" themselves. The own time-out files
@@ -14,6 +17,7 @@ HttpRequestRow medalRow(const char *name, QString (*url)())
     return HttpRequestRow(name, url)
         .filingRecords()
         .callingSignOn(480, HttpSignOnCall::UserOverdue)
+        .withOwnTimerInterval(kReplyTimerMs)
         .withoutCodeCheck();
 }
 
