@@ -34,10 +34,11 @@ const HttpRequestRow kAdd = favoriteRow("HttpFavorite::addFavorite", &ServerUrls
 const HttpRequestRow kDelete = favoriteRow("HttpFavorite::deleteFavorite", &ServerUrls::getUrlFavoritesRemoveFavorite)
                                    .changesState()
                                    .withoutOwnTimer();
-// The list reply carries no "code" the envelope could read; its own time-out
-// is recorded with the code 103.
+// The list reply carries no "code" the envelope could read; its own 20-second
+// time-out is recorded with the code 103.
 const HttpRequestRow kList = favoriteRow("HttpFavorite::getFavoriteList", &ServerUrls::getUrlFavoritesGetFavoriteList)
                                  .withoutCodeCheck()
+                                 .withOwnTimerInterval(20000)
                                  .recordingOwnTimeout(QString::fromLatin1(HttpRequestRow::kTimeoutCode));
 
 int clampedInt(const Json::Value &value)

@@ -15,6 +15,9 @@ HttpRequestRow historyRow(const char *name, QString (*url)())
     return HttpRequestRow(name, url).filingRecords();
 }
 
+// The requests with a timer of their own start it with 20 s.
+constexpr int kReplyTimerMs = 20000;
+
 // The history read: sent at most three times in all, again after any failed
 // status or a reply without one (the session's abort included), a 302 after
 // asking the sign-on holder for a new auth id. Its own time-out ends it with
@@ -28,6 +31,7 @@ const HttpRequestRow kGetMessageRow =
         .route(302, HttpPath::Resend)
         .route(480, HttpPath::Fail)
         .route(HttpRequestRow::kOtherStatus, HttpPath::Resend)
+        .withOwnTimerInterval(kReplyTimerMs)
         .recordingOwnTimeout(QString::fromLatin1(HttpRequestRow::kTimeoutCode));
 // The deletes read only the status and have no timer of their own; a 480 tells
 // the sign-on holder, a 302 is any failed status.
@@ -50,9 +54,11 @@ const HttpRequestRow kDeleteByTimeRow =
 const HttpRequestRow kCheckStatusRow =
     historyRow("HttpHistoryMsg::getNotReceiptMessageSendResult", &ServerUrls::getUrlMessageCheckStatus)
         .withoutJson()
+        .withOwnTimerInterval(kReplyTimerMs)
         .recordingOwnTimeout(QString::fromLatin1(HttpRequestRow::kTimeoutCode));
 const HttpRequestRow kCheckStatusListRow =
     historyRow("HttpHistoryMsg::getNotReceiptMsgListSendResult", &ServerUrls::getUrlMessageCheckMessageStatusList)
+        .withOwnTimerInterval(kReplyTimerMs)
         .recordingOwnTimeout(QString::fromLatin1(HttpRequestRow::kTimeoutCode));
 
 // The object's own timer ended the request. The session's abort comes as a
