@@ -1,5 +1,7 @@
 #include "http/HttpContactFun.h"
 
+#include <QTimer>
+
 #include <json/json.h>
 
 #include "common/SafeJson.h"
@@ -20,7 +22,64 @@ QString HttpContactFun::basicAuthValue(const QString &strUserName, const QString
 
 void HttpContactFun::attemptTimedOut(int attempt)
 {
-    LOG_ERROR << "HttpContactFun::slot_timeout(),m_count=" << attempt << "m_funType=" << m_funType;
+    if (ownTimerFired()) {
+        LOG_ERROR << "HttpContactFun::slot_timeout(),m_count=" << attempt << "m_funType=" << m_funType;
+        return;
+    }
+    // The session gave up: the group list's reply slot sees status 0 and sends again.
+    if (m_funType == FunGetGroupList)
+        logGroupListStatus(0);
+}
+
+void HttpContactFun::attemptFailed(int, const HttpResult &result)
+{
+    // Only the group list sends a failed status again.
+    if (m_funType == FunGetGroupList)
+        logGroupListStatus(result.status);
+}
+
+bool HttpContactFun::ownTimerFired() const
+{
+    // The frame's timer calls the hook from its timeout(); the session's abort
+    // reaches it from the session's finished().
+    return qobject_cast<QTimer *>(sender()) != nullptr;
+}
+
+bool HttpContactFun::failedInTransport(const HttpResult &result)
+{
+    switch (result.outcome) {
+    case HttpResult::HttpError:
+    case HttpResult::LoginExpired:
+    case HttpResult::NetworkError:
+        return true;
+    case HttpResult::TimedOut:
+        return result.networkError != 0;
+    default:
+        return false;
+    }
+}
+
+void HttpContactFun::reportRefusal(const HttpResult &result, const ErrorCodes &codes) const
+{
+    if (result.outcome != HttpResult::ServerError)
+        return;
+    for (const auto &mapped : codes) {
+        if (mapped.first == result.code) {
+            reportBusinessError(result, mapped.second);
+            return;
+        }
+    }
+}
+
+void HttpContactFun::logGroupListStatus(int status)
+{
+    LOG_ERROR << "getGroupList() http faild,statusCode=" << status;
+}
+
+void HttpContactFun::logNotReceived(const char *request, const HttpResult &result)
+{
+    if (failedInTransport(result))
+        LOG_ERROR << "HttpContactFun::" << request << "() networkerror=" << result.errorText;
 }
 
 int HttpContactFun::failureStatus(const HttpResult &result)

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,9 @@ public:
         FunGetOutsideFriendList = 13,
         FunConfirmOutsideFriend = 14,
     };
+
+    // Server "code" -> business-error code ("pelto-friend-20011") of one request.
+    using ErrorCodes = QList<QPair<int, QString>>;
 
     // The manager is not used: all traffic goes through the frame's sessions.
     explicit HttpContactFun(QObject *parent = nullptr, QNetworkAccessManager *manager = nullptr);
@@ -124,12 +128,25 @@ signals:
 
 protected:
     void attemptTimedOut(int attempt) override;
+    void attemptFailed(int attempt, const HttpResult &result) override;
 
 private:
     // The status a failed roster request reports.
     static int failureStatus(const HttpResult &result);
     // The server's "code" an outside-friend failure reports: -1 without a readable answer.
     static int failureCode(const HttpResult &result);
+    // The reply slot saw a failure: a failing status, or a reply that ended
+    // without an answer (the session's abort included); not the worker's own
+    // time-out, which fires while the request still waits.
+    static bool failedInTransport(const HttpResult &result);
+    // True while the worker's own timer is what ended the attempt.
+    bool ownTimerFired() const;
+    // Files the business error of a refusal whose code the request maps;
+    // called after the result signal, which goes out first.
+    void reportRefusal(const HttpResult &result, const ErrorCodes &codes) const;
+    static void logGroupListStatus(int status);
+    // "networkerror=" with the reply's error text, for an outside-friend reply not received.
+    static void logNotReceived(const char *request, const HttpResult &result);
     // Members read the way jsoncpp converts them; false where its conversion would
     // fail (a member of something that is not an object, or of a type it cannot
     // convert). A missing member gives empty text, 0 or false.

@@ -12,48 +12,59 @@
 
 namespace {
 
-// Answers up to status 300 are read; none of these requests is re-sent. 302
-// and 480 are plain failures: the sign-on holder is not told.
+// The outside-friend requests: every answer files its HTTP record (a refusal
+// puts nothing into it), statuses up to 300 are read, none calls the sign-on
+// holder or is sent again, the worker's own time-out records "103". A reply not
+// read as JSON writes "JsonString prase error!" where the row logs it.
 HttpRequestRow outsideRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
+    return HttpRequestRow(name, url)
         .withContentType(HttpContentType::FormUtf8)
         .withUserAgent()
-        .withoutSignOnCalls()
+        .filingRecords()
+        .recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
         .route(201, 300, HttpPath::ReadEnvelope);
 }
 
+// The requests whose refusals file business errors under these names.
 HttpRequestRow monitoredRow(const char *name, QString (*url)())
 {
-    return outsideRow(name, url).changesState().monitor(QStringLiteral("friend"), QStringLiteral("Personalfriend"));
+    return outsideRow(name, url).monitor(QStringLiteral("friend"), QStringLiteral("Personalfriend"));
 }
 
-const HttpRequestRow kSearchRow = outsideRow("HttpContactFun::searchOutsideFriend", &ServerUrls::getUrlFriendSearchUser);
+const HttpRequestRow kSearchRow =
+    outsideRow("HttpContactFun::searchOutsideFriend", &ServerUrls::getUrlFriendSearchUser).logging(kParseErrorLine);
 const HttpRequestRow kAddRow =
     monitoredRow("HttpContactFun::addOutsideFriend", &ServerUrls::getUrlFriendAddFriendRequest)
-        .serverErrorCode(1, QStringLiteral("pelto-friend-20001"))
-        .serverErrorCode(3, QStringLiteral("pelto-friend-20002"))
-        .serverErrorCode(6, QStringLiteral("pelto-friend-20003"))
-        .serverErrorCode(11, QStringLiteral("pelto-friend-20003"));
+        .changesState()
+        .logging(kParseErrorLine);
+const HttpContactFun::ErrorCodes kAddCodes{{1, QStringLiteral("pelto-friend-20001")},
+                                           {3, QStringLiteral("pelto-friend-20002")},
+                                           {6, QStringLiteral("pelto-friend-20003")},
+                                           {11, QStringLiteral("pelto-friend-20003")}};
 const HttpRequestRow kDeleteRow =
     monitoredRow("HttpContactFun::deleteOutsideFriend", &ServerUrls::getUrlFriendRemoveFriend)
-        .serverErrorCode(1, QStringLiteral("pelto-friend-20004"));
-const HttpRequestRow kListRow =
-    outsideRow("HttpContactFun::getOutsideFriendList", &ServerUrls::getUrlFriendGetFriendList)
-        .monitor(QStringLiteral("friend"), QStringLiteral("Personalfriend"))
-        .serverErrorCode(10001, QStringLiteral("pelto-friend-20005"))
-        .serverErrorCode(99999, QStringLiteral("pelto-friend-20006"));
+        .changesState()
+        .logging(kParseErrorLine);
+const HttpContactFun::ErrorCodes kDeleteCodes{{1, QStringLiteral("pelto-friend-20004")}};
+// A list that is no JSON is not logged.
+const HttpRequestRow kListRow = monitoredRow("HttpContactFun::getOutsideFriendList", &ServerUrls::getUrlFriendGetFriendList);
+const HttpContactFun::ErrorCodes kListCodes{{10001, QStringLiteral("pelto-friend-20005")},
+                                            {99999, QStringLiteral("pelto-friend-20006")}};
 const HttpRequestRow kConfirmRow =
     monitoredRow("HttpContactFun::confirmOutsideFriend", &ServerUrls::getUrlFriendConfirmAddFriend)
-        .serverErrorCode(3, QStringLiteral("pelto-friend-20007"))
-        .serverErrorCode(6, QStringLiteral("pelto-friend-20008"))
-        .serverErrorCode(11, QStringLiteral("pelto-friend-20008"))
-        .serverErrorCode(12, QStringLiteral("pelto-friend-20009"))
-        .serverErrorCode(14, QStringLiteral("pelto-friend-20010"));
+        .changesState()
+        .logging(kParseErrorLine);
+const HttpContactFun::ErrorCodes kConfirmCodes{{3, QStringLiteral("pelto-friend-20007")},
+                                               {6, QStringLiteral("pelto-friend-20008")},
+                                               {11, QStringLiteral("pelto-friend-20008")},
+                                               {12, QStringLiteral("pelto-friend-20009")},
+                                               {14, QStringLiteral("pelto-friend-20010")}};
 const HttpRequestRow kRequestStatusRow =
-    outsideRow("HttpContactFun::getRequestStatus", &ServerUrls::getUrlFriendGetRequestStatus);
-const HttpRequestRow kUserLabelRow =
-    outsideRow("HttpContactFun::getUserLabel", &ServerUrls::getUrlLabelGetUserLabel).withoutOwnTimer();
+    outsideRow("HttpContactFun::getRequestStatus", &ServerUrls::getUrlFriendGetRequestStatus).logging(kParseErrorLine);
+const HttpRequestRow kUserLabelRow = outsideRow("HttpContactFun::getUserLabel", &ServerUrls::getUrlLabelGetUserLabel)
+                                         .withoutOwnTimer()
+                                         .logging(kParseErrorLine);
 
 } // namespace
 
@@ -102,6 +113,7 @@ void HttpContactFun::searchOutsideFriend(const QString &searchText)
 {
     m_funType = FunSearchOutsideFriend;
     send(kSearchRow, HttpForm{{QStringLiteral("searchText"), searchText}}, [this](const HttpResult &result) {
+        logNotReceived("searchOutsideFriend", result);
         if (!result.succeeded()) {
             emit signal_searchOutsideFriend(QList<ContactSearchData>(), false, failureCode(result));
             return;
@@ -130,7 +142,9 @@ void HttpContactFun::addOutsideFriend(const QString &friendUserId, const QString
     if (!nickName.isEmpty())
         form.add(QStringLiteral("nickName"), nickName);
     send(kAddRow, form, [this, friendUserId](const HttpResult &result) {
+        logNotReceived("addOutsideFriend", result);
         emit signal_addOutsideFriend(friendUserId, result.succeeded(), result.succeeded() ? 0 : failureCode(result));
+        reportRefusal(result, kAddCodes);
     });
 }
 
@@ -146,10 +160,12 @@ void HttpContactFun::confirmOutsideFriend(const QString &inviteRequestId, int st
     if (!nickName.isEmpty())
         form.add(QStringLiteral("nickName"), nickName);
     send(kConfirmRow, form, [this, inviteRequestId, status](const HttpResult &result) {
+        logNotReceived("confirmOutsideFriend", result);
         if (result.succeeded())
             emit signal_confirmOutsideFriend(inviteRequestId, status + 1, true, 0);
         else
             emit signal_confirmOutsideFriend(inviteRequestId, status, false, failureCode(result));
+        reportRefusal(result, kConfirmCodes);
     });
 }
 
@@ -158,7 +174,9 @@ void HttpContactFun::deleteOutsideFriend(const QString &friendUserId, const QStr
     m_funType = FunDeleteOutsideFriend;
     const HttpForm form{{QStringLiteral("friendUserId"), friendUserId}, {QStringLiteral("opResource"), opResource}};
     send(kDeleteRow, form, [this, friendUserId](const HttpResult &result) {
+        logNotReceived("deleteOutsideFriend", result);
         emit signal_deleteOutsideFriend(friendUserId, result.succeeded());
+        reportRefusal(result, kDeleteCodes);
     });
 }
 
@@ -168,12 +186,14 @@ void HttpContactFun::getOutsideFriendList(int version)
     HttpForm form;
     form.add(QStringLiteral("version"), version);
     send(kListRow, form, [this](const HttpResult &result) {
+        logNotReceived("getOutsideFriendList", result);
         GroupInfoList groups;
         int replyVersion = 0;
         if (result.succeeded() && readGroupList(result.data(), false, groups, replyVersion))
             emit signal_getOutsideFriendList(groups, replyVersion, true);
         else
             emit signal_getOutsideFriendList(GroupInfoList(), 0, false);
+        reportRefusal(result, kListCodes);
     });
 }
 
@@ -181,6 +201,7 @@ void HttpContactFun::getRequestStatus(const QStringList &requestIdList)
 {
     const HttpForm form{{QStringLiteral("requestIdList"), requestIdList.join(QLatin1Char(','))}};
     send(kRequestStatusRow, form, [this](const HttpResult &result) {
+        logNotReceived("getRequestStatus", result);
         QMap<QString, int> statuses;
         if (result.succeeded() && readRequestStatuses(result.data(), statuses))
             emit signal_getRequestStatus(true, statuses);
@@ -192,6 +213,7 @@ void HttpContactFun::getRequestStatus(const QStringList &requestIdList)
 void HttpContactFun::getUserLabel(const QString &userId)
 {
     send(kUserLabelRow, HttpForm{{QStringLiteral("userId"), userId}}, [this, userId](const HttpResult &result) {
+        logNotReceived("getUserLabel", result);
         int count = 0;
         bool exist = false;
         const Json::Value &data = result.data();

@@ -6,7 +6,6 @@
 #include <json/json.h>
 
 #include "common/LogRedaction.h"
-#include "common/SafeJson.h"
 #include "env/LogLine.h"
 #include "env/ServerUrls.h"
 #include "http/core/HttpForm.h"
@@ -30,15 +29,30 @@ QString removeRosterItemUrl()
     return ServerUrls::getUrlRosterRemoveRosterItem(QString());
 }
 
-HttpRequestRow contactRow(const char *name, QString (*url)())
+// The roster requests: every answer files its HTTP record, a refusal puts its
+// code and text into it, 302 asks the sign-on holder for a new auth id and 480
+// tells it the login expired; the worker's own time-out records "103". The
+// frame writes no line for them.
+HttpRequestRow rosterRow(const char *name, QString (*url)())
 {
-    return HttpRequestRow::conventional(name, url).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode).withContentType(HttpContentType::FormUtf8).withUserAgent();
+    return HttpRequestRow::conventional(name, url)
+        .withContentType(HttpContentType::FormUtf8)
+        .withUserAgent()
+        .recordingOwnTimeout(HttpRequestRow::kTimeoutCode);
 }
 
-// The group-shaped requests record business errors under these names.
-HttpRequestRow groupRow(const char *name, QString (*url)())
+// A roster change the server may receive twice: sent again after each of the
+// worker's own first three time-outs. The session's abort ends it like any
+// other failure.
+HttpRequestRow resentRosterRow(const char *name, QString (*url)())
 {
-    return contactRow(name, url).monitor(QStringLiteral("friend"), QStringLiteral("Personalfriend"));
+    return rosterRow(name, url).changesState(true).resentAfter(kResendAfterOwnTimeout, kTimeoutResends);
+}
+
+// The group-shaped requests file their business errors under these names.
+HttpRequestRow monitored(HttpRequestRow row)
+{
+    return row.monitor(QStringLiteral("friend"), QStringLiteral("Personalfriend"));
 }
 
 const QString kCode3 = QStringLiteral("pelto-friend-20011");
@@ -47,70 +61,53 @@ const QString kCode5 = QStringLiteral("pelto-friend-20013");
 const QString kCode9 = QStringLiteral("pelto-friend-20014");
 const QString kCode10 = QStringLiteral("pelto-friend-20015");
 
-// Any failed status is re-sent (version 0) while the count allows, except an
-// expired login, which a re-send cannot mend.
-const HttpRequestRow kGetGroupListRow = HttpRequestRow::conventional("HttpContactFun::getGroupList", &ServerUrls::getUrlRosterGetRoster).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
-                                            .withUserAgent()
-                                            .resentAfter(kResendAfterNoAnswer, kTimeoutResends)
-                                            .withReplyLimit(HttpRequestRow::kLargeReplyLimit)
-                                            .route(480, HttpPath::Fail)
-                                            .route(HttpRequestRow::kOtherStatus, HttpPath::Resend);
+// The group list calls no sign-on hook: every failed status (302, 480 and 999
+// included), a reply without an answer and a time-out of either kind are sent
+// again (version 0), three times in all, then the last status ends it.
+const HttpRequestRow kGetGroupListRow =
+    HttpRequestRow("HttpContactFun::getGroupList", &ServerUrls::getUrlRosterGetRoster)
+        .withUserAgent()
+        .filingRecords()
+        .recordingRefusals()
+        .recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
+        .resentAfter(kResendAfterNoAnswer, kTimeoutResends)
+        .route(HttpRequestRow::kOtherStatus, HttpPath::Resend)
+        .withReplyLimit(HttpRequestRow::kLargeReplyLimit);
 
-HttpRequestRow createGroupRow(const char *name, QString (*url)())
-{
-    return groupRow(name, url).changesState().serverErrorCode(3, kCode3).serverErrorCode(8, kCode8);
-}
+// Creating and renaming are not sent again: a first attempt that reached the
+// server would act twice.
 const HttpRequestRow kCreateRosterGroupRow =
-    createGroupRow("HttpContactFun::createGroup", &ServerUrls::getUrlRosterCreateRosterGroup);
+    monitored(rosterRow("HttpContactFun::createGroup", &ServerUrls::getUrlRosterCreateRosterGroup).changesState());
 const HttpRequestRow kCreateFriendGroupRow =
-    createGroupRow("HttpContactFun::createGroup", &ServerUrls::getUrlFriendCreateFriendGroup);
+    monitored(rosterRow("HttpContactFun::createGroup", &ServerUrls::getUrlFriendCreateFriendGroup).changesState());
+const HttpContactFun::ErrorCodes kCreateGroupCodes{{3, kCode3}, {8, kCode8}};
 
-HttpRequestRow renameGroupRow(const char *name, QString (*url)())
-{
-    return groupRow(name, url).changesState().serverErrorCode(3, kCode3).serverErrorCode(8, kCode8).serverErrorCode(
-        5, kCode5);
-}
-const HttpRequestRow kRenameRosterGroupRow = renameGroupRow("HttpContactFun::changeGroupName", &renameRosterGroupUrl);
+const HttpRequestRow kRenameRosterGroupRow =
+    monitored(rosterRow("HttpContactFun::changeGroupName", &renameRosterGroupUrl).changesState());
 const HttpRequestRow kRenameFriendGroupRow =
-    renameGroupRow("HttpContactFun::changeGroupName", &ServerUrls::getUrlFriendRenameFriendGroup);
+    monitored(rosterRow("HttpContactFun::changeGroupName", &ServerUrls::getUrlFriendRenameFriendGroup).changesState());
+const HttpContactFun::ErrorCodes kRenameGroupCodes{{3, kCode3}, {8, kCode8}, {5, kCode5}};
 
-HttpRequestRow deleteGroupRow(const char *name, QString (*url)())
-{
-    return groupRow(name, url)
-        .changesState(true)
-        .resentAfter(kResendAfterNoAnswer, kTimeoutResends)
-        .serverErrorCode(3, kCode3)
-        .serverErrorCode(10, kCode10)
-        .serverErrorCode(5, kCode5);
-}
-const HttpRequestRow kDeleteRosterGroupRow = deleteGroupRow("HttpContactFun::deleteGroup", &removeRosterGroupUrl);
+const HttpRequestRow kDeleteRosterGroupRow =
+    monitored(resentRosterRow("HttpContactFun::deleteGroup", &removeRosterGroupUrl));
 const HttpRequestRow kDeleteFriendGroupRow =
-    deleteGroupRow("HttpContactFun::deleteGroup", &ServerUrls::getUrlFriendRemoveFriendGroup);
+    monitored(resentRosterRow("HttpContactFun::deleteGroup", &ServerUrls::getUrlFriendRemoveFriendGroup));
+const HttpContactFun::ErrorCodes kDeleteGroupCodes{{3, kCode3}, {10, kCode10}, {5, kCode5}};
 
-HttpRequestRow moveFriendRow(const char *name, QString (*url)())
-{
-    return groupRow(name, url)
-        .changesState(true)
-        .resentAfter(kResendAfterNoAnswer, kTimeoutResends)
-        .serverErrorCode(3, kCode3)
-        .serverErrorCode(9, kCode9)
-        .serverErrorCode(5, kCode5);
-}
-const HttpRequestRow kMoveRosterItemRow = moveFriendRow("HttpContactFun::moveFriend", &ServerUrls::getUrlRosterMoveRosterItem);
-const HttpRequestRow kMoveFriendItemRow = moveFriendRow("HttpContactFun::moveFriend", &ServerUrls::getUrlFriendMoveFriendItem);
+const HttpRequestRow kMoveRosterItemRow =
+    monitored(resentRosterRow("HttpContactFun::moveFriend", &ServerUrls::getUrlRosterMoveRosterItem));
+const HttpRequestRow kMoveFriendItemRow =
+    monitored(resentRosterRow("HttpContactFun::moveFriend", &ServerUrls::getUrlFriendMoveFriendItem));
+const HttpContactFun::ErrorCodes kMoveFriendCodes{{3, kCode3}, {9, kCode9}, {5, kCode5}};
 
-// Adding is not re-sent: a first attempt that reached the server would add twice.
+// Adding is not sent again: a first attempt that reached the server would add twice.
 const HttpRequestRow kAddFriendRow =
-    contactRow("HttpContactFun::addFriend", &ServerUrls::getUrlRosterCreateRosterItem).changesState();
+    rosterRow("HttpContactFun::addFriend", &ServerUrls::getUrlRosterCreateRosterItem).changesState();
 const HttpRequestRow kBatchAddFriendRow =
-    contactRow("HttpContactFun::batchAddFriend", &ServerUrls::getUrlRosterBatchCreateRosterItem).changesState();
-const HttpRequestRow kDeleteFriendRow = contactRow("HttpContactFun::deleteFriend", &removeRosterItemUrl)
-                                            .changesState(true)
-                                            .resentAfter(kResendAfterNoAnswer, kTimeoutResends);
+    rosterRow("HttpContactFun::batchAddFriend", &ServerUrls::getUrlRosterBatchCreateRosterItem).changesState();
+const HttpRequestRow kDeleteFriendRow = resentRosterRow("HttpContactFun::deleteFriend", &removeRosterItemUrl);
 const HttpRequestRow kChangeRemarkRow =
-    contactRow("HttpContactFun::changeRemark", &ServerUrls::getUrlRosterUpdateRosterItem)
-        .changesState(true)
-        .resentAfter(kResendAfterNoAnswer, kTimeoutResends);
+    resentRosterRow("HttpContactFun::changeRemark", &ServerUrls::getUrlRosterUpdateRosterItem);
 
 // The server answered (refused, or with what cannot be read), as opposed to no
 // answer or a failed status.
@@ -135,12 +132,12 @@ void HttpContactFun::getGroupList(int nVersion)
             }
             LOG_ERROR << "HttpContactFun::getGroupList() the roster in the reply cannot be read";
         } else if (result.outcome == HttpResult::ServerError) {
-            LOG_ERROR << "getGroupList error,result="
-                      << LogRedaction::replyExcerpt(QByteArray::fromStdString(SafeJson::writeCompactUtf8(result.root)));
-        } else if (result.outcome != HttpResult::BadReply) {
-            LOG_ERROR << "getGroupList() http faild,statusCode=" << result.status;
+            LOG_ERROR << "getGroupList error,result=" << LogRedaction::replyExcerpt(result.body);
         }
         emit signal_getGroupFail(failureStatus(result));
+        // attemptTimedOut logged each abort of the session as it came.
+        if (failedInTransport(result) && result.outcome != HttpResult::TimedOut)
+            logGroupListStatus(result.status);
     });
 }
 
@@ -156,6 +153,7 @@ void HttpContactFun::createGroup(QString strGroupName, bool bInnerGroup)
                  emit signal_groupCreated(false, strGroupName, QString(), bInnerGroup, result.status);
              else
                  emit signal_groupCreated(false, QString(), QString(), bInnerGroup, failureStatus(result));
+             reportRefusal(result, kCreateGroupCodes);
          });
 }
 
@@ -170,6 +168,7 @@ void HttpContactFun::changeGroupName(const QString &strGroupId, const QString &s
              else
                  emit signal_groupNameChanged(result.succeeded(), strGroupId, strNewName, bInnerGroup,
                                               failureStatus(result));
+             reportRefusal(result, kRenameGroupCodes);
          });
 }
 
@@ -182,6 +181,7 @@ void HttpContactFun::deleteGroup(const QString &strGroupId, bool bInnerGroup)
                  emit signal_groupDeleted(result.succeeded(), strGroupId, bInnerGroup, result.status);
              else
                  emit signal_groupDeleted(false, QString(), bInnerGroup, failureStatus(result));
+             reportRefusal(result, kDeleteGroupCodes);
          });
 }
 
@@ -222,8 +222,8 @@ QString HttpContactFun::joinBatchIds(const QStringList &listUserId)
 void HttpContactFun::batchAddFriend(QStringList listUserId, QString strGroupId, QString strGroupName)
 {
     if (listUserId.isEmpty()) {
-        // Nobody to add: nothing is sent and nothing reported; the worker still goes.
-        refuse(kBatchAddFriendRow, nullptr, QStringLiteral("no user id to add"));
+        // Nobody to add: nothing is sent, reported or logged; the worker still goes.
+        deleteLater();
         return;
     }
     auto reader = [=](const HttpResult &result) {
@@ -280,6 +280,7 @@ void HttpContactFun::moveFriend(QString strFriendUid, QString strOldGroupId, QSt
                                     result.status);
         else
             emit signal_friendMoved(false, strFriendUid, QString(), QString(), bInnerGroup, failureStatus(result));
+        reportRefusal(result, kMoveFriendCodes);
     });
 }
 

@@ -6,9 +6,12 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <json/json.h>
 
 #include "common/SafeJson.h"
+#include "env/LogLine.h"
 #include "http/HttpContactFun.h"
 #include "http/core/CHttpSession.h"
 #include "records/RecordImagePaths.h"
@@ -167,6 +170,88 @@ const QByteArray kSearchHit = "{\"code\":0,\"data\":{\"dataList\":[{\"userId\":\
                               "\"photoName\":\"\",\"companyName\":\"Co\",\"hasSendAddRequest\":true,\"authType\":2,"
                               "\"companyCode\":\"C9\",\"open\":true}]}}";
 
+// An answer in the tables: an HTTP status, or one of these.
+constexpr int kDropped = 0;       // the connection closes without an answer
+constexpr int kSessionAbort = -1; // no answer before the session's own time-out
+
+QString net(QNetworkReply::NetworkError error)
+{
+    return QStringLiteral(" net=") + QString::number(int(error));
+}
+
+// One HTTP record as the table writes it: the status, Qt's error number, the
+// time-out code, the server's code and, with either code, the error text.
+QString recordText(const HttpExchangeRecord &record)
+{
+    QString text = QString::number(record.status);
+    if (record.networkError != 0)
+        text += QStringLiteral(" net=") + QString::number(record.networkError);
+    if (!record.errorCode.isEmpty())
+        text += QStringLiteral(" code=") + record.errorCode;
+    if (!record.resCode.isEmpty())
+        text += QStringLiteral(" res=") + record.resCode;
+    if (!record.errorCode.isEmpty() || !record.resCode.isEmpty())
+        text += QStringLiteral(" info=") + record.errorText;
+    return text;
+}
+
+QString recordsText(const QList<HttpExchangeRecord> &records)
+{
+    QStringList texts;
+    for (const HttpExchangeRecord &record : records)
+        texts << recordText(record);
+    return texts.join(QStringLiteral("; "));
+}
+
+QString times(int count, const QString &text)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts << text;
+    return texts.join(QStringLiteral("; "));
+}
+
+// What differs between the WARN and ERROR lines written and the expected
+// ones, each "count text" (the lines holding text); together they are every
+// such line. Empty when nothing.
+QString linesMismatch(LogCapture *log, const QStringList &expected)
+{
+    log->sync();
+    QStringList written;
+    for (const LogCapture::Line &line : log->lines()) {
+        if (line.level >= LogLine::Warn)
+            written << line.text;
+    }
+    QStringList differences;
+    int total = 0;
+    for (const QString &entry : expected) {
+        const int count = entry.section(QLatin1Char(' '), 0, 0).toInt();
+        const QString text = entry.section(QLatin1Char(' '), 1);
+        const int seen = int(std::count_if(written.cbegin(), written.cend(),
+                                           [&text](const QString &line) { return line.contains(text); }));
+        if (seen != count)
+            differences << QStringLiteral("%1 lines with \"%2\", expected %3").arg(seen).arg(text).arg(count);
+        total += count;
+    }
+    if (written.size() != total)
+        differences << QStringLiteral("%1 lines in all, expected %2").arg(written.size()).arg(total);
+    if (differences.isEmpty())
+        return QString();
+    return differences.join(QStringLiteral("; ")) + QStringLiteral("\n") + written.join(QLatin1Char('\n'));
+}
+
+// Replies to path with a redirect after a while to a page that answers much
+// later, so that the worker's own timer fires while the session still waits:
+// the session's time-out starts again with the redirect.
+void answerAfterOwnTimeout(LoopbackHttpServer &server, const QString &path)
+{
+    const QString slow = QStringLiteral("/center/probe/slow.do");
+    LoopbackReply redirect = RequestTestBench::reply(302, QByteArray(), 150);
+    redirect.redirectTo = server.baseUrl().toString() + slow;
+    server.enqueue(path, redirect);
+    server.enqueue(slow, RequestTestBench::reply(200, "{\"code\":0}", 3000));
+}
+
 } // namespace
 
 class TestHttpContactFun : public QObject
@@ -187,10 +272,11 @@ private slots:
     void statusAndReply_endInOneSignal();
     void signOn_302And480_toldOnlyForRosterRequests_data();
     void signOn_302And480_toldOnlyForRosterRequests();
+    void table_signalSignOnSendsRecordsErrorsAndLines_data();
+    void table_signalSignOnSendsRecordsErrorsAndLines();
     void groupList_failedStatusResentWithVersionZero();
-    void groupList_expiredLoginNotResent();
-    void timeout_resendCounts_data();
-    void timeout_resendCounts();
+    void ownTimeout_resendCountsRecordsAndLines_data();
+    void ownTimeout_resendCountsRecordsAndLines();
     void search_rowFields();
     void readGroupList_shapes_data();
     void readGroupList_shapes();
@@ -211,6 +297,7 @@ void TestHttpContactFun::initTestCase()
 void TestHttpContactFun::init()
 {
     m_bench.reset();
+    m_bench.server.clearReplies();
 }
 
 void TestHttpContactFun::cleanup()
@@ -303,6 +390,8 @@ void TestHttpContactFun::batchAdd_emptyListDoesNothing()
     QTRY_COMPARE(destroyed.size(), 1);
     QVERIFY2(spy.total() == 0, qPrintable(spy.summary()));
     QVERIFY(m_bench.server.requests().isEmpty());
+    const QString mismatch = linesMismatch(m_bench.log(), QStringList());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestHttpContactFun::statusAndReply_endInOneSignal_data()
@@ -534,6 +623,213 @@ void TestHttpContactFun::signOn_302And480_toldOnlyForRosterRequests()
     QCOMPARE(m_bench.log()->count(0, QStringLiteral("CPassportLoginServer::UserOverdue return direct.")), overdues);
 }
 
+void TestHttpContactFun::table_signalSignOnSendsRecordsErrorsAndLines_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("refreshes");
+    QTest::addColumn<int>("overdues");
+    QTest::addColumn<int>("sends");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("businessError"); // "code|detail"
+    QTest::addColumn<QStringList>("lines");     // "count text"
+
+    auto code = [](int n) { return "{\"code\":" + QByteArray::number(n) + "}"; };
+    const QString cancelled = net(QNetworkReply::OperationCanceledError);
+    const QString closed = net(QNetworkReply::RemoteHostClosedError);
+    const QString serverError = net(QNetworkReply::InternalServerError);
+    const QString unknownContent = net(QNetworkReply::UnknownContentError);
+    const QString unknownServer = net(QNetworkReply::UnknownServerError);
+    const QString failed = QStringLiteral("getGroupList() http faild,statusCode=");
+    const QString notJson = QStringLiteral("JsonString prase error!");
+
+    // The group list: no sign-on call; every failed status and every attempt
+    // without an answer is sent again, three times, each with its line.
+    QTest::newRow("group list 200") << int(GetGroupList) << 200 << kRoster << "signal_GroupList(2 groups|8)" << 0 << 0
+                                    << 1 << "200" << QString() << QStringList();
+    QTest::newRow("group list code 5") << int(GetGroupList) << 200 << code(5) << "signal_getGroupFail(200)" << 0 << 0
+                                       << 1 << "200 res=5 info={\"code\":5}" << QString()
+                                       << QStringList{"1 getGroupList error,result={\"code\":5}"};
+    QTest::newRow("group list not JSON") << int(GetGroupList) << 200 << QByteArray("<html>")
+                                         << "signal_getGroupFail(200)" << 0 << 0 << 1 << "200" << QString()
+                                         << QStringList();
+    for (int status : {302, 480, 999})
+        QTest::addRow("group list %d", status)
+            << int(GetGroupList) << status << QByteArray() << QStringLiteral("signal_getGroupFail(%1)").arg(status)
+            << 0 << 0 << 4
+            << times(4, QString::number(status) + (status == 302 ? QString() : status == 480 ? unknownContent : unknownServer))
+            << QString() << QStringList{QStringLiteral("4 %1%2").arg(failed).arg(status)};
+    QTest::newRow("group list 500") << int(GetGroupList) << 500 << QByteArray("busy") << "signal_getGroupFail(500)"
+                                    << 0 << 0 << 4 << times(4, "500" + serverError) << QString()
+                                    << QStringList{"4 " + failed + "500"};
+    QTest::newRow("group list, session's abort") << int(GetGroupList) << kSessionAbort << QByteArray()
+                                                 << "signal_getGroupFail(0)" << 0 << 0 << 4 << times(4, "0" + cancelled)
+                                                 << QString() << QStringList{"4 " + failed + "0"};
+
+    // The roster requests: 302 and 480 tell the sign-on holder; nothing is sent
+    // again without the worker's own time-out; a refusal is recorded, and its
+    // business error filed after the signal where the request maps the code.
+    const QString created = QStringLiteral("signal_groupCreated(%1)");
+    QTest::newRow("create group 200") << int(CreateRosterGroup) << 200 << QByteArray("{\"code\":0,\"data\":{\"groupId\":\"g5\"}}")
+                                      << created.arg("true|Team|g5|true|200") << 0 << 0 << 1 << "200" << QString()
+                                      << QStringList();
+    QTest::newRow("create group code 3") << int(CreateRosterGroup) << 200 << code(3)
+                                         << created.arg("false|Team||true|200") << 0 << 0 << 1
+                                         << "200 res=3 info={\"code\":3}" << "pelto-friend-20011|{\"code\":3}"
+                                         << QStringList();
+    QTest::newRow("create group code 5, not its code") << int(CreateFriendGroup) << 200 << code(5)
+                                                       << created.arg("false|Team||false|200") << 0 << 0 << 1
+                                                       << "200 res=5 info={\"code\":5}" << QString() << QStringList();
+    QTest::newRow("create group 302") << int(CreateRosterGroup) << 302 << QByteArray() << created.arg("false|||true|302")
+                                      << 1 << 0 << 1 << "302" << QString() << QStringList();
+    QTest::newRow("create group 480") << int(CreateRosterGroup) << 480 << QByteArray() << created.arg("false|||true|480")
+                                      << 0 << 1 << 1 << "480" + unknownContent << QString() << QStringList();
+    QTest::newRow("create group 999") << int(CreateRosterGroup) << 999 << QByteArray() << created.arg("false|||true|999")
+                                      << 0 << 0 << 1 << "999" + unknownServer << QString() << QStringList();
+    QTest::newRow("create group, session's abort") << int(CreateRosterGroup) << kSessionAbort << QByteArray()
+                                                   << created.arg("false|||true|0") << 0 << 0 << 1 << "0" + cancelled
+                                                   << QString() << QStringList();
+    QTest::newRow("rename group code 5 with a message")
+        << int(RenameFriendGroup) << 200 << QByteArray("{\"code\":5,\"msg\":\"名字重复\"}")
+        << "signal_groupNameChanged(false|g1|N|false|200)" << 0 << 0 << 1 << QString::fromUtf8("200 res=5 info=名字重复")
+        << QString::fromUtf8("pelto-friend-20013|名字重复") << QStringList();
+    QTest::newRow("delete group code 10") << int(DeleteRosterGroup) << 200 << code(10)
+                                          << "signal_groupDeleted(false|g1|true|200)" << 0 << 0 << 1
+                                          << "200 res=10 info={\"code\":10}" << "pelto-friend-20015|{\"code\":10}"
+                                          << QStringList();
+    QTest::newRow("delete group 500, not sent again") << int(DeleteRosterGroup) << 500 << QByteArray("busy")
+                                                      << "signal_groupDeleted(false||true|500)" << 0 << 0 << 1
+                                                      << "500" + serverError << QString() << QStringList();
+    QTest::newRow("delete group, session's abort: not sent again")
+        << int(DeleteFriendGroup) << kSessionAbort << QByteArray() << "signal_groupDeleted(false||false|0)" << 0 << 0
+        << 1 << "0" + cancelled << QString() << QStringList();
+    QTest::newRow("move friend code 9") << int(MoveRosterFriend) << 200 << code(9)
+                                        << "signal_friendMoved(false|u1|g1|g2|true|200)" << 0 << 0 << 1
+                                        << "200 res=9 info={\"code\":9}" << "pelto-friend-20014|{\"code\":9}"
+                                        << QStringList();
+    QTest::newRow("add friend code 3, no business error") << int(AddFriendWithGroup) << 200 << code(3)
+                                                          << "signal_addFriendFail(u1|R|g1|G|200)" << 0 << 0 << 1
+                                                          << "200 res=3 info={\"code\":3}" << QString() << QStringList();
+    QTest::newRow("delete friend 480") << int(DeleteFriend) << 480 << QByteArray() << "signal_delFriendFail(u1|480)"
+                                       << 0 << 1 << 1 << "480" + unknownContent << QString() << QStringList();
+    QTest::newRow("delete friend dropped") << int(DeleteFriend) << kDropped << QByteArray()
+                                           << "signal_delFriendFail(u1|0)" << 0 << 0 << 1 << "0" + closed << QString()
+                                           << QStringList();
+    QTest::newRow("change remark 999") << int(ChangeRemark) << 999 << QByteArray()
+                                       << "signal_changeRemarkNameFail(f1|Bob|999)" << 0 << 0 << 1 << "999" + unknownServer << QString()
+                                       << QStringList();
+    QTest::newRow("batch add code 1") << int(BatchAddWithGroup) << 200 << code(1)
+                                      << "signal_batchAddFriendFail(a,b|g|G|200)" << 0 << 0 << 1
+                                      << "200 res=1 info={\"code\":1}" << QString() << QStringList();
+
+    // The outside-friend requests: statuses up to 300 are read, no sign-on call,
+    // nothing sent again, a refusal leaves the record without its code, and a
+    // reply not received writes "networkerror=".
+    const QString search = QStringLiteral("signal_searchOutsideFriend(%1)");
+    QTest::newRow("search 200") << int(Search) << 200 << kSearchHit << search.arg("1 rows|true|0") << 0 << 0 << 1
+                                << "200" << QString() << QStringList();
+    QTest::newRow("search status 300 is read") << int(Search) << 300 << kSearchHit << search.arg("1 rows|true|0") << 0
+                                               << 0 << 1 << "300" << QString() << QStringList();
+    QTest::newRow("search not JSON") << int(Search) << 200 << QByteArray("<html>") << search.arg("0 rows|false|-1") << 0
+                                     << 0 << 1 << "200" << QString() << QStringList{"1 " + notJson};
+    QTest::newRow("search 500") << int(Search) << 500 << QByteArray("busy") << search.arg("0 rows|false|-1") << 0 << 0
+                                << 1 << "500" + serverError << QString()
+                                << QStringList{"1 networkerror=", "0 " + notJson};
+    QTest::newRow("add outside 302") << int(AddOutside) << 302 << QByteArray() << "signal_addOutsideFriend(u1|false|-1)"
+                                     << 0 << 0 << 1 << "302" << QString()
+                                     << QStringList{"1 networkerror="};
+    QTest::newRow("add outside code 6") << int(AddOutside) << 200 << code(6) << "signal_addOutsideFriend(u1|false|6)"
+                                        << 0 << 0 << 1 << "200" << "pelto-friend-20003|{\"code\":6}" << QStringList();
+    QTest::newRow("confirm 480") << int(Confirm) << 480 << QByteArray() << "signal_confirmOutsideFriend(r9|1|false|-1)"
+                                 << 0 << 0 << 1 << "480" + unknownContent << QString()
+                                 << QStringList{"1 networkerror="};
+    QTest::newRow("confirm code 12") << int(Confirm) << 200 << QByteArray("{\"code\":12,\"msg\":\"已处理\"}")
+                                     << "signal_confirmOutsideFriend(r9|1|false|12)" << 0 << 0 << 1 << "200"
+                                     << QString::fromUtf8("pelto-friend-20009|已处理") << QStringList();
+    QTest::newRow("delete outside code 1") << int(DeleteOutside) << 200 << code(1)
+                                           << "signal_deleteOutsideFriend(u1|false)" << 0 << 0 << 1 << "200"
+                                           << "pelto-friend-20004|{\"code\":1}" << QStringList();
+    QTest::newRow("delete outside code 7") << int(DeleteOutside) << 200 << code(7)
+                                           << "signal_deleteOutsideFriend(u1|false)" << 0 << 0 << 1 << "200" << QString()
+                                           << QStringList();
+    QTest::newRow("outside list not JSON, not logged") << int(OutsideList) << 200 << QByteArray("<html>")
+                                                       << "signal_getOutsideFriendList(0 groups|0|false)" << 0 << 0 << 1
+                                                       << "200" << QString() << QStringList();
+    QTest::newRow("outside list code 10001") << int(OutsideList) << 200 << code(10001)
+                                             << "signal_getOutsideFriendList(0 groups|0|false)" << 0 << 0 << 1 << "200"
+                                             << "pelto-friend-20005|{\"code\":10001}" << QStringList();
+    QTest::newRow("request status, session's abort") << int(RequestStatus) << kSessionAbort << QByteArray()
+                                                     << "signal_getRequestStatus(false|)" << 0 << 0 << 1
+                                                     << "0" + cancelled << QString()
+                                                     << QStringList{"1 networkerror=Operation canceled"};
+    QTest::newRow("label count 480") << int(UserLabel) << 480 << QByteArray() << "signal_getUserLabel(u1|0|false)" << 0
+                                     << 0 << 1 << "480" + unknownContent << QString() << QStringList{"1 networkerror="};
+}
+
+void TestHttpContactFun::table_signalSignOnSendsRecordsErrorsAndLines()
+{
+    QFETCH(int, op);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, result);
+    QFETCH(int, refreshes);
+    QFETCH(int, overdues);
+    QFETCH(int, sends);
+    QFETCH(QString, records);
+    QFETCH(QString, businessError);
+    QFETCH(QStringList, lines);
+    if (answer == kSessionAbort) {
+        CHttpSession::setDefaultTimeout(200);
+        m_bench.server.enqueue(pathOf(op), RequestTestBench::reply(200, "{\"code\":0}", 700));
+    } else {
+        m_bench.server.enqueue(pathOf(op), answer == kDropped ? RequestTestBench::dropped()
+                                                              : RequestTestBench::reply(answer, body));
+    }
+    auto *worker = new HttpContactFun;
+    AllSignalsSpy spy(worker);
+    // How many results had gone out when each business error was filed.
+    QList<int> signalsBefore;
+    HttpMonitorHooks::setBusinessErrorHandler([&](const BusinessErrorRecord &error) {
+        m_bench.businessErrors << error;
+        signalsBefore << spy.total();
+    });
+    call(worker, op);
+    QVERIFY2(spy.waitForOne(), qPrintable(spy.summary()));
+    QTRY_VERIFY(spy.released());
+    const QByteArray name = spy.only().toLatin1();
+    QCOMPARE(QStringLiteral("%1(%2)").arg(spy.only(), argsText(spy.spy(name.constData()).first())), result);
+
+    m_bench.log()->sync();
+    QCOMPARE(m_bench.log()->count(0, QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.")),
+             refreshes);
+    QCOMPARE(m_bench.log()->count(0, QStringLiteral("CPassportLoginServer::UserOverdue return direct.")), overdues);
+    // Qt sends a request once more by itself when a kept-alive connection closes unanswered.
+    const int sent = m_bench.requestsTo(pathOf(op)).size();
+    if (answer == kDropped)
+        QVERIFY2(sent >= sends && sent <= 2 * sends, qPrintable(QString::number(sent)));
+    else
+        QCOMPARE(sent, sends);
+    QCOMPARE(recordsText(m_bench.exchanges), records);
+    for (const HttpExchangeRecord &exchange : m_bench.exchanges)
+        QCOMPARE(exchange.url, m_bench.server.baseUrl().toString() + pathOf(op));
+
+    if (businessError.isEmpty()) {
+        QCOMPARE(m_bench.businessErrors.size(), 0);
+    } else {
+        QCOMPARE(m_bench.businessErrors.size(), 1);
+        const BusinessErrorRecord &error = m_bench.businessErrors.first();
+        QCOMPARE(error.serverErrorCode + QLatin1Char('|') + error.message, businessError);
+        QCOMPARE(error.module, QStringLiteral("friend"));
+        QCOMPARE(error.activity, QStringLiteral("Personalfriend"));
+        QCOMPARE(error.interfaceUrl, m_bench.server.baseUrl().toString() + pathOf(op));
+        QCOMPARE(signalsBefore, QList<int>{1});
+    }
+    const QString mismatch = linesMismatch(m_bench.log(), lines);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
 void TestHttpContactFun::groupList_failedStatusResentWithVersionZero()
 {
     m_bench.server.enqueue(pathOf(GetGroupList), RequestTestBench::reply(500, "busy"));
@@ -551,18 +847,7 @@ void TestHttpContactFun::groupList_failedStatusResentWithVersionZero()
     QVERIFY(m_bench.log()->waitFor(5, QStringLiteral("getGroupList() http faild,statusCode=500")));
 }
 
-void TestHttpContactFun::groupList_expiredLoginNotResent()
-{
-    m_bench.server.enqueue(pathOf(GetGroupList), RequestTestBench::reply(480, QByteArray()));
-    auto *worker = new HttpContactFun;
-    AllSignalsSpy spy(worker);
-    worker->getGroupList(5);
-    QVERIFY2(spy.waitForOne(), qPrintable(spy.summary()));
-    QCOMPARE(argsText(spy.spy("signal_getGroupFail").first()), QStringLiteral("480"));
-    QCOMPARE(m_bench.server.requests().size(), 1);
-}
-
-void TestHttpContactFun::timeout_resendCounts_data()
+void TestHttpContactFun::ownTimeout_resendCountsRecordsAndLines_data()
 {
     QTest::addColumn<int>("op");
     QTest::addColumn<int>("funType");
@@ -584,15 +869,18 @@ void TestHttpContactFun::timeout_resendCounts_data()
     QTest::newRow("request status: once") << int(RequestStatus) << 1 << 1 << QByteArray("signal_getRequestStatus") << "false|";
 }
 
-void TestHttpContactFun::timeout_resendCounts()
+// The worker's own timer, when it fires before the session gives up: each
+// time-out is logged with the count and the type and recorded as "103", the
+// reads and the changes the server takes twice are sent again three times.
+void TestHttpContactFun::ownTimeout_resendCountsRecordsAndLines()
 {
     QFETCH(int, op);
     QFETCH(int, funType);
     QFETCH(int, attempts);
     QFETCH(QByteArray, signal);
     QFETCH(QString, args);
-    CHttpSession::setDefaultTimeout(150);
-    m_bench.server.enqueue(pathOf(op), RequestTestBench::reply(200, "{\"code\":0}", 500));
+    CHttpSession::setDefaultTimeout(500);
+    answerAfterOwnTimeout(m_bench.server, pathOf(op));
     auto *worker = new HttpContactFun;
     AllSignalsSpy spy(worker);
     call(worker, op);
@@ -600,31 +888,22 @@ void TestHttpContactFun::timeout_resendCounts()
     QTRY_COMPARE_WITH_TIMEOUT(spy.total(), 1, 5000);
     QCOMPARE(argsText(spy.spy(signal.constData()).first()), args);
     QTRY_VERIFY(spy.released());
-    QTest::qWait(600); // late answers come and go
+    QTest::qWait(200);
     QCOMPARE(spy.total(), 1);
-    const QList<LoopbackRequest> seen = m_bench.server.requests();
+    const QList<LoopbackRequest> seen = m_bench.requestsTo(pathOf(op));
     QCOMPARE(seen.size(), attempts);
     for (int i = 0; i < seen.size(); ++i) {
-        QCOMPARE(seen.at(i).path, pathOf(op));
         if (op == GetGroupList)
             QCOMPARE(seen.at(i).body, QByteArray(i == 0 ? "version=5" : "version=0"));
         else
             QCOMPARE(seen.at(i).body, seen.first().body);
     }
-    for (int count = 1; count <= attempts; ++count) {
-        const QString line = QStringLiteral("HttpContactFun::slot_timeout(),m_count=%1m_funType=%2").arg(count).arg(funType);
-        QVERIFY2(m_bench.log()->waitFor(5, line), qPrintable(m_bench.log()->texts().join('\n')));
-    }
-    QCOMPARE(m_bench.log()->count(0, QStringLiteral("HttpContactFun::slot_timeout()")), attempts);
-    // Each attempt the worker's timer gave up on is recorded with the code 103.
-    int timedOut = 0;
-    for (const HttpExchangeRecord &exchange : m_bench.exchanges) {
-        if (exchange.errorText != QString::fromUtf8("Http请求超时!"))
-            continue;
-        ++timedOut;
-        QCOMPARE(exchange.errorCode, QStringLiteral("103"));
-    }
-    QCOMPARE(timedOut, attempts);
+    QCOMPARE(recordsText(m_bench.exchanges), times(attempts, QString::fromUtf8("0 code=103 info=Http请求超时!")));
+    QStringList lines;
+    for (int count = 1; count <= attempts; ++count)
+        lines << QStringLiteral("1 HttpContactFun::slot_timeout(),m_count=%1m_funType=%2").arg(count).arg(funType);
+    const QString mismatch = linesMismatch(m_bench.log(), lines);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestHttpContactFun::search_rowFields()
