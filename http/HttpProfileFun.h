@@ -6,7 +6,9 @@
 // and calls one request operation; the worker posts the form, reads the reply,
 // emits exactly one result signal (failures included) and releases itself.
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 #include <json/json.h>
@@ -36,6 +38,9 @@ public:
         RecordUserLoginInfo = 8,
         GetUserResource = 9,
     };
+
+    // Server "code" -> business-error code ("pelto-vCard-20001") of one request.
+    using ErrorCodes = QList<QPair<int, QString>>;
 
     // How a reply's "data" was read.
     enum class DataShape { Filled, Empty, WrongShape };
@@ -119,11 +124,22 @@ signals:
 
 protected:
     void attemptTimedOut(int attempt) override;
+    void attemptFailed(int attempt, const HttpResult &result) override;
 
 private:
-    // A row of this worker: a read re-sent three times after a time-out or a
-    // failed answer (480 fails at once), business errors only for mapped codes.
+    // A row of the worker's shared reply handling (see the source).
     static HttpRequestRow profileRow(const char *name, QString (*url)());
+
+    // The shared reply handling's ERROR line for a failed attempt of the
+    // request under way: its prefix, the status and its result text.
+    void logFailedAttempt(int status, const QString &errorText, const QByteArray &body) const;
+    // The same for the request's last answer, where the reply slot writes one.
+    void logFailure(const HttpResult &result) const;
+    // "was error,errorCode=" with the server's code and the reply, for a refusal.
+    static void logRefusal(const char *reader, const HttpResult &result);
+    // Files the business error of a refusal whose code the request maps, after
+    // the result signal.
+    void reportRefusal(const HttpResult &result, const ErrorCodes &codes) const;
 
     void resolveJsonGetVcard(const HttpResult &result);
     void resolveJsonUpdateVcard(const HttpResult &result);

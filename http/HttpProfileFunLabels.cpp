@@ -4,7 +4,6 @@
 #include "http/HttpProfileFun.h"
 
 #include "common/SafeJson.h"
-#include "env/LogLine.h"
 #include "env/ServerUrls.h"
 #include "http/core/HttpForm.h"
 
@@ -90,20 +89,22 @@ HttpProfileFun::DataShape HttpProfileFun::readConfirmedLabels(const Json::Value 
 
 void HttpProfileFun::resolveJsonGetUserLabels(const HttpResult &result)
 {
+    logFailure(result);
+    logRefusal("resolveJsonGetUserLabels", result);
     QMap<QString, QString> labels;
-    if (result.succeeded() && readConfirmedLabels(result.root, labels) != DataShape::WrongShape) {
-        if (m_strConfirm == QLatin1String("1")) {
-            emit signal_getConfirmLabels(m_strUserId, labels);
-            return;
-        }
-        // Only confirmed labels have a result signal.
-        LOG_ERROR << "HttpProfileFun::resolveJsonGetUserLabels() ERROR: no result for confirm=" << m_strConfirm;
+    // Only confirmed labels have a result signal.
+    if (result.succeeded() && readConfirmedLabels(result.root, labels) != DataShape::WrongShape
+        && m_strConfirm == QLatin1String("1")) {
+        emit signal_getConfirmLabels(m_strUserId, labels);
+        return;
     }
     emit signal_getUserLabelsFail();
 }
 
 void HttpProfileFun::resolveJsonAddUserLabels(const HttpResult &result)
 {
+    logFailure(result);
+    logRefusal("resolveJsonAddUserLabels", result);
     if (!result.succeeded()) {
         emit signal_addUserLabelsFail();
         return;
@@ -115,6 +116,8 @@ void HttpProfileFun::resolveJsonAddUserLabels(const HttpResult &result)
 
 void HttpProfileFun::resolveJsonDeleteLabel(const HttpResult &result)
 {
+    logFailure(result);
+    logRefusal("resolveJsonDeleteLabel", result);
     if (result.succeeded())
         emit signal_deleteLabel();
     else
@@ -123,6 +126,8 @@ void HttpProfileFun::resolveJsonDeleteLabel(const HttpResult &result)
 
 void HttpProfileFun::resolveJsonConfirmLabel(const HttpResult &result)
 {
+    logFailure(result);
+    logRefusal("resolveJsonConfirmLabel", result);
     if (result.succeeded())
         emit signal_confirmLabel();
     else

@@ -18,15 +18,16 @@ namespace {
 
 const QString kImageSuffix = QStringLiteral(".jpg");
 
+const HttpProfileFun::ErrorCodes kGetEmailsCodes{{-1230, QStringLiteral("pelto-vCard-20009")},
+                                                 {-1231, QStringLiteral("pelto-vCard-20010")}};
+
 } // namespace
 
 void HttpProfileFun::getEmails(QString ids, bool room)
 {
     static const HttpRequestRow row = profileRow("HttpProfileFun::getEmails", &ServerUrls::getUrlUserGetEmails)
                                           .withoutSignOnCall(302)
-                                          .monitor("vCard", "Basicuser information")
-                                          .serverErrorCode(-1230, "pelto-vCard-20009")
-                                          .serverErrorCode(-1231, "pelto-vCard-20010");
+                                          .monitor("vCard", "Basicuser information");
     m_funType = GetEmails;
     m_strEmailIds = ids;
     send(row, HttpForm{{room ? "roomId" : "userIds", ids}},
@@ -35,12 +36,12 @@ void HttpProfileFun::getEmails(QString ids, bool room)
 
 void HttpProfileFun::recordUserLoginInfo(const QString &dcType)
 {
+    // Its reply slot reads the status: no sign-on call, no record, no line.
     // Each post records one login: never re-sent.
     static const HttpRequestRow row =
-        profileRow("HttpProfileFun::recordUserLoginInfo", &ServerUrls::getUrlUserRecordUserLoginInfo)
+        HttpRequestRow("HttpProfileFun::recordUserLoginInfo", &ServerUrls::getUrlUserRecordUserLoginInfo)
             .changesState()
-            .queued()
-            .withoutSignOnCall(302);
+            .queued();
     m_funType = RecordUserLoginInfo;
     send(row, HttpForm{{"dcType", dcType.isEmpty() ? QStringLiteral("pc") : dcType}},
          [this](const HttpResult &result) { resolveJsonRecordUserLoginInfo(result); });
@@ -133,12 +134,15 @@ HttpProfileFun::AvatarNames HttpProfileFun::avatarNames(const QString &objectNam
 
 void HttpProfileFun::resolveJsonGetEmails(const HttpResult &result)
 {
+    logFailure(result);
+    logRefusal("resolveJsonGetEmails", result);
     QString emails;
     if (result.succeeded() && readEmailsData(result.data(), emails) != DataShape::WrongShape) {
         emit signal_getEmailResult(emails, m_strEmailIds);
         return;
     }
     emit signal_getEmailResult(QString(), QString());
+    reportRefusal(result, kGetEmailsCodes);
 }
 
 void HttpProfileFun::resolveJsonRecordUserLoginInfo(const HttpResult &result)
@@ -151,15 +155,13 @@ void HttpProfileFun::resolveJsonRecordUserLoginInfo(const HttpResult &result)
 
 void HttpProfileFun::resolveJsonGetUserResource(const HttpResult &result)
 {
+    logFailure(result);
+    logRefusal("resolveJsonGetUserResource", result);
     UserResourceData resource;
     if (result.succeeded() && readUserResourceData(result.data(), resource) != DataShape::WrongShape) {
         resource.strRequestText = m_strAgentSessionId;
         emit signal_UserResourceData(resource);
         return;
     }
-    if (result.outcome != HttpResult::Success && result.outcome != HttpResult::ServerError
-        && result.outcome != HttpResult::BadReply)
-        LOG_ERROR << "http：slot_getUserResourceFinished error,errorCode=" << result.status
-                  << " result=" << result.errorText;
     emit signal_UserResourceData(UserResourceData());
 }

@@ -37,16 +37,19 @@ int failureCode(const HttpResult &result)
     return result.status > 0 ? result.status : kNoAnswerCode;
 }
 
+const HttpProfileFun::ErrorCodes kGetVcardCodes{{-1209, QStringLiteral("pelto-vCard-20001")},
+                                                {-1210, QStringLiteral("pelto-vCard-20002")},
+                                                {-1211, QStringLiteral("pelto-vCard-20003")}};
+const HttpProfileFun::ErrorCodes kUpdateVcardCodes{{-1220, QStringLiteral("pelto-vCard-20004")},
+                                                   {-1221, QStringLiteral("pelto-vCard-20005")}};
+
 } // namespace
 
 void HttpProfileFun::getVcard(QString userId, int fullVersion)
 {
     static const HttpRequestRow row = profileRow("HttpProfileFun::getVcard", &ServerUrls::getUrlUserGetVCard)
                                           .queued()
-                                          .monitor("vCard", "Basicuser information")
-                                          .serverErrorCode(-1209, "pelto-vCard-20001")
-                                          .serverErrorCode(-1210, "pelto-vCard-20002")
-                                          .serverErrorCode(-1211, "pelto-vCard-20003");
+                                          .monitor("vCard", "Basicuser information");
     m_funType = GetVcard;
     m_strVcardUserId = userId;
     send(row, HttpForm{{"userId", userId}}.add("fullVersion", fullVersion),
@@ -55,21 +58,21 @@ void HttpProfileFun::getVcard(QString userId, int fullVersion)
 
 void HttpProfileFun::updateVcard(QString vcardJson)
 {
-    // Writes the card: never re-sent, the first attempt may have reached the server.
+    // Writes the card: never re-sent, the first attempt may have reached the
+    // server. 999 fails at once.
     static const HttpRequestRow row = profileRow("HttpProfileFun::updateVcard", &ServerUrls::getUrlUserEditVCard)
                                           .changesState()
                                           .route(999, HttpPath::Fail)
-                                          .monitor("vCard", "Basicuser information")
-                                          .serverErrorCode(-1220, "pelto-vCard-20004")
-                                          .serverErrorCode(-1221, "pelto-vCard-20005");
+                                          .monitor("vCard", "Basicuser information");
     m_funType = UpdateVcard;
     send(row, HttpForm{{"vCardJson", vcardJson}}, [this](const HttpResult &result) { resolveJsonUpdateVcard(result); });
 }
 
 void HttpProfileFun::createDefaultHeadImage()
 {
+    // Its reply slot only reports: no sign-on call, no record, no re-send.
     static const HttpRequestRow row =
-        profileRow("HttpProfileFun::createDefaultHeadImage", &ServerUrls::getUrlUserCreateDefaultHeadImage)
+        HttpRequestRow("HttpProfileFun::createDefaultHeadImage", &ServerUrls::getUrlUserCreateDefaultHeadImage)
             .changesState()
             .withoutOwnTimer();
     send(row, HttpForm{{"updateVCard", "true"}},
@@ -118,8 +121,10 @@ HttpProfileFun::DataShape HttpProfileFun::readVcardData(const Json::Value &data,
 
 void HttpProfileFun::resolveJsonGetVcard(const HttpResult &result)
 {
+    logFailure(result);
     if (!result.succeeded()) {
         emit signal_getVcardInfoFail(m_strVcardUserId);
+        reportRefusal(result, kGetVcardCodes);
         return;
     }
     VcardInfo card;
@@ -139,10 +144,12 @@ void HttpProfileFun::resolveJsonGetVcard(const HttpResult &result)
 
 void HttpProfileFun::resolveJsonUpdateVcard(const HttpResult &result)
 {
+    logFailure(result);
     if (result.succeeded())
         emit signal_updateVcard();
     else
         emit signal_updateVcardFail(QString::number(failureCode(result)));
+    reportRefusal(result, kUpdateVcardCodes);
 }
 
 void HttpProfileFun::resolveJsonCreateDefaultHeadImage(const HttpResult &result)

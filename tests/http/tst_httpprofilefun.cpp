@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -196,6 +197,87 @@ QString failureOf(int which, const QString &code)
     return QString();
 }
 
+// An answer in the table: an HTTP status, or no answer before the session's own time-out.
+constexpr int kSessionAbort = -1;
+
+QString net(QNetworkReply::NetworkError error)
+{
+    return QStringLiteral(" net=") + QString::number(int(error));
+}
+
+// One HTTP record as the table writes it: the status, Qt's error number, the
+// time-out code, the server's code and, with either code, the error text.
+QString recordText(const HttpExchangeRecord &record)
+{
+    QString text = QString::number(record.status);
+    if (record.networkError != 0)
+        text += QStringLiteral(" net=") + QString::number(record.networkError);
+    if (!record.errorCode.isEmpty())
+        text += QStringLiteral(" code=") + record.errorCode;
+    if (!record.resCode.isEmpty())
+        text += QStringLiteral(" res=") + record.resCode;
+    if (!record.errorCode.isEmpty() || !record.resCode.isEmpty())
+        text += QStringLiteral(" info=") + record.errorText;
+    return text;
+}
+
+QString recordsText(const QList<HttpExchangeRecord> &records)
+{
+    QStringList texts;
+    for (const HttpExchangeRecord &record : records)
+        texts << recordText(record);
+    return texts.join(QStringLiteral("; "));
+}
+
+QString times(int count, const QString &text)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts << text;
+    return texts.join(QStringLiteral("; "));
+}
+
+// What differs between the WARN and ERROR lines written and the expected
+// ones, each "count text" (the lines holding text); together they are every
+// such line. Empty when nothing.
+QString linesMismatch(LogCapture *log, const QStringList &expected)
+{
+    log->sync();
+    QStringList written;
+    for (const LogCapture::Line &line : log->lines()) {
+        if (line.level >= LogLine::Warn)
+            written << line.text;
+    }
+    QStringList differences;
+    int total = 0;
+    for (const QString &entry : expected) {
+        const int count = entry.section(QLatin1Char(' '), 0, 0).toInt();
+        const QString text = entry.section(QLatin1Char(' '), 1);
+        const int seen = int(std::count_if(written.cbegin(), written.cend(),
+                                           [&text](const QString &line) { return line.contains(text); }));
+        if (seen != count)
+            differences << QStringLiteral("%1 lines with \"%2\", expected %3").arg(seen).arg(text).arg(count);
+        total += count;
+    }
+    if (written.size() != total)
+        differences << QStringLiteral("%1 lines in all, expected %2").arg(written.size()).arg(total);
+    if (differences.isEmpty())
+        return QString();
+    return differences.join(QStringLiteral("; ")) + QStringLiteral("\n") + written.join(QLatin1Char('\n'));
+}
+
+// Replies to path with a redirect after a while to a page that answers much
+// later, so that the worker's own timer fires while the session still waits:
+// the session's time-out starts again with the redirect.
+void answerAfterOwnTimeout(LoopbackHttpServer &server, const QString &path)
+{
+    const QString slow = QStringLiteral("/center/probe/slow.do");
+    LoopbackReply redirect = reply(302, QByteArray(), 150);
+    redirect.redirectTo = server.baseUrl().toString() + slow;
+    server.enqueue(path, redirect);
+    server.enqueue(slow, reply(200, "{\"code\":0}", 3000));
+}
+
 } // namespace
 
 class TestHttpProfileFun : public QObject
@@ -217,8 +299,12 @@ private slots:
     void successes_readTheReply();
     void serverCodes_mapToVcardErrorCodes_data();
     void serverCodes_mapToVcardErrorCodes();
+    void table_signalSignOnSendsRecordsErrorsAndLines_data();
+    void table_signalSignOnSendsRecordsErrorsAndLines();
     void timeout_readReSentThreeTimesWriteNever_data();
     void timeout_readReSentThreeTimesWriteNever();
+    void ownTimeout_recordedAndSentAgain_data();
+    void ownTimeout_recordedAndSentAgain();
     void timeout_ownTimerCountsWhileQueued();
     void addUserLabels_unknownFlagRefusedLocally();
     void serverCodeFailure_loggedWithCode();
@@ -264,6 +350,7 @@ void TestHttpProfileFun::init()
     m_host->context().setPassportLoginServer(m_holder);
     m_log = new LogCapture(&m_host->context());
     m_server.clearRequests();
+    m_server.clearReplies();
     m_server.setDefaultReply(reply(404, "no script"));
     m_errors.clear();
     m_exchanges.clear();
@@ -380,8 +467,10 @@ void TestHttpProfileFun::failures_oneSignalPerStatus()
         QCOMPARE(sent, attempts);
     for (const LoopbackRequest &seen : m_server.requests())
         QCOMPARE(seen.body, requestCase(which).body);
-    if (status == 480)
-        QVERIFY(m_log->waitFor(0, "CPassportLoginServer::UserOverdue return direct."));
+    // The login record and the default head image read no sign-on rule into a status.
+    m_log->sync();
+    const bool sharedSlot = which != RecordUserLoginInfo && which != CreateDefaultHeadImage;
+    QCOMPARE(m_log->contains(0, "CPassportLoginServer::UserOverdue return direct."), status == 480 && sharedSlot);
     // Only the requests whose codes are mapped record a business error, and -5 is not one.
     QVERIFY(m_errors.isEmpty());
 }
@@ -392,7 +481,7 @@ void TestHttpProfileFun::status302_refreshesSignOnOnlyWhereTheRowSays_data()
     QTest::addColumn<bool>("refresh");
     for (int which = 0; which < RequestCount; ++which) {
         const bool refresh = which != GetEmailsOfRoom && which != GetEmailsOfUsers && which != GetUserResource
-            && which != RecordUserLoginInfo;
+            && which != RecordUserLoginInfo && which != CreateDefaultHeadImage;
         QTest::newRow(requestCase(which).name) << which << refresh;
     }
 }
@@ -519,6 +608,186 @@ void TestHttpProfileFun::serverCodes_mapToVcardErrorCodes()
     QCOMPARE(error.interfaceUrl, m_server.baseUrl().toString() + requestCase(which).path);
 }
 
+void TestHttpProfileFun::table_signalSignOnSendsRecordsErrorsAndLines_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("refreshes");
+    QTest::addColumn<int>("overdues");
+    QTest::addColumn<int>("sends");
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<QString>("businessError"); // "code|detail"
+    QTest::addColumn<QStringList>("lines");     // "count text"
+
+    auto code = [](int n) { return "{\"code\":" + QByteArray::number(n) + "}"; };
+    const QString cancelled = net(QNetworkReply::OperationCanceledError);
+    const QString serverError = net(QNetworkReply::InternalServerError);
+    const QString unknownServer = net(QNetworkReply::UnknownServerError);
+    const QString unknownContent = net(QNetworkReply::UnknownContentError);
+    // The shared reply handling's line: the status and the reply's error text
+    // (getVcard, getEmails, getUserResource) or the reply.
+    const QString errorTextLine = QStringLiteral("http error,errorCode=%1 result=Error transferring");
+    const QString replyLine = QStringLiteral("http error,errorCode=%1 result=%2");
+    const QStringList none;
+
+    const QString vcardFail = QStringLiteral("signal_getVcardInfoFail(u 1)");
+    QTest::newRow("getVcard, no card data") << int(GetVcard) << 200 << code(0) << "signal_getVcardInfoSuccess(u 1)" << 0
+                                            << 0 << 1 << "200" << QString() << none;
+    QTest::newRow("getVcard code -1210") << int(GetVcard) << 200 << code(-1210) << vcardFail << 0 << 0 << 1
+                                         << "200 res=-1210 info={\"code\":-1210}"
+                                         << "pelto-vCard-20002|{\"code\":-1210}" << none;
+    QTest::newRow("getVcard code -5, not its code") << int(GetVcard) << 200 << code(-5) << vcardFail << 0 << 0 << 1
+                                                    << "200 res=-5 info={\"code\":-5}" << QString() << none;
+    QTest::newRow("getVcard not JSON") << int(GetVcard) << 200 << QByteArray("<html>") << vcardFail << 0 << 0 << 1
+                                       << "200" << QString() << none;
+    QTest::newRow("getVcard 302") << int(GetVcard) << 302 << QByteArray() << vcardFail << 4 << 0 << 4
+                                  << times(4, "302") << QString() << QStringList{"4 http error,errorCode=302 result="};
+    QTest::newRow("getVcard 480") << int(GetVcard) << 480 << QByteArray() << vcardFail << 0 << 1 << 1
+                                  << "480" + unknownContent << QString() << none;
+    QTest::newRow("getVcard 500") << int(GetVcard) << 500 << QByteArray("busy") << vcardFail << 0 << 0 << 4
+                                  << times(4, "500" + serverError) << QString()
+                                  << QStringList{"4 " + errorTextLine.arg(500)};
+    QTest::newRow("getVcard 999") << int(GetVcard) << 999 << QByteArray() << vcardFail << 0 << 0 << 4
+                                  << times(4, "999" + unknownServer) << QString()
+                                  << QStringList{"4 " + errorTextLine.arg(999)};
+    QTest::newRow("getVcard, session's abort") << int(GetVcard) << kSessionAbort << QByteArray() << vcardFail << 0 << 0
+                                               << 4 << times(4, "0" + cancelled) << QString()
+                                               << QStringList{"4 http error,errorCode=0 result=Operation canceled"};
+
+    // updateVcard writes: never sent again; 999 fails without its line.
+    const QString updateFail = QStringLiteral("signal_updateVcardFail(%1)");
+    QTest::newRow("updateVcard code -1221") << int(UpdateVcard) << 200 << QByteArray("{\"code\":-1221,\"msg\":\"太长\"}")
+                                            << updateFail.arg(-1221) << 0 << 0 << 1
+                                            << QString::fromUtf8("200 res=-1221 info=太长")
+                                            << QString::fromUtf8("pelto-vCard-20005|太长") << none;
+    QTest::newRow("updateVcard 500") << int(UpdateVcard) << 500 << QByteArray("busy") << updateFail.arg(500) << 0 << 0
+                                     << 1 << "500" + serverError << QString()
+                                     << QStringList{"1 " + replyLine.arg(500).arg("busy")};
+    QTest::newRow("updateVcard 999") << int(UpdateVcard) << 999 << QByteArray("busy") << updateFail.arg(999) << 0 << 0
+                                     << 1 << "999" + unknownServer << QString() << none;
+    QTest::newRow("updateVcard 302") << int(UpdateVcard) << 302 << QByteArray() << updateFail.arg(302) << 1 << 0 << 1
+                                     << "302" << QString() << QStringList{"1 http error,errorCode=302 result="};
+    QTest::newRow("updateVcard 480") << int(UpdateVcard) << 480 << QByteArray() << updateFail.arg(480) << 0 << 1 << 1
+                                     << "480" + unknownContent << QString() << none;
+    QTest::newRow("updateVcard, session's abort") << int(UpdateVcard) << kSessionAbort << QByteArray()
+                                                  << updateFail.arg(103) << 0 << 0 << 1 << "0" + cancelled << QString()
+                                                  << QStringList{"1 http error,errorCode=0 result="};
+
+    // The labels log a refusal; a reply they cannot read, nothing.
+    QTest::newRow("getUserLabels code 5") << int(GetUserLabels) << 200 << code(5) << "signal_getUserLabelsFail()" << 0
+                                          << 0 << 1 << "200 res=5 info={\"code\":5}" << QString()
+                                          << QStringList{"1 was error,errorCode=5 result={\"code\":5}"};
+    QTest::newRow("getUserLabels code as text") << int(GetUserLabels) << 200 << QByteArray("{\"code\":\"0\"}")
+                                                << "signal_getUserLabelsFail()" << 0 << 0 << 1 << "200" << QString()
+                                                << none;
+    QTest::newRow("getUserLabels 500") << int(GetUserLabels) << 500 << QByteArray("busy") << "signal_getUserLabelsFail()"
+                                       << 0 << 0 << 4 << times(4, "500" + serverError) << QString()
+                                       << QStringList{"4 " + replyLine.arg(500).arg("busy")};
+    QTest::newRow("getUserLabels 302") << int(GetUserLabels) << 302 << QByteArray() << "signal_getUserLabelsFail()" << 4
+                                       << 0 << 4 << times(4, "302") << QString()
+                                       << QStringList{"4 http error,errorCode=302 result="};
+    QTest::newRow("confirmLabel 480") << int(ConfirmLabel) << 480 << QByteArray() << "signal_confirmLabelFail()" << 0
+                                      << 1 << 1 << "480" + unknownContent << QString() << none;
+    QTest::newRow("addUserLabels, session's abort") << int(AddUserLabelsByUser) << kSessionAbort << QByteArray()
+                                                    << "signal_addUserLabelsFail()" << 0 << 0 << 1 << "0" + cancelled
+                                                    << QString() << QStringList{"1 http error,errorCode=0 result="};
+
+    const QString noEmails = QStringLiteral("signal_getEmailResult(,)");
+    QTest::newRow("getEmails code -1231") << int(GetEmailsOfRoom) << 200 << code(-1231) << noEmails << 0 << 0 << 1
+                                          << "200 res=-1231 info={\"code\":-1231}"
+                                          << "pelto-vCard-20010|{\"code\":-1231}"
+                                          << QStringList{"1 was error,errorCode=-1231 result={\"code\":-1231}"};
+    QTest::newRow("getEmails 302, no sign-on call") << int(GetEmailsOfUsers) << 302 << QByteArray() << noEmails << 0
+                                                    << 0 << 4 << times(4, "302") << QString()
+                                                    << QStringList{"4 http error,errorCode=302 result="};
+    QTest::newRow("getEmails 480") << int(GetEmailsOfUsers) << 480 << QByteArray() << noEmails << 0 << 1 << 1
+                                   << "480" + unknownContent << QString() << none;
+
+    const QString noSource = QStringLiteral("signal_UserResourceData(|||||)");
+    QTest::newRow("getUserResource code 7") << int(GetUserResource) << 200 << code(7) << noSource << 0 << 0 << 1
+                                            << "200 res=7 info={\"code\":7}" << QString()
+                                            << QStringList{"1 was error,errorCode=7 result={\"code\":7}"};
+    QTest::newRow("getUserResource 500") << int(GetUserResource) << 500 << QByteArray("busy") << noSource << 0 << 0 << 4
+                                         << times(4, "500" + serverError) << QString()
+                                         << QStringList{QString::fromUtf8("4 http：slot_getUserResourceFinished "
+                                                                          "error,errorCode=500 result=Error transferring")};
+    QTest::newRow("getUserResource 302, no sign-on call") << int(GetUserResource) << 302 << QByteArray() << noSource
+                                                          << 0 << 0 << 4 << times(4, "302") << QString()
+                                                          << QStringList{"4 errorCode=302 result="};
+
+    // The login record and the default head image read only what they report:
+    // no sign-on call, no record, no line.
+    QTest::newRow("login record 200") << int(RecordUserLoginInfo) << 200 << code(0)
+                                      << "signal_recordUserLoginInfoFinished(true)" << 0 << 0 << 1 << QString()
+                                      << QString() << none;
+    for (int status : {302, 480, 500})
+        QTest::addRow("login record %d", status) << int(RecordUserLoginInfo) << status << QByteArray()
+                                                 << "signal_recordUserLoginInfoFinished(false)" << 0 << 0 << 1
+                                                 << QString() << QString() << none;
+    QTest::newRow("default head 200") << int(CreateDefaultHeadImage) << 200 << code(0)
+                                      << "signal_createDefaultHeadImage(0)" << 0 << 0 << 1 << QString() << QString()
+                                      << none;
+    for (int status : {302, 480})
+        QTest::addRow("default head %d", status) << int(CreateDefaultHeadImage) << status << QByteArray()
+                                                 << QStringLiteral("signal_createDefaultHeadImage(%1)").arg(status)
+                                                 << 0 << 0 << 1 << QString() << QString() << none;
+}
+
+void TestHttpProfileFun::table_signalSignOnSendsRecordsErrorsAndLines()
+{
+    QFETCH(int, which);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, result);
+    QFETCH(int, refreshes);
+    QFETCH(int, overdues);
+    QFETCH(int, sends);
+    QFETCH(QString, records);
+    QFETCH(QString, businessError);
+    QFETCH(QStringList, lines);
+    const RequestCase &request = requestCase(which);
+    if (answer == kSessionAbort) {
+        CHttpSession::setDefaultTimeout(200);
+        m_server.setDefaultReply(reply(200, "{\"code\":0}", 700));
+    } else {
+        m_server.setDefaultReply(reply(answer, body));
+    }
+    auto *worker = new HttpProfileFun;
+    QPointer<HttpProfileFun> guard(worker);
+    SignalLog log(worker);
+    // How many results had gone out when each business error was filed.
+    QList<int> signalsBefore;
+    HttpMonitorHooks::setBusinessErrorHandler([&](const BusinessErrorRecord &error) {
+        m_errors << error;
+        signalsBefore << log.count();
+    });
+    request.start(worker);
+    QVERIFY(QTest::qWaitFor([&guard] { return guard.isNull(); }, 8000));
+    QCOMPARE(log.emitted(), QStringList{result});
+    HttpMonitorHooks::setBusinessErrorHandler([this](const BusinessErrorRecord &error) { m_errors << error; });
+
+    m_log->sync();
+    QCOMPARE(m_log->count(0, "CPassportLoginServer::ManualRefreshAuthID return direct."), refreshes);
+    QCOMPARE(m_log->count(0, "CPassportLoginServer::UserOverdue return direct."), overdues);
+    QCOMPARE(m_server.requests().size(), sends);
+    QCOMPARE(recordsText(m_exchanges), records);
+    if (businessError.isEmpty()) {
+        QVERIFY(m_errors.isEmpty());
+    } else {
+        QCOMPARE(m_errors.size(), 1);
+        const BusinessErrorRecord &error = m_errors.first();
+        QCOMPARE(error.serverErrorCode + QLatin1Char('|') + error.message, businessError);
+        QCOMPARE(error.module, QStringLiteral("vCard"));
+        QCOMPARE(error.activity, QStringLiteral("Basicuser information"));
+        QCOMPARE(error.interfaceUrl, m_server.baseUrl().toString() + request.path);
+        QCOMPARE(signalsBefore, QList<int>{1});
+    }
+    const QString mismatch = linesMismatch(m_log, lines);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
 void TestHttpProfileFun::timeout_readReSentThreeTimesWriteNever_data()
 {
     QTest::addColumn<int>("which");
@@ -527,6 +796,9 @@ void TestHttpProfileFun::timeout_readReSentThreeTimesWriteNever_data()
         QTest::newRow(requestCase(which).name) << which << failureOf(which, "103");
 }
 
+// No answer before the session's own time-out: the session aborts, and each
+// aborted attempt that reaches the shared reply handling is recorded with Qt's
+// cancel error, never as "Http请求超时!".
 void TestHttpProfileFun::timeout_readReSentThreeTimesWriteNever()
 {
     QFETCH(int, which);
@@ -539,15 +811,56 @@ void TestHttpProfileFun::timeout_readReSentThreeTimesWriteNever()
     // The late answers of the given-up attempts come and go without a second result.
     QTest::qWait(500);
     QCOMPARE(m_server.requests().size(), attempts);
-    // Each attempt the worker's timer gave up on is recorded with the code 103.
-    int timedOut = 0;
-    for (const HttpExchangeRecord &exchange : m_exchanges) {
-        if (exchange.errorText != QString::fromUtf8("Http请求超时!"))
+    const bool sharedSlot = which != RecordUserLoginInfo && which != CreateDefaultHeadImage;
+    const QString cancelled = QStringLiteral("0 net=%1").arg(int(QNetworkReply::OperationCanceledError));
+    QCOMPARE(recordsText(m_exchanges), sharedSlot ? times(attempts, cancelled) : QString());
+    m_log->sync();
+    QVERIFY(!m_log->contains(LogLine::Warn, "time out.m_count="));
+}
+
+void TestHttpProfileFun::ownTimeout_recordedAndSentAgain_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<int>("records");
+    for (int which = 0; which < RequestCount; ++which) {
+        // Neither starts the worker's timer.
+        if (which == CreateDefaultHeadImage || which == GetUserResource)
             continue;
-        ++timedOut;
-        QCOMPARE(exchange.errorCode, QStringLiteral("103"));
+        const int attempts = requestCase(which).read ? 4 : 1;
+        // The login record files no HTTP record at all.
+        QTest::newRow(requestCase(which).name) << which << failureOf(which, "103") << attempts
+                                               << (which == RecordUserLoginInfo ? 0 : attempts);
     }
-    QCOMPARE(timedOut, attempts);
+}
+
+// The worker's own timer, when it fires before the session gives up: each
+// time-out is recorded as "103" and logged with the count, the reads are sent
+// again three times, the writes end at once.
+void TestHttpProfileFun::ownTimeout_recordedAndSentAgain()
+{
+    QFETCH(int, which);
+    QFETCH(QString, signal);
+    QFETCH(int, attempts);
+    QFETCH(int, records);
+    CHttpSession::setDefaultTimeout(500);
+    answerAfterOwnTimeout(m_server, requestCase(which).path);
+    QCOMPARE(run(which), QStringList{signal});
+    int sent = 0;
+    for (const LoopbackRequest &seen : m_server.requests()) {
+        if (seen.path == requestCase(which).path) {
+            QCOMPARE(seen.body, requestCase(which).body);
+            ++sent;
+        }
+    }
+    QCOMPARE(sent, attempts);
+    QCOMPARE(recordsText(m_exchanges), times(records, QString::fromUtf8("0 code=103 info=Http请求超时!")));
+    QStringList lines;
+    for (int count = 1; count <= attempts; ++count)
+        lines << QStringLiteral("1 time out.m_count=%1").arg(count);
+    const QString mismatch = linesMismatch(m_log, lines);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestHttpProfileFun::timeout_ownTimerCountsWhileQueued()
@@ -559,6 +872,7 @@ void TestHttpProfileFun::timeout_ownTimerCountsWhileQueued()
     QCOMPARE(run(GetVcard), QStringList{"signal_getVcardInfoFail(u 1)"});
     for (int count = 1; count <= 4; ++count)
         QVERIFY(m_log->waitFor(LogLine::Warn, QStringLiteral("time out.m_count=%1").arg(count)));
+    QCOMPARE(recordsText(m_exchanges), times(4, QString::fromUtf8("0 code=103 info=Http请求超时!")));
     // The login record is a write: one time-out ends it.
     m_log->clear();
     QCOMPARE(run(RecordUserLoginInfo), QStringList{"signal_recordUserLoginInfoFinished(false)"});
