@@ -20,6 +20,7 @@
 namespace {
 
 int g_stallTimeoutMs = CHttpFunNew::kStallTimeoutMs;
+int g_followUpTimeoutMs = CHttpFunNew::kFollowUpTimeoutMs;
 
 // Upload types: the file goes to object storage after the first reply.
 bool isUploadType(int type)
@@ -36,6 +37,13 @@ bool isLocationDownloadType(int type)
 QString withoutSpaces(QString text)
 {
     return text.remove(QLatin1Char(' '));
+}
+
+// The first reply's "code" as parseUploadResult reads it: a number, else 0.
+bool uploadResultCode(const Json::Value &root, int *code)
+{
+    *code = SafeJson::getInt(root, "code");
+    return true;
 }
 
 // A request class of the frame whose requests the worker sends one object each.
@@ -77,6 +85,16 @@ void CHttpFunNew::setStallTimeout(int nTimeoutMs)
 int CHttpFunNew::stallTimeout()
 {
     return g_stallTimeoutMs;
+}
+
+void CHttpFunNew::setFollowUpTimeout(int nTimeoutMs)
+{
+    g_followUpTimeoutMs = nTimeoutMs > 0 ? nTimeoutMs : kFollowUpTimeoutMs;
+}
+
+int CHttpFunNew::followUpTimeout()
+{
+    return g_followUpTimeoutMs;
 }
 
 void CHttpFunNew::setResourceType(short resourceType)
@@ -168,6 +186,11 @@ QString CHttpFunNew::buildFirstRequestForm(const FileTransferData &data)
     return firstRequestForm(data).body();
 }
 
+HttpRequestRow CHttpFunNew::serverRow(const char *name, QString (*url)())
+{
+    return HttpRequestRow(name, url).filingRecords();
+}
+
 void CHttpFunNew::sendForm(const HttpRequestRow &row, const HttpForm &form,
                            void (CHttpFunNew::*reader)(const HttpResult &), const QString &url,
                            QPointer<HttpRequestFrame> *keep)
@@ -239,14 +262,16 @@ void CHttpFunNew::sendFileDownloadFirstRequest(const FileTransferData &data)
     if (isUploadType(m_data.nKind))
         m_data.strLocalPath = hashedFileName(m_data, false);
 
-    // The first reply of a download names the storage URL in its Location
-    // header: the session hands such a redirect back instead of following it,
-    // and the reply is judged here whatever its body.
-    HttpRequestRow row = HttpRequestRow::conventional("CHttpFunNew::sendFileDownloadFirstRequest", nullptr)
-                             .withoutSignOnCall(302)
-                             .logging(kEnvelopeLines | kFailureLines);
-    row.withoutOwnTimer().queued().withoutCodeCheck().keepingStorageRedirects().withResourceType(m_resourceType);
-    row.route(200, HttpPath::Deliver).route(302, HttpPath::Deliver);
+    // Every answer without a network error (a status below 400) is read as the
+    // answer, the storage redirect of a download (a 301 or 302 the session hands
+    // back instead of following) included; a refusal is recorded with its code;
+    // 480 tells the sign-on holder. No timer of its own: the session's applies.
+    HttpRequestRow row = serverRow("CHttpFunNew::sendFileDownloadFirstRequest", nullptr)
+                             .route(200, 399, HttpPath::ReadEnvelope)
+                             .withCodeReader(&uploadResultCode)
+                             .recordingRefusals()
+                             .callingSignOn(480, HttpSignOnCall::UserOverdue);
+    row.withoutOwnTimer().queued().keepingStorageRedirects().withResourceType(m_resourceType);
     if (isLocationDownloadType(m_data.nKind)) {
         row.asGet();
         sendForm(row, HttpForm(), &CHttpFunNew::slot_sendSecondRequest,
@@ -279,12 +304,11 @@ void CHttpFunNew::slot_sendSecondRequest(const HttpResult &reply)
 
     const QString suffix = returnCodeSuffix(reply);
     const bool goodSuffix = suffix.isEmpty() || suffix == QLatin1String("s");
-    if (reply.outcome == HttpResult::LoginExpired) {
-        // The sign-on holder has heard of it; the caller hears a failure.
-        failFirstReply(result, reply, false);
-        return;
-    }
-    if (reply.outcome != HttpResult::Success || reply.status == 490 || !goodSuffix) {
+    const bool answered = reply.outcome == HttpResult::Success || reply.outcome == HttpResult::ServerError ||
+                          reply.outcome == HttpResult::BadReply;
+    // No answer, 490, another status of 400 or more, or 480 (the sign-on holder
+    // has heard of it; the caller hears a failure).
+    if (!answered || !goodSuffix) {
         failFirstReply(result, reply, reply.status == 490);
         return;
     }
@@ -297,7 +321,7 @@ void CHttpFunNew::slot_sendSecondRequest(const HttpResult &reply)
     }
     // A redirect to storage needs no JSON body; every other answer does.
     const bool answeredByLocation = isLocationDownloadType(type) && !location.isEmpty();
-    if (!reply.root.isObject() && !answeredByLocation) {
+    if (reply.outcome == HttpResult::BadReply && !answeredByLocation) {
         result.strHttpStatus = QString::number(reply.status);
         result.strErrorText = QStringLiteral("JsonString prase error!");
         result.strResultText12 = m_targetFilePath;
@@ -328,7 +352,8 @@ void CHttpFunNew::slot_sendSecondRequest(const HttpResult &reply)
             result.strErrorText = QStringLiteral("Null Url");
             result.strHttpStatus = QStringLiteral("404");
             result.strResultText12 = m_targetFilePath;
-            LOG_ERROR << "Null RedirectUrl " << "type=" << type;
+            if (type != 10)
+                LOG_ERROR << "Null RedirectUrl " << "type=" << type;
             finish(result);
             return;
         }

@@ -32,6 +32,8 @@ class CHttpFunNew : public QObject
 public:
     // Milliseconds without progress after which a storage transfer is aborted.
     static constexpr int kStallTimeoutMs = 20000;
+    // The object-id query's and the group share's own time-out.
+    static constexpr int kFollowUpTimeoutMs = 20000;
     // At most one resume-file write per this many milliseconds while data arrives.
     static constexpr int kResumeWriteIntervalMs = 1000;
     // Bytes Qt may hold unread for a download reply before it stops reading the socket.
@@ -63,6 +65,9 @@ public:
     // The stall time-out every new worker starts with; tests shorten it.
     static void setStallTimeout(int nTimeoutMs);
     static int stallTimeout();
+    // The own time-out of the object-id query and the group share; tests shorten it.
+    static void setFollowUpTimeout(int nTimeoutMs);
+    static int followUpTimeout();
 
 signals:
     // The transfer's one result.
@@ -84,6 +89,10 @@ private slots:
     void slot_SecondReplyDisconnect();
 
 private:
+    // What every server request of a transfer shares: each answer files an HTTP
+    // record; the frame writes no line (the worker writes its own), calls no
+    // sign-on hook and sends nothing again unless the row says so.
+    static HttpRequestRow serverRow(const char *name, QString (*url)());
     // Server requests go through the request frame, one object each.
     void sendForm(const HttpRequestRow &row, const HttpForm &form, void (CHttpFunNew::*reader)(const HttpResult &),
                   const QString &url = QString(), QPointer<HttpRequestFrame> *keep = nullptr);

@@ -12,20 +12,17 @@
 #include "env/ServerUrls.h"
 #include "http/core/HttpForm.h"
 
-namespace {
-
-const HttpRequestRow kQueryObjectId = HttpRequestRow::conventional("CHttpFunNew::queryObjectID", &ServerUrls::getUrlImGetObjectId).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode);
-const HttpRequestRow kShareMucFile =
-    HttpRequestRow::conventional("CHttpFunNew::ShareMucFile", &ServerUrls::getUrlGroupshareShare).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode).changesState();
-const HttpRequestRow kSaveToCloud =
-    HttpRequestRow::conventional("CHttpFunNew::SaveToCloud", &ServerUrls::getUrlCloudDumpOfflineFile).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode).changesState().withoutOwnTimer();
-
-} // namespace
-
 void CHttpFunNew::queryObjectID(const QString &requestId)
 {
     Q_UNUSED(requestId);
-    sendForm(kQueryObjectId, HttpForm{{QStringLiteral("requestId"), m_keptRequestId}}, &CHttpFunNew::slot_QueryObjectID,
+    // 302 asks for a new auth id and 480 tells the holder, both then fail; its
+    // 20-second timer aborts the request as the session's own time-out does.
+    const HttpRequestRow row = serverRow("CHttpFunNew::queryObjectID", &ServerUrls::getUrlImGetObjectId)
+                                              .callingSignOn(302, HttpSignOnCall::RefreshAuthId)
+                                              .callingSignOn(480, HttpSignOnCall::UserOverdue)
+                                              .withOwnTimerInterval(followUpTimeout())
+                                              .ownTimeoutAsAbort();
+    sendForm(row, HttpForm{{QStringLiteral("requestId"), m_keptRequestId}}, &CHttpFunNew::slot_QueryObjectID,
              QString(), &m_objectIdQuery);
     LOG_INFO << "HttpFunNew::queryObjectID(),m_QueryObjectIDTimer start.";
 }
@@ -85,12 +82,20 @@ void CHttpFunNew::ShareMucFile(const QString &requestId)
         finish(result);
         return;
     }
+    // Judged without its status: every answer without a network error (below
+    // 400) is read; no sign-on call, 302 and 480 are plain failures; its
+    // 20-second timer aborts the request as the session's own time-out does.
+    const HttpRequestRow row = serverRow("CHttpFunNew::ShareMucFile", &ServerUrls::getUrlGroupshareShare)
+                                             .route(200, 399, HttpPath::ReadEnvelope)
+                                             .withOwnTimerInterval(followUpTimeout())
+                                             .ownTimeoutAsAbort()
+                                             .changesState();
     HttpForm form;
     form.add(QStringLiteral("fileName"), fileName)
         .add(QStringLiteral("fileSize"), m_data.strParam6)
         .add(QStringLiteral("groupId"), m_data.strParam12)
         .add(QStringLiteral("requestId"), requestId);
-    sendForm(kShareMucFile, form, &CHttpFunNew::slot_ShareMucFileFinish);
+    sendForm(row, form, &CHttpFunNew::slot_ShareMucFileFinish);
     LOG_INFO << "HttpFunNew::ShareMucFile(),m_QueryObjectIDTimer start.";
 }
 
@@ -98,7 +103,11 @@ void CHttpFunNew::slot_ShareMucFileFinish(const HttpResult &reply)
 {
     HttpResponseData result = startResult(false);
     const QString suffix = returnCodeSuffix(reply);
-    const QString sharedFileId = SafeJson::getText(reply.root, "fileId");
+    // The shared file's id is taken from any answer that carries one.
+    Json::Value root = reply.root;
+    if (root.isNull())
+        SafeJson::parse(reply.body, root);
+    const QString sharedFileId = SafeJson::getText(root, "fileId");
     if (!sharedFileId.isEmpty())
         result.strResultText32 = sharedFileId;
 
@@ -117,6 +126,12 @@ void CHttpFunNew::slot_ShareMucFileFinish(const HttpResult &reply)
 
 void CHttpFunNew::SaveToCloud(const QString &requestId)
 {
+    // A refusal is recorded with its code; 302 and 480 call the sign-on holder,
+    // then fail. No timer of its own: the session's applies.
+    static const HttpRequestRow kSaveToCloud =
+        HttpRequestRow::conventional("CHttpFunNew::SaveToCloud", &ServerUrls::getUrlCloudDumpOfflineFile)
+            .withoutOwnTimer()
+            .changesState();
     HttpForm form;
     form.add(QStringLiteral("folderId"), m_data.strParam20)
         .add(QStringLiteral("userId"), m_data.strParam23)

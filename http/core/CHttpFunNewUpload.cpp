@@ -162,8 +162,12 @@ void CHttpFunNew::slot_uploadFinished()
 void CHttpFunNew::xossCallback(const QString &requestId, const QString &fileType, const QString &objectId,
                                qint64 fileSize, const QString &fileName)
 {
-    static const HttpRequestRow kCallback =
-        HttpRequestRow::conventional("CHttpFunNew::xossCallback", &ServerUrls::getUrlImXossCallback).logging(kEnvelopeLines | kFailureLines | kTimeoutLine).recordingOwnTimeout(HttpRequestRow::kTimeoutCode).changesState().withoutOwnTimer();
+    // Every other status fails, 480 after telling the sign-on holder; no timer
+    // of its own: the session's applies.
+    static const HttpRequestRow kCallback = serverRow("CHttpFunNew::xossCallback", &ServerUrls::getUrlImXossCallback)
+                                                .callingSignOn(480, HttpSignOnCall::UserOverdue)
+                                                .withoutOwnTimer()
+                                                .changesState();
     HttpForm form;
     form.add(QStringLiteral("requestId"), requestId)
         .add(QStringLiteral("fileType"), fileType)

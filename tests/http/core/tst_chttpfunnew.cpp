@@ -2,8 +2,8 @@
 // every transfer type, the evaluation of its reply, both upload forms with the
 // storage callback, the requests after an upload, downloads with and without
 // resume (also from a server that ignores the range), success only for a
-// whole object, cancel, the stall abort,
-// and what never reaches a log line or a monitoring upload.
+// whole object, cancel, the stall abort, each server request's table as a user
+// sees it, and what never reaches a log line or a monitoring upload.
 
 #include <QCryptographicHash>
 #include <QPointer>
@@ -22,6 +22,7 @@
 #include "http/core/CMonitorLogger.h"
 #include "http/core/CPassportLoginServer.h"
 #include "http/core/HttpMonitorBridge.h"
+#include "http/core/HttpMonitorHooks.h"
 #include "http/core/MonitorLogClient.h"
 #include "http/core/MonitorUploadForm.h"
 #include "loopback/LoopbackHttpServer.h"
@@ -166,6 +167,9 @@ private slots:
     void stall_abortsTheDownload();
     void stall_abortsTheUpload();
 
+    void requestTable_asTheUserSeesIt_data();
+    void requestTable_asTheUserSeesIt();
+
     void secrets_neverInLogsOrMonitorUploads();
 
 private:
@@ -220,6 +224,23 @@ void TestCHttpFunNew::initTestCase()
     QCOMPARE(MonitorLogClient::instance()->logger(), m_monitor.get());
     m_log = std::make_unique<LogCapture>(&m_host->context());
     QVERIFY(ServerUrls::getUrlImUploadFile().startsWith(g_base));
+
+    // A request left unanswered must not hold back a later one on the same
+    // network manager: every manager of the session pool first ends one exchange.
+    const QNetworkRequest warm(QUrl(g_base + QStringLiteral("/warm.do")));
+    QSet<QNetworkAccessManager *> answered;
+    for (int i = 0; i < 40 && answered.size() < 5; ++i) {
+        CHttpSession session;
+        QNetworkAccessManager *manager = nullptr;
+        connect(&session, &CHttpSession::finished, this, [&manager](QNetworkReply *r) {
+            manager = r->manager();
+            r->deleteLater();
+        });
+        session.post(warm, QString());
+        QTRY_VERIFY(manager);
+        answered.insert(manager);
+    }
+    QCOMPARE(answered.size(), 5);
 }
 
 void TestCHttpFunNew::init()
@@ -236,10 +257,13 @@ void TestCHttpFunNew::init()
     m_worker = nullptr;
     CHttpSession::setDefaultTimeout(10000);
     CHttpFunNew::setStallTimeout(CHttpFunNew::kStallTimeoutMs);
+    CHttpFunNew::setFollowUpTimeout(CHttpFunNew::kFollowUpTimeoutMs);
 }
 
 void TestCHttpFunNew::cleanup()
 {
+    HttpMonitorHooks::setExchangeHandler(nullptr);
+    HttpMonitorHooks::setBusinessErrorHandler(nullptr);
     if (m_worker)
         delete m_worker.data();
     m_dir.reset();
@@ -1342,6 +1366,246 @@ void TestCHttpFunNew::stall_abortsTheUpload()
     QVERIFY(waitReleased(4000));
     QCOMPARE(m_results.size(), 1);
     QVERIFY2(m_results.first().strErrorText.contains(QStringLiteral(",url=")), qPrintable(m_results.first().strErrorText));
+}
+
+// ---------------------------------------------------------------------------
+// The server requests of a transfer, row by row as their tables give them
+
+void TestCHttpFunNew::requestTable_asTheUserSeesIt_data()
+{
+    QTest::addColumn<QString>("request");   // which request the answer goes to
+    QTest::addColumn<LoopbackReply>("answer");
+    QTest::addColumn<int>("timesOut");      // 1: the session gives up waiting, 2: the request's own timer first
+    QTest::addColumn<QString>("resultCode");
+    QTest::addColumn<QString>("messageEnd"); // how resultMessage ends; empty: no message (success)
+    QTest::addColumn<int>("refreshes");     // ManualRefreshAuthID calls
+    QTest::addColumn<int>("overdues");      // UserOverdue calls
+    QTest::addColumn<int>("recordStatus");
+    QTest::addColumn<int>("recordNetworkError");
+    QTest::addColumn<QString>("recordErrorText"); // "*": any text
+    QTest::addColumn<QString>("recordResCode");
+    QTest::addColumn<QStringList>("errorLines");  // each ERROR line once, and no other
+
+    const QList<QPair<QByteArray, QByteArray>> retMsg{{"ZMRetMsg", "retmsg-t"}};
+    const auto answer = [&retMsg](int status, const QByteArray &body,
+                                  QList<QPair<QByteArray, QByteArray>> more = {}) {
+        return reply(status, body, retMsg + more);
+    };
+    const auto storage = [](int status) {
+        LoopbackReply r = redirectTo(signedStorageUrl());
+        r.status = status;
+        return r;
+    };
+    LoopbackReply silent = answer(200, "{\"code\":0}");
+    silent.delayMs = 2000;
+    const int cancel = int(QNetworkReply::OperationCanceledError);
+    const QString cancelText = QStringLiteral("Operation canceled");
+    const int httpError = int(QNetworkReply::UnknownContentError);
+    const int serverError = int(QNetworkReply::InternalServerError);
+    const QByteArray noUpload = "{\"code\":0,\"requestId\":\"R-1\",\"data\":{\"needUpload\":\"false\"}}";
+    const QString firstError = QStringLiteral("HttpFunNew::slot_sendSecondRequest() error:");
+    const QString callbackError = QStringLiteral("HttpFunNew::slot_uploadFinished error,code=");
+    const QString callbackFailure = QStringLiteral("xoss callback error,url=") + g_base + QStringLiteral("/…/xossCallback.do");
+    const QString objectIdError = QStringLiteral("HttpFunNew::slot_QueryObjectID(), failed. errorCode=");
+    const QString shareError = QStringLiteral("HttpFunNew::slot_QueryObjectID failed error ");
+    const QString saveStatusError = QStringLiteral("HttpFunNew::slot_uploadFinished,http error!");
+
+    // The first request: a refusal is recorded with its code, 480 tells the
+    // sign-on holder, every answer below 400 is read; no 302 step.
+    QTest::newRow("first 200 code 0") << "first" << answer(200, noUpload) << 0 << "" << "" << 0 << 0 << 200 << 0
+                                      << "" << "" << QStringList();
+    QTest::newRow("first 200 code 5 with a message")
+        << "first" << answer(200, "{\"code\":5,\"msg\":\"quota full\"}") << 0 << "5" << "5" << 0 << 0 << 200 << 0
+        << "quota full" << "5" << QStringList{"QEL response code is 5 code=5"};
+    QTest::newRow("first 200 code 5 alone") << "first" << answer(200, "{\"code\":5}") << 0 << "5" << "5" << 0 << 0
+                                            << 200 << 0 << "{\"code\":5}" << "5"
+                                            << QStringList{"QEL response code is 5 code=5"};
+    QTest::newRow("first 200 not JSON") << "first" << answer(200, "<html>") << 0 << "200"
+                                        << "JsonString prase error!" << 0 << 0 << 200 << 0 << "" << ""
+                                        << QStringList{"slot_sendSecondRequest() JsonString prase error! HttpCode=200"};
+    QTest::newRow("first 200 return code _f") << "first" << answer(200, noUpload, {{"ZMRetCode", "QEL_f"}}) << 0
+                                              << "200" << ";retmsg-t" << 0 << 0 << 200 << 0 << "" << ""
+                                              << QStringList{firstError + "retmsg-t HttpCode=200"};
+    QTest::newRow("first 302 is read, no sign-on call") << "first" << answer(302, noUpload) << 0 << "" << "" << 0
+                                                        << 0 << 302 << 0 << "" << "" << QStringList();
+    QTest::newRow("first 480") << "first" << answer(480, "") << 0 << "480" << ";retmsg-t" << 0 << 1 << 480
+                               << httpError << "*" << "" << QStringList{firstError + "retmsg-t HttpCode=480"};
+    QTest::newRow("first 490") << "first" << answer(490, "") << 0 << "490" << ";retmsg-t" << 0 << 0 << 490
+                               << httpError << "*" << "" << QStringList{firstError + "retmsg-t HttpCode=490"};
+    QTest::newRow("first 500") << "first" << answer(500, noUpload) << 0 << "500" << ";retmsg-t" << 0 << 0 << 500
+                               << serverError << "*" << "" << QStringList{firstError + "retmsg-t HttpCode=500"};
+    QTest::newRow("first session abort") << "first" << silent << 1 << "0" << cancelText + ";" << 0 << 0 << 0
+                                         << cancel << cancelText << "" << QStringList{firstError + " HttpCode=0"};
+    // A storage redirect, 301 as 302, is downloaded from its Location.
+    QTest::newRow("download 302 to storage") << "download" << storage(302) << 0 << "" << "" << 0 << 0 << 302 << 0
+                                             << "" << "" << QStringList();
+    QTest::newRow("download 301 to storage") << "download" << storage(301) << 0 << "" << "" << 0 << 0 << 301 << 0
+                                             << "" << "" << QStringList();
+
+    // The storage callback: 480 tells the holder; no refusal record, no 302 step.
+    QTest::newRow("callback 200 code 0") << "callback" << answer(200, "{\"code\":0}") << 0 << "" << "" << 0 << 0
+                                         << 200 << 0 << "" << "" << QStringList();
+    QTest::newRow("callback 200 code 3") << "callback" << answer(200, "{\"code\":3}") << 0 << "" << callbackFailure
+                                         << 0 << 0 << 200 << 0 << "" << ""
+                                         << QStringList{callbackError + "200,errorMsg=" + callbackFailure};
+    QTest::newRow("callback 302") << "callback" << answer(302, "") << 0 << "" << callbackFailure << 0 << 0 << 302
+                                  << 0 << "" << "" << QStringList{callbackError + "302,errorMsg="};
+    QTest::newRow("callback 480") << "callback" << answer(480, "") << 0 << "" << callbackFailure << 0 << 1 << 480
+                                  << httpError << "*" << "" << QStringList{callbackError + "480,errorMsg="};
+    QTest::newRow("callback session abort") << "callback" << silent << 1 << "" << callbackFailure << 0 << 0 << 0
+                                            << cancel << cancelText << "" << QStringList{callbackError + "0,errorMsg="};
+
+    // The object-id query: 302 refreshes the auth id, 480 tells the holder; no refusal record.
+    QTest::newRow("objectId 200 code 0") << "objectId" << answer(200, "{\"code\":0,\"objectId\":\"OBJ-77\"}") << 0
+                                         << "" << "" << 0 << 0 << 200 << 0 << "" << "" << QStringList();
+    QTest::newRow("objectId 200 code 7") << "objectId" << answer(200, "{\"code\":7}") << 0 << "7"
+                                         << "Server Error,code:7" << 0 << 0 << 200 << 0 << "" << ""
+                                         << QStringList{objectIdError + "7"};
+    QTest::newRow("objectId 302") << "objectId" << answer(302, "") << 0 << "302" << ",code:302" << 1 << 0 << 302
+                                  << 0 << "" << "" << QStringList{objectIdError + "302"};
+    QTest::newRow("objectId 480") << "objectId" << answer(480, "") << 0 << "480" << ",code:480" << 0 << 1 << 480
+                                  << httpError << "*" << "" << QStringList{objectIdError + "480"};
+    QTest::newRow("objectId 490") << "objectId" << answer(490, "") << 0 << "490" << ";retmsg-t" << 0 << 0 << 490
+                                  << httpError << "*" << "" << QStringList{firstError + "retmsg-t HttpCode=490"};
+    QTest::newRow("objectId own timer first") << "objectId" << silent << 2 << "0" << cancelText + ",code:0" << 0 << 0
+                                              << 0 << cancel << cancelText << "" << QStringList{objectIdError + "0"};
+    QTest::newRow("objectId session abort") << "objectId" << silent << 1 << "0" << cancelText + ",code:0" << 0 << 0
+                                            << 0 << cancel << cancelText << "" << QStringList{objectIdError + "0"};
+
+    // The group share: judged without its status, no sign-on call at all.
+    const QByteArray shared = "{\"code\":0,\"fileId\":\"SF-1\"}";
+    QTest::newRow("share 200") << "share" << answer(200, shared) << 0 << "" << "" << 0 << 0 << 200 << 0 << "" << ""
+                               << QStringList();
+    QTest::newRow("share 201 is an answer") << "share" << answer(201, shared) << 0 << "" << "" << 0 << 0 << 201 << 0
+                                            << "" << "" << QStringList();
+    QTest::newRow("share 302 without a body, no sign-on call")
+        << "share" << answer(302, "") << 0 << "" << ";retmsg-t302" << 0 << 0 << 302 << 0 << "" << ""
+        << QStringList{shareError};
+    QTest::newRow("share 480, no sign-on call") << "share" << answer(480, "") << 0 << "" << ";retmsg-t480" << 0 << 0
+                                                << 480 << httpError << "*" << "" << QStringList{shareError};
+    QTest::newRow("share code 4") << "share" << answer(200, "{\"code\":4,\"fileId\":\"SF-1\"}") << 0 << ""
+                                  << ";retmsg-t200" << 0 << 0 << 200 << 0 << "" << "" << QStringList{shareError};
+    QTest::newRow("share own timer first") << "share" << silent << 2 << "" << cancelText + ";0" << 0 << 0 << 0 << cancel
+                                           << cancelText << "" << QStringList{shareError + cancelText};
+    QTest::newRow("share session abort") << "share" << silent << 1 << "" << cancelText + ";0" << 0 << 0 << 0 << cancel
+                                         << cancelText << "" << QStringList{shareError + cancelText};
+
+    // The save to cloud: the shared conventions; a refusal is recorded with its code.
+    QTest::newRow("save 200 code 0") << "save" << answer(200, "{\"code\":0,\"data\":{}}") << 0 << "" << "" << 0 << 0
+                                     << 200 << 0 << "" << "" << QStringList();
+    QTest::newRow("save 200 code 3") << "save" << answer(200, "{\"code\":3}") << 0 << "3"
+                                     << "errorString= result={\"code\":3}" << 0 << 0 << 200 << 0 << "{\"code\":3}" << "3"
+                                     << QStringList{"HttpFunNew::slot_uploadFinished error:errorString= result="};
+    QTest::newRow("save 302") << "save" << answer(302, "") << 0 << "" << "http error,code=302" << 1 << 0 << 302 << 0
+                              << "" << "" << QStringList{saveStatusError};
+    QTest::newRow("save 480") << "save" << answer(480, "") << 0 << "" << "http error,code=480" << 0 << 1 << 480
+                              << httpError << "*" << "" << QStringList{saveStatusError};
+    QTest::newRow("save 490") << "save" << answer(490, "") << 0 << "490" << "http error,code=490" << 0 << 0 << 490
+                              << httpError << "*" << "" << QStringList{saveStatusError};
+    QTest::newRow("save session abort") << "save" << silent << 1 << "" << "http error,code=0" << 0 << 0 << 0 << cancel
+                                        << cancelText << "" << QStringList{saveStatusError};
+}
+
+// Each server request of a transfer as a user of the module sees it: the one
+// result, the sign-on holder's calls, one send, the HTTP record (a time-out on
+// either road records Qt's cancel error, never a time-out code of its own), no
+// business error, and the ERROR lines of the request's table, each once.
+void TestCHttpFunNew::requestTable_asTheUserSeesIt()
+{
+    QFETCH(QString, request);
+    QFETCH(LoopbackReply, answer);
+    QFETCH(int, timesOut);
+    QFETCH(QString, resultCode);
+    QFETCH(QString, messageEnd);
+    QFETCH(int, refreshes);
+    QFETCH(int, overdues);
+    QFETCH(int, recordStatus);
+    QFETCH(int, recordNetworkError);
+    QFETCH(QString, recordErrorText);
+    QFETCH(QString, recordResCode);
+    QFETCH(QStringList, errorLines);
+
+    struct Road {
+        const char *name;
+        int type;
+        bool xoss;
+        QString path;
+    };
+    const QMap<QString, Road> roads{
+        {"first", {"CHttpFunNew::sendFileDownloadFirstRequest", 3, false, path(&ServerUrls::getUrlImUploadFile)}},
+        {"download", {"CHttpFunNew::sendFileDownloadFirstRequest", 5, false, path(&ServerUrls::getUrlImDownloadObject)}},
+        {"callback", {"CHttpFunNew::xossCallback", 3, true, path(&ServerUrls::getUrlImXossCallback)}},
+        {"objectId", {"CHttpFunNew::queryObjectID", 16, false, path(&ServerUrls::getUrlImGetObjectId)}},
+        {"share", {"CHttpFunNew::ShareMucFile", 13, false, path(&ServerUrls::getUrlGroupshareShare)}},
+        {"save", {"CHttpFunNew::SaveToCloud", 9, false, path(&ServerUrls::getUrlCloudDumpOfflineFile)}},
+    };
+    QVERIFY(roads.contains(request));
+    const Road road = roads.value(request);
+
+    QList<HttpExchangeRecord> exchanges;
+    int businessErrors = 0;
+    HttpMonitorHooks::setExchangeHandler([&exchanges](const HttpExchangeRecord &r) { exchanges << r; });
+    HttpMonitorHooks::setBusinessErrorHandler([&businessErrors](const BusinessErrorRecord &) { ++businessErrors; });
+
+    FileTransferData data;
+    if (request == "download") {
+        data = downloadRecord(road.type, 16);
+        m_server.enqueue(QStringLiteral("/store/obj.bin"), reply(200, "sixteen bytes..."));
+    } else {
+        data = uploadRecord(road.type);
+        if (request != "first") {
+            answerFirstUpload(road.xoss);
+            m_server.enqueue(QStringLiteral("/store/put"), reply(200, "{\"Key\":\"OBJ-9\"}"));
+            m_server.enqueue(QStringLiteral("/store/upload"), reply(200, "{}"));
+        }
+    }
+    m_server.enqueue(road.path, answer);
+    if (timesOut == 1)
+        CHttpSession::setDefaultTimeout(300);
+    else if (timesOut == 2)
+        CHttpFunNew::setFollowUpTimeout(300);
+
+    start(data);
+    QVERIFY(waitReleased());
+    QCOMPARE(m_results.size(), 1);
+    const HttpResponseData &result = m_results.first();
+    QCOMPARE(result.strHttpStatus, resultCode);
+    if (messageEnd.isEmpty())
+        QVERIFY2(result.strErrorText.isEmpty(), qPrintable(result.strErrorText));
+    else
+        QVERIFY2(result.strErrorText.endsWith(messageEnd), qPrintable(result.strErrorText));
+
+    // Never sent again.
+    QCOMPARE(requestsTo(road.path).size(), 1);
+    QList<HttpExchangeRecord> records;
+    for (const HttpExchangeRecord &record : exchanges) {
+        if (record.requestName == QLatin1String(road.name))
+            records << record;
+    }
+    QCOMPARE(records.size(), 1);
+    const HttpExchangeRecord &record = records.first();
+    QCOMPARE(record.attempt, 1);
+    QCOMPARE(record.status, recordStatus);
+    QCOMPARE(record.networkError, recordNetworkError);
+    if (recordErrorText == QLatin1String("*"))
+        QVERIFY(!record.errorText.isEmpty());
+    else
+        QCOMPARE(record.errorText, recordErrorText);
+    QCOMPARE(record.resCode, recordResCode);
+    QVERIFY2(record.errorCode.isEmpty(), qPrintable(record.errorCode));
+    QCOMPARE(businessErrors, 0);
+
+    m_log->sync();
+    QCOMPARE(m_log->count(0, QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.")), refreshes);
+    QCOMPARE(m_log->count(0, QStringLiteral("CPassportLoginServer::UserOverdue return direct.")), overdues);
+    QStringList seen;
+    for (const LogCapture::Line &line : m_log->lines()) {
+        if (line.level == LogLine::Error)
+            seen << line.text;
+    }
+    for (const QString &expected : errorLines)
+        QVERIFY2(m_log->count(LogLine::Error, expected) == 1, qPrintable(expected + " in\n" + seen.join('\n')));
+    QVERIFY2(seen.size() == errorLines.size(), qPrintable(seen.join('\n')));
 }
 
 // ---------------------------------------------------------------------------
