@@ -3,7 +3,6 @@
 #include "common/SafeJson.h"
 #include "env/LogLine.h"
 #include "env/ServerUrls.h"
-#include "http/core/CHttpSession.h"
 
 namespace {
 
@@ -32,7 +31,8 @@ const HttpRequestRow kGetMessageRow =
         .route(480, HttpPath::Fail)
         .route(HttpRequestRow::kOtherStatus, HttpPath::Resend)
         .withOwnTimerInterval(kReplyTimerMs)
-        .recordingOwnTimeout(QString::fromLatin1(HttpRequestRow::kTimeoutCode));
+        .recordingOwnTimeout(QString::fromLatin1(HttpRequestRow::kTimeoutCode))
+        .withReplyLimit(HttpRequestRow::kLargeReplyLimit); // the messages of whole runs of sequences
 // The deletes read only the status and have no timer of their own; a 480 tells
 // the sign-on holder, a 302 is any failed status.
 HttpRequestRow deleteRow(const char *name, QString (*url)())
@@ -108,7 +108,7 @@ void HttpHistoryMsg::attemptTimedOut(int)
 {
     // The session's abort is a failed reply with status 0, re-sent like any
     // other; the object's own timer is the time-out slot's, which the reader logs.
-    if (m_historyRead && qobject_cast<CHttpSession *>(sender()))
+    if (m_historyRead && !firedByOwnTimer())
         LOG_INFO << "getServerMessage ERRORcode:" << 0 << " sessionId=" << m_strSessionId;
 }
 

@@ -3,7 +3,6 @@
 #include "common/LogRedaction.h"
 #include "env/LogLine.h"
 #include "env/ServerUrls.h"
-#include "http/core/CHttpSession.h"
 
 namespace {
 
@@ -147,9 +146,9 @@ void HttpOpenPlatForm::logTransportFailure(const char *function, const HttpResul
 
 void HttpOpenPlatForm::attemptTimedOut(int attempt)
 {
-    // The session's abort is a transport failure, logged with the reply; this
-    // is the object's own timer, whose count is the attempt's.
-    if (qobject_cast<CHttpSession *>(sender()))
+    // The session's abort is a transport failure, logged with the reply; the
+    // object's own timer logs its count, the attempt's.
+    if (!firedByOwnTimer())
         return;
     LOG_ERROR << "HttpOpenPlatForm::slot_timeout(),m_count=" << attempt << " m_funType=" << m_funType;
 }

@@ -7,7 +7,6 @@
 #include "env/UserConfig.h"
 #include "http/HttpOrgReplyParser.h"
 #include "http/core/BasicAuthorization.h"
-#include "http/core/CHttpSession.h"
 
 namespace {
 
@@ -264,7 +263,7 @@ void HttpOrgFun::attemptTimedOut(int attempt)
 {
     // The session's abort reaches the reply slot as an answer without status;
     // the object's own timer fires without one.
-    if (qobject_cast<CHttpSession *>(sender()))
+    if (!firedByOwnTimer())
         noteAnswer(HttpRequestRow::kNetworkError);
     else
         LOG_WARN << lineHead(rowOf(m_nReqType)) << " time out";

@@ -250,7 +250,7 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
 
     const QString segment = LogRedaction::lastPathSegment(m_url);
     if (sessionGaveUp)
-        attemptTimedOut(m_attempts);
+        timedOut(false);
     HttpPath path = routeFor(m_row, key);
     if (key == HttpRequestRow::kNetworkError && path == HttpPath::Fail
         && m_row.resendsAfter(sessionGaveUp ? kResendAfterSessionAbort : kResendAfterNetworkError))
@@ -485,7 +485,7 @@ void HttpRequestFrame::slot_timeout()
     }
     if (m_row.logs(kTimeoutLine))
         LOG_ERROR << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " no answer in time";
-    attemptTimedOut(m_attempts);
+    timedOut(true);
     // The earlier attempt is aborted first, so that it cannot reach the server too.
     retireSession(true);
     if (m_row.resendsAfter(kResendAfterOwnTimeout) && mayResend()) {
@@ -510,7 +510,7 @@ void HttpRequestFrame::timeOutAsAbort()
     record.errorText = result.errorText;
     recordExchange(record);
     const QString segment = LogRedaction::lastPathSegment(m_url);
-    attemptTimedOut(m_attempts);
+    timedOut(true);
     retireSession(true);
     if (m_row.resendsAfter(kResendAfterSessionAbort) && mayResend()) {
         if (m_row.logs(kEveryAttemptLines))
@@ -520,6 +520,13 @@ void HttpRequestFrame::timeOutAsAbort()
     }
     logFailure(result, HttpRequestRow::kNetworkError, QByteArray(), segment);
     conclude(result);
+}
+
+void HttpRequestFrame::timedOut(bool ownTimer)
+{
+    m_ownTimerFired = ownTimer;
+    attemptTimedOut(m_attempts);
+    m_ownTimerFired = false;
 }
 
 void HttpRequestFrame::attemptTimedOut(int)

@@ -108,6 +108,9 @@ protected:
     // Called when an attempt got no answer in time (the object's timer, or the
     // session's, which cancels the reply), before it is re-sent or given up.
     virtual void attemptTimedOut(int attempt);
+    // During attemptTimedOut: true when the object's own timer fired, false
+    // when the session gave up (its cancelled reply).
+    bool firedByOwnTimer() const { return m_ownTimerFired; }
     // Called when an attempt's answer failed (a status, a network error, a
     // refusal; not a time-out) and the frame sends the request again; the
     // reader sees only the last answer.
@@ -128,6 +131,7 @@ private:
     void logFailure(const HttpResult &result, int key, const QByteArray &body, const QString &segment) const;
     bool recordsRefusal(const HttpResult &result) const;
     void timeOutAsAbort();
+    void timedOut(bool ownTimer);
     void conclude(HttpResult result);
     void retireSession(bool pendingReply);
     // Hands over the HTTP record of one attempt, once the attempt is judged:
@@ -146,6 +150,7 @@ private:
     QString m_beginTime;
     int m_attempts = 0;
     int m_refusals = 0;
+    bool m_ownTimerFired = false;
     bool m_busy = false;
     bool m_done = false;
 };

@@ -102,6 +102,9 @@ private slots:
     void listCheck();
     void replies_data();
     void replies();
+    void history_largeReplyReadWhole();
+    void statusOnly_bodyPastTheCapIsNotRead_data();
+    void statusOnly_bodyPastTheCapIsNotRead();
 
 private:
     RequestTestBench m_bench;
@@ -483,6 +486,57 @@ void TestHttpHistoryMsg::replies()
     QCOMPARE(linesOf(m_bench.log(), {"HttpHistoryMsg.cpp", "HttpRequestFrame.cpp"}), lines);
     QCOMPARE(m_bench.log()->count(0, kRefreshLine), refreshes);
     QCOMPARE(m_bench.log()->count(0, kOverdueLine), overdues);
+}
+
+// A history of 8 MB, twice the default reply cap, is read whole.
+void TestHttpHistoryMsg::history_largeReplyReadWhole()
+{
+    const QByteArray text(400, 'x');
+    QByteArray body = "[";
+    int count = 0;
+    while (body.size() < 8 * 1024 * 1024) {
+        if (count)
+            body += ',';
+        body += "{\"sid\":\"s1\",\"mid\":\"m" + QByteArray::number(count) + "\",\"seq\":" + QByteArray::number(count)
+              + ",\"bd\":\"" + text + "\"}";
+        ++count;
+    }
+    body += "]";
+    m_server.enqueue(kSearch, RequestTestBench::reply(200, body));
+    QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
+    AllSignalsSpy log(object);
+    object->getServerMessage("s1", SeqRangeList{SeqRange(0, count)}, "from");
+    QTRY_VERIFY_WITH_TIMEOUT(object.isNull(), 20000);
+    const QList<QVariant> args = log.spy("signal_getServerMessageFinished").first();
+    QVERIFY(args.at(0).toBool());
+    const QList<ServerMessageData> messages = args.at(3).value<QList<ServerMessageData>>();
+    QCOMPARE(messages.size(), count);
+    QCOMPARE(messages.last().mid, QStringLiteral("m%1").arg(count - 1));
+}
+
+void TestHttpHistoryMsg::statusOnly_bodyPastTheCapIsNotRead_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("single check") << "check";
+    QTest::newRow("delete") << "bySeq";
+}
+
+// The calls judged by their status alone succeed on a 200 whatever its body.
+void TestHttpHistoryMsg::statusOnly_bodyPastTheCapIsNotRead()
+{
+    QFETCH(QString, request);
+    m_server.enqueue(pathOf(request), RequestTestBench::reply(200, QByteArray(5 * 1024 * 1024, 'z')));
+    QPointer<HttpHistoryMsg> object = new HttpHistoryMsg;
+    AllSignalsSpy log(object);
+    start(object, request);
+    QTRY_VERIFY_WITH_TIMEOUT(object.isNull(), 20000);
+    m_bench.log()->sync();
+    const QStringList lines = linesOf(m_bench.log(), {QStringLiteral("HttpHistoryMsg.cpp"), QStringLiteral("HttpRequestFrame.cpp")});
+    QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+    if (request == "check") {
+        const QList<QVariant> args = log.spy("signal_getNotReceiptMessageSendResultFinished").first();
+        QCOMPARE(args.at(0).toBool(), false); // reached the server: not marked as failed
+    }
 }
 
 FRIENDMGR_TEST_MAIN(TestHttpHistoryMsg)
