@@ -10,6 +10,7 @@ namespace {
 const HttpRequestRow kList = HttpConernOperation::answerRow("HttpAtMe::queryAtMeMessageList",
                                                             &ServerUrls::getUrlAtQueryAtMessage);
 // A refused receipt is posted again, 3 posts in all.
+constexpr char kReceiptLabel[] = "slot_sendAtMeMessageListFinished,httpStatusCode=";
 const HttpRequestRow kReceipt = HttpConernOperation::answerRow("HttpAtMe::sendAtMeMessageList",
                                                                &ServerUrls::getUrlAtAtSessionReceipt)
                                     .resentOnRefusal(2);
@@ -45,9 +46,16 @@ void HttpAtMe::queryAtMeMessageList(qint64 startTime, int pageSize)
 void HttpAtMe::sendAtMeMessageList(const QString &strSessionSeqIds)
 {
     LOG_DEBUG << "Entry HttpAtMe::sendAtMeMessageList,strSessionSeqIds:" << strSessionSeqIds;
+    m_receipt = true;
     send(kReceipt, HttpForm().add("sessionId", strSessionSeqIds).add("source", "pc"), [](const HttpResult &r) {
-        HttpConernOperation::logEnd("slot_sendAtMeMessageListFinished,httpStatusCode=", SendReceipt, r);
+        HttpConernOperation::logEnd(kReceiptLabel, SendReceipt, r);
     });
+}
+
+void HttpAtMe::attemptFailed(int, const HttpResult &result)
+{
+    if (m_receipt)
+        HttpConernOperation::logEnd(kReceiptLabel, SendReceipt, result);
 }
 
 void HttpAtMe::deleteAtMeMessage(int nRemoveType, const QString &strSessionId)

@@ -30,7 +30,13 @@ signals:
     // strSessionSeq is the session id of a type-1 removal, empty otherwise.
     void signal_deleteAtMeMessageFinished(bool bIsSucess, const QString &strSessionSeq);
 
+protected:
+    // A refused receipt that is posted again writes its status line too.
+    void attemptFailed(int attempt, const HttpResult &result) override;
+
 private:
     // The operation kind of the request, in the time-out's log line.
     enum OperateType { QueryMessages = 0, SendReceipt = 1, RemoveMessages = 2 };
+
+    bool m_receipt = false;
 };

@@ -61,6 +61,12 @@ void HttpConernOperation::logEnd(const char *label, int operateType, const HttpR
     LOG_DEBUG << label << (result.status ? QString::number(result.status) : QString());
 }
 
+void HttpConernOperation::attemptFailed(int, const HttpResult &result)
+{
+    if (m_receipt)
+        logEnd(kNoLabel, SendReceipt, result);
+}
+
 void HttpConernOperation::operateConcernPeople(const QStringList &strJids, int nType)
 {
     const QString joined = strJids.join(',');
@@ -107,6 +113,7 @@ void HttpConernOperation::queryConcernMessageList(qint64 startTime, int pageSize
 void HttpConernOperation::sendConcernMessageList(const QString &strSessionSeqIds)
 {
     LOG_DEBUG << "Entry HttpConernOperation::sendConcernMessageList,strSessionSeqIds:" << strSessionSeqIds;
+    m_receipt = true;
     send(kReceipt, HttpForm().add("sessionId", strSessionSeqIds).add("source", "pc"),
          [](const HttpResult &r) { logEnd(kNoLabel, SendReceipt, r); });
 }

@@ -57,6 +57,10 @@ signals:
     void signal_queryConcernTopSessionsFinished(bool bIsSucess, QStringList strAtMeSessionIds,
                                                 QStringList strConcernSessionIds);
 
+protected:
+    // A refused receipt that is posted again writes its status line too.
+    void attemptFailed(int attempt, const HttpResult &result) override;
+
 private:
     // The operation kind of the request, in the time-out's log line.
     enum OperateType {
@@ -67,4 +71,6 @@ private:
         DeleteMessage = 4,
         QueryTopSessions = 5,
     };
+
+    bool m_receipt = false;
 };

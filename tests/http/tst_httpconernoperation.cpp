@@ -388,6 +388,13 @@ void TestHttpConernOperation::receipt_refusedIsPostedThreeTimesSilently()
     for (const LoopbackRequest &seen : m_server.requests())
         QCOMPARE(seen.body, m_server.requests().first().body);
     verifyNothingFiled();
+    // Every reply writes the slot's status line, the re-posted ones too.
+    m_log->sync();
+    const QString statusLine = labelOf(call) + QStringLiteral("200");
+    int statusLines = 0;
+    for (const LogCapture::Line &line : m_log->lines())
+        statusLines += line.level == 2 && line.text == statusLine;
+    QCOMPARE(statusLines, 3);
 
     // Accepted on the second post: two posts.
     m_server.clearRequests();
