@@ -16,6 +16,7 @@
 #include "http/core/HttpForm.h"
 #include "http/core/MonitorLogClient.h"
 #include "http/core/MonitorText.h"
+#include "http/core/ReplyBodyDecoder.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 #include "http/core/HttpRequestFrame.h"
 #include "http/core/MonitorCustomData.h"
 #include "records/FileTransferData.h"
@@ -21,6 +23,7 @@
 
 class QFile;
 class QNetworkAccessManager;
+class ReplyBodyDecoder;
 class QNetworkReply;
 class QTimer;
 class QUrl;
@@ -38,6 +41,8 @@ public:
     static constexpr int kResumeWriteIntervalMs = 1000;
     // Bytes Qt may hold unread for a download reply before it stops reading the socket.
     static constexpr qint64 kDownloadReadBufferBytes = 4 * 1024 * 1024;
+    // Decoded bytes of the storage's answer to an upload that are read; a longer answer fails.
+    static constexpr qint64 kStorageAnswerLimit = HttpRequestRow::kDefaultReplyLimit;
 
     explicit CHttpFunNew(QObject *parent = nullptr);
     ~CHttpFunNew() override;
@@ -84,6 +89,7 @@ public slots:
 private slots:
     void slot_httpProgress(qlonglong done, qlonglong total);
     void slot_uploadFinished();
+    void slot_uploadReadyRead();
     void slot_downloadFinished();
     void slot_readyRead();
     void slot_SecondReplyDisconnect();
@@ -116,7 +122,10 @@ private:
                       const QString &fileName);
     void afterUpload(const QString &transferId, const QString &requestId, const QString &objectId, int type,
                      qint64 fileSize);
-    void failUpload(QNetworkReply *reply);
+    void failUpload(QNetworkReply *reply, const QString &why = QString());
+    // Reads what the storage answered so far: decoded under kStorageAnswerLimit
+    // in the header form, dropped unread in the query form (its status decides).
+    void readUploadAnswer();
 
     // Download (CHttpFunNewDownload.cpp).
     void httpDownload(const QString &url);
@@ -161,6 +170,8 @@ private:
     QString m_keptRequestId;
     QString m_keptObjectId;
     short m_resourceType = 0;
+    std::unique_ptr<ReplyBodyDecoder> m_uploadAnswer;
+    bool m_uploadAnswerStarted = false;
 
     // Download state: the offset the written file continues from (0 once a
     // resume was refused), whether the answer's status and range were judged,

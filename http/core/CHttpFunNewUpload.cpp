@@ -19,6 +19,7 @@
 #include "http/core/HttpForm.h"
 #include "http/core/MonitorLogClient.h"
 #include "http/core/MonitorText.h"
+#include "http/core/ReplyBodyDecoder.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ void CHttpFunNew::httpUpload(const HttpResponseData &first)
                               QStringLiteral(",policy*public-read,callbackUri*") + queryValue(first.strCallbackUri);
         request.setUrl(QUrl(first.strUrl + QLatin1Char('?') + query, QUrl::TolerantMode));
     }
+    // The value Qt would send itself; asked for here, the answer comes undecoded
+    // and is decoded under its cap instead of whole by Qt.
+    request.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("gzip, deflate"));
 
     auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart part;
@@ -90,18 +94,56 @@ void CHttpFunNew::httpUpload(const HttpResponseData &first)
     m_custom.addItem(QStringLiteral("BeginTime"), MonitorText::nowText(), QStringLiteral("T"));
 
     QNetworkAccessManager *manager = storageManager();
+    m_uploadAnswer = std::make_unique<ReplyBodyDecoder>(kStorageAnswerLimit);
+    m_uploadAnswerStarted = false;
     m_transferReply = m_isXoss ? manager->put(request, multiPart) : manager->post(request, multiPart);
     multiPart->setParent(m_transferReply);
     startTransferTimer();
-    connect(m_transferReply, SIGNAL(uploadProgress(qint64, qint64)), this, SLOT(slot_httpProgress(qlonglong, qlonglong)));
-    connect(m_transferReply, SIGNAL(finished()), this, SLOT(slot_uploadFinished()));
+    const bool connected =
+        connect(m_transferReply, SIGNAL(uploadProgress(qint64, qint64)), this,
+                SLOT(slot_httpProgress(qlonglong, qlonglong))) &&
+        connect(m_transferReply, SIGNAL(readyRead()), this, SLOT(slot_uploadReadyRead())) &&
+        connect(m_transferReply, SIGNAL(finished()), this, SLOT(slot_uploadFinished()));
+    if (!connected)
+        LOG_ERROR << "HttpFunNew::httpUpload() ERROR: the reply's signals are not connected";
 }
 
-void CHttpFunNew::failUpload(QNetworkReply *reply)
+void CHttpFunNew::slot_uploadReadyRead()
+{
+    if (!m_transferReply || !m_uploadAnswer)
+        return;
+    const bool wasWithin = !m_uploadAnswer->overLimit();
+    readUploadAnswer();
+    // The failure is told once the reply has ended.
+    if (wasWithin && m_uploadAnswer->overLimit())
+        QMetaObject::invokeMethod(m_transferReply, "abort", Qt::QueuedConnection);
+}
+
+void CHttpFunNew::readUploadAnswer()
+{
+    QNetworkReply *reply = m_transferReply;
+    if (!m_isXoss || m_uploadAnswer->overLimit() || m_uploadAnswer->broken()) {
+        reply->skip(reply->bytesAvailable());
+        return;
+    }
+    if (!m_uploadAnswerStarted) {
+        m_uploadAnswerStarted = true;
+        m_uploadAnswer->start(reply->rawHeader(QByteArrayLiteral("Content-Encoding")));
+    }
+    while (reply->bytesAvailable() > 0) {
+        const QByteArray bytes = reply->read(ReplyBodyDecoder::kChunkBytes);
+        if (bytes.isEmpty() || !m_uploadAnswer->append(bytes))
+            break;
+    }
+    if (m_uploadAnswer->overLimit() || m_uploadAnswer->broken())
+        reply->skip(reply->bytesAvailable());
+}
+
+void CHttpFunNew::failUpload(QNetworkReply *reply, const QString &why)
 {
     HttpResponseData result = startResult(false);
-    result.strErrorText = LogRedaction::withShortUrls(reply->errorString()) + QStringLiteral(",url=") +
-                          LogRedaction::shortUrl(reply->url());
+    result.strErrorText = (why.isEmpty() ? LogRedaction::withShortUrls(reply->errorString()) : why) +
+                          QStringLiteral(",url=") + LogRedaction::shortUrl(reply->url());
     result.strResultText12 = m_targetFilePath;
     m_custom.addItem(QStringLiteral("ErrorInfo"), result.strErrorText, QStringLiteral("S"));
     MonitorLogClient::instance()->addCustom(m_custom);
@@ -117,6 +159,8 @@ void CHttpFunNew::slot_uploadFinished()
         release();
         return;
     }
+    if (m_uploadAnswer)
+        readUploadAnswer();
     m_transferReply = nullptr;
     reply->deleteLater();
     if (m_transferTimer)
@@ -128,8 +172,10 @@ void CHttpFunNew::slot_uploadFinished()
 
     // Stored only when the storage said so: no network error and a 2xx status.
     const bool stored = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    if (!stored) {
-        failUpload(reply);
+    const bool answerTooLong = m_uploadAnswer && m_uploadAnswer->overLimit();
+    if (!stored || answerTooLong) {
+        failUpload(reply, answerTooLong ? QStringLiteral("answer larger than %1 bytes, aborted").arg(kStorageAnswerLimit)
+                                        : QString());
         return;
     }
     MonitorLogClient::instance()->addCustom(m_custom);
@@ -141,7 +187,8 @@ void CHttpFunNew::slot_uploadFinished()
         return;
     }
 
-    const QByteArray body = reply->readAll();
+    // A body that cannot be decoded is no answer either.
+    const QByteArray body = m_uploadAnswer->broken() ? QByteArray() : m_uploadAnswer->takeBody();
     Json::Value root;
     SafeJson::parse(body, root);
     const QString objectId = SafeJson::getText(root, "Key");

@@ -1,9 +1,10 @@
 // The file-transfer worker against the loopback server: the first request of
 // every transfer type, the evaluation of its reply, both upload forms with the
-// storage callback, the requests after an upload, downloads with and without
-// resume (also from a server that ignores the range), success only for a
-// whole object, cancel, the stall abort, each server request's table as a user
-// sees it, and what never reaches a log line or a monitoring upload.
+// storage callback and the storage's answer read under its cap, the requests
+// after an upload, downloads with and without resume (also from a server that
+// ignores the range), success only for a whole object, cancel, the stall abort,
+// each server request's table as a user sees it, and what never reaches a log
+// line or a monitoring upload.
 
 #include <QCryptographicHash>
 #include <QPointer>
@@ -29,6 +30,7 @@
 #include "LoopbackCatalogue.h"
 #include "records/RecordMetaTypes.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestCompression.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestHostContext.h"
 
@@ -131,6 +133,7 @@ private slots:
     void upload_headerForm_storageStatuses_data();
     void upload_headerForm_storageStatuses();
     void upload_queryForm_storageFailure();
+    void upload_queryForm_answerPastTheCapIsDropped();
     void upload_callbackFailures_data();
     void upload_callbackFailures();
     void upload_needUploadFalse_sendsNothing();
@@ -660,12 +663,23 @@ void TestCHttpFunNew::upload_headerForm_storageStatuses_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("drop");
     QTest::addColumn<QString>("messageStart");  // empty: the callback follows
-    QTest::newRow("201 with a key") << 201 << QByteArray("{\"Key\":\"OBJ-9\"}") << false << QString();
-    QTest::newRow("200 without key") << 200 << QByteArray("{\"other\":1}") << false << "objectId is empty,result=";
-    QTest::newRow("200 not JSON") << 200 << QByteArray("<xml/>") << false << "objectId is empty,result=";
-    QTest::newRow("301 is no success") << 301 << QByteArray("{\"Key\":\"OBJ-9\"}") << false << ",url=";
-    QTest::newRow("500") << 500 << QByteArray("{\"Key\":\"OBJ-9\"}") << false << ",url=";
-    QTest::newRow("dropped connection") << 0 << QByteArray() << true << ",url=";
+    QTest::addColumn<QByteArray>("encoding");   // the body is sent compressed this way; empty: as it stands
+    QTest::newRow("201 with a key") << 201 << QByteArray("{\"Key\":\"OBJ-9\"}") << false << QString() << QByteArray();
+    const QByteArray keyed = "{\"Key\":\"OBJ-9\",\"pad\":\"" + QByteArray(64 * 1024, 'x') + "\"}";
+    QTest::newRow("201 gzip with a key") << 201 << keyed << false << QString() << QByteArray("gzip");
+    QTest::newRow("200 deflate with a key") << 200 << keyed << false << QString() << QByteArray("deflate");
+    const QByteArray pastTheCap = "{\"Key\":\"OBJ-9\",\"pad\":\"" +
+                                  QByteArray(int(CHttpFunNew::kStorageAnswerLimit), 'x') + "\"}";
+    const QString capText = QStringLiteral("answer larger than %1 bytes, aborted,url=").arg(CHttpFunNew::kStorageAnswerLimit);
+    QTest::newRow("200 past the cap") << 200 << pastTheCap << false << capText << QByteArray();
+    QTest::newRow("200 gzip past the cap") << 200 << pastTheCap << false << capText << QByteArray("gzip");
+    QTest::newRow("200 without key") << 200 << QByteArray("{\"other\":1}") << false << "objectId is empty,result="
+                                     << QByteArray();
+    QTest::newRow("200 not JSON") << 200 << QByteArray("<xml/>") << false << "objectId is empty,result="
+                                  << QByteArray();
+    QTest::newRow("301 is no success") << 301 << QByteArray("{\"Key\":\"OBJ-9\"}") << false << ",url=" << QByteArray();
+    QTest::newRow("500") << 500 << QByteArray("{\"Key\":\"OBJ-9\"}") << false << ",url=" << QByteArray();
+    QTest::newRow("dropped connection") << 0 << QByteArray() << true << ",url=" << QByteArray();
 }
 
 void TestCHttpFunNew::upload_headerForm_storageStatuses()
@@ -674,9 +688,14 @@ void TestCHttpFunNew::upload_headerForm_storageStatuses()
     QFETCH(QByteArray, body);
     QFETCH(bool, drop);
     QFETCH(QString, messageStart);
+    QFETCH(QByteArray, encoding);
     answerFirstUpload(true);
     LoopbackReply stored = reply(status, body);
     stored.dropConnection = drop;
+    if (!encoding.isEmpty()) {
+        stored.body = TestCompression::compressed(body, encoding == "gzip" ? 31 : 15);
+        stored.headers.append({"Content-Encoding", encoding});
+    }
     m_server.enqueue(QStringLiteral("/store/put"), stored);
     m_server.enqueue(path(&ServerUrls::getUrlImXossCallback), reply(200, "{\"code\":0}"));
     start(uploadRecord(3));
@@ -706,6 +725,19 @@ void TestCHttpFunNew::upload_queryForm_storageFailure()
              qPrintable(message));
     QVERIFY2(!message.contains(QString::fromLatin1(kAccessKey)), qPrintable(message));
     QVERIFY(requestsTo(path(&ServerUrls::getUrlImGetObjectId)).isEmpty());
+}
+
+void TestCHttpFunNew::upload_queryForm_answerPastTheCapIsDropped()
+{
+    // The query form is judged by its status alone: the answer is never read.
+    answerFirstUpload(false);
+    m_server.enqueue(QStringLiteral("/store/upload"),
+                     reply(200, QByteArray(int(CHttpFunNew::kStorageAnswerLimit) + 4096, 'y')));
+    start(uploadRecord(3));
+    QVERIFY(waitReleased());
+    QCOMPARE(m_results.size(), 1);
+    QVERIFY2(m_results.first().strErrorText.isEmpty(), qPrintable(m_results.first().strErrorText));
+    QCOMPARE(m_results.first().strFileId, QStringLiteral("R-1"));
 }
 
 void TestCHttpFunNew::upload_callbackFailures_data()
@@ -1367,6 +1399,7 @@ void TestCHttpFunNew::stall_abortsTheUpload()
     QCOMPARE(m_results.size(), 1);
     QVERIFY2(m_results.first().strErrorText.contains(QStringLiteral(",url=")), qPrintable(m_results.first().strErrorText));
 }
+
 
 // ---------------------------------------------------------------------------
 // The server requests of a transfer, row by row as their tables give them
