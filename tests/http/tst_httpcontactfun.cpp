@@ -275,6 +275,7 @@ private slots:
     void table_signalSignOnSendsRecordsErrorsAndLines_data();
     void table_signalSignOnSendsRecordsErrorsAndLines();
     void groupList_failedStatusResentWithVersionZero();
+    void groupList_timeoutsAndStatusesShareOneCount();
     void ownTimeout_resendCountsRecordsAndLines_data();
     void ownTimeout_resendCountsRecordsAndLines();
     void search_rowFields();
@@ -845,6 +846,28 @@ void TestHttpContactFun::groupList_failedStatusResentWithVersionZero()
     for (int i = 1; i < 4; ++i)
         QCOMPARE(seen.at(i).body, QByteArray("version=0"));
     QVERIFY(m_bench.log()->waitFor(5, QStringLiteral("getGroupList() http faild,statusCode=500")));
+}
+
+// A first attempt that the worker's own timer ends, then failed statuses:
+// four attempts in all, the last status ending the request.
+void TestHttpContactFun::groupList_timeoutsAndStatusesShareOneCount()
+{
+    CHttpSession::setDefaultTimeout(500);
+    answerAfterOwnTimeout(m_bench.server, pathOf(GetGroupList));
+    m_bench.server.enqueue(pathOf(GetGroupList), RequestTestBench::reply(500, "busy"));
+    auto *worker = new HttpContactFun;
+    AllSignalsSpy spy(worker);
+    worker->getGroupList(5);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.total(), 1, 5000);
+    QCOMPARE(argsText(spy.spy("signal_getGroupFail").first()), QStringLiteral("500"));
+    QTRY_VERIFY(spy.released());
+    QCOMPARE(m_bench.requestsTo(pathOf(GetGroupList)).size(), 4);
+    QCOMPARE(recordsText(m_bench.exchanges),
+             QString::fromUtf8("0 code=103 info=Http请求超时!; ")
+                 + times(3, "500" + net(QNetworkReply::InternalServerError)));
+    const QString mismatch = linesMismatch(
+        m_bench.log(), {"1 HttpContactFun::slot_timeout(),m_count=1m_funType=0", "3 getGroupList() http faild,statusCode=500"});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestHttpContactFun::ownTimeout_resendCountsRecordsAndLines_data()
