@@ -43,6 +43,8 @@ public:
     static constexpr qint64 kDownloadReadBufferBytes = 4 * 1024 * 1024;
     // Decoded bytes of the storage's answer to an upload that are read; a longer answer fails.
     static constexpr qint64 kStorageAnswerLimit = HttpRequestRow::kDefaultReplyLimit;
+    // Compressed bytes of a download decoded at a time (at most about a thousand times that comes out).
+    static constexpr int kDecodePieceBytes = 16 * 1024;
 
     explicit CHttpFunNew(QObject *parent = nullptr);
     ~CHttpFunNew() override;
@@ -136,6 +138,8 @@ private:
     bool announcedSizeAgrees();
     // The object's size as the record gives it; -1 when it gives none.
     qint64 recordObjectSize() const;
+    // Reads what the reply holds; a compressed body is decoded piece by piece.
+    void readDownloadBytes();
     void writeDownloadChunk(const QByteArray &bytes);
     void writeResumeFile(bool withTransferred);
     bool isResumableType() const;
@@ -187,4 +191,8 @@ private:
     qint64 m_lastResumeWriteMs = 0;
     qint64 m_announcedSize = -1;
     bool m_sizeMismatch = false;
+    // A compressed answer is decoded here, not by Qt, so that Qt holds the
+    // compressed bytes against their announced length and reports a cut.
+    std::unique_ptr<ReplyBodyDecoder> m_downloadDecoder;
+    bool m_undecodable = false;
 };

@@ -1,8 +1,10 @@
 // The download road of CHttpFunNew: the stored object is written chunk by chunk
 // into the target's ".tmp" file (Qt holds at most one read buffer of it), which
 // is renamed into place once it holds the size the answer and the record
-// announce; types 4 and 14 keep a resume file beside it and continue a partial
-// file with a byte range, but only where the storage answers with that very range.
+// announce (a compressed answer is decoded here, so that a cut one fails like
+// any other); types 4 and 14 keep a resume file beside it and continue a
+// partial file with a byte range, but only where the storage answers with that
+// very range.
 
 #include "http/core/CHttpFunNew.h"
 
@@ -22,6 +24,7 @@
 #include "env/LogLine.h"
 #include "http/core/MonitorLogClient.h"
 #include "http/core/MonitorText.h"
+#include "http/core/ReplyBodyDecoder.h"
 
 namespace {
 
@@ -183,9 +186,14 @@ void CHttpFunNew::sendDownloadRequest(bool withRange)
     m_rangeRequested = withRange;
     if (withRange)
         request.setRawHeader(QByteArrayLiteral("Range"), "bytes=" + QByteArray::number(m_resumeOffset) + '-');
+    // The value Qt would send itself; asked for here, a compressed answer comes
+    // as it was sent, with its length, and a cut is reported as for any other.
+    request.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("gzip, deflate"));
     m_answerChecked = false;
     m_answerUsable = false;
     m_announcedSize = -1;
+    m_downloadDecoder.reset();
+    m_undecodable = false;
 
     m_transferReply = storageManager()->get(request);
     // Qt stops reading the socket while this much waits unread, however long the thread is busy.
@@ -209,11 +217,24 @@ void CHttpFunNew::checkDownloadAnswer()
         return;
     m_answerChecked = true;
     const int status = statusValue.toInt();
+    const QByteArray encoding = m_transferReply->rawHeader(QByteArrayLiteral("Content-Encoding")).trimmed().toLower();
+    const bool encoded = !encoding.isEmpty() && encoding != "identity";
     if (status == 200) {
-        // A decoded body has no length to compare: Qt drops the header then.
         const QVariant length = m_transferReply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid())
+        if (encoded) {
+            // The length is that of the compressed bytes; the object's own is not announced.
+            if (encoding != "gzip" && encoding != "x-gzip" && encoding != "deflate") {
+                LOG_ERROR << "HttpFunNew::checkDownloadAnswer() cannot decode \"" << QString::fromLatin1(encoding.left(40))
+                          << "\"";
+                m_undecodable = true;
+                QMetaObject::invokeMethod(m_transferReply, "abort", Qt::QueuedConnection);
+                return;
+            }
+            m_downloadDecoder = std::make_unique<ReplyBodyDecoder>(0);
+            m_downloadDecoder->start(encoding);
+        } else if (length.isValid()) {
             m_announcedSize = length.toLongLong();
+        }
         if (!announcedSizeAgrees())
             return;
         m_answerUsable = true;
@@ -229,7 +250,8 @@ void CHttpFunNew::checkDownloadAnswer()
     if (status == 206 && m_rangeRequested) {
         const QByteArray value = m_transferReply->rawHeader(QByteArrayLiteral("Content-Range"));
         ContentRange range;
-        if (readContentRange(value, &range) && range.first == m_resumeOffset) {
+        // A range of a compressed form is no range of the object.
+        if (!encoded && readContentRange(value, &range) && range.first == m_resumeOffset) {
             m_announcedSize = range.total;
             if (!announcedSizeAgrees())
                 return;
@@ -261,10 +283,33 @@ void CHttpFunNew::slot_readyRead()
     if (!m_transferReply || m_transferReply->error() != QNetworkReply::NoError)
         return;
     checkDownloadAnswer();
-    const QByteArray bytes = m_transferReply->readAll();
+    readDownloadBytes();
+}
+
+void CHttpFunNew::readDownloadBytes()
+{
     // A redirect, an error page or a refused range is never written.
-    if (m_answerUsable)
-        writeDownloadChunk(bytes);
+    if (!m_answerUsable || m_writeFailed || m_undecodable) {
+        m_transferReply->skip(m_transferReply->bytesAvailable());
+        return;
+    }
+    if (!m_downloadDecoder) {
+        writeDownloadChunk(m_transferReply->readAll());
+        return;
+    }
+    while (m_transferReply->bytesAvailable() > 0 && !m_writeFailed) {
+        const QByteArray bytes = m_transferReply->read(kDecodePieceBytes);
+        if (bytes.isEmpty())
+            break;
+        if (!m_downloadDecoder->append(bytes)) {
+            LOG_ERROR << "HttpFunNew::slot_readyRead() the compressed body cannot be decoded";
+            m_undecodable = true;
+            m_transferReply->skip(m_transferReply->bytesAvailable());
+            QMetaObject::invokeMethod(m_transferReply, "abort", Qt::QueuedConnection);
+            return;
+        }
+        writeDownloadChunk(m_downloadDecoder->takeBody());
+    }
 }
 
 void CHttpFunNew::writeDownloadChunk(const QByteArray &bytes)
@@ -344,7 +389,7 @@ void CHttpFunNew::slot_downloadFinished()
 
     // Whole only when the file holds what the storage and the record announce.
     const qint64 expected = m_announcedSize >= 0 ? m_announcedSize : recordObjectSize();
-    const bool received = error == QNetworkReply::NoError && m_answerUsable && !m_writeFailed &&
+    const bool received = error == QNetworkReply::NoError && m_answerUsable && !m_writeFailed && !m_undecodable &&
                           (status == 200 || status == 206);
     const bool whole = expected < 0 || fileSize == expected;
     if (received && whole) {
@@ -363,6 +408,8 @@ void CHttpFunNew::slot_downloadFinished()
     } else {
         if (m_writeFailed)
             result.strErrorText = QStringLiteral("文件写入失败！");
+        else if (m_undecodable)
+            result.strErrorText = QStringLiteral("reply body cannot be decoded");
         else if (m_sizeMismatch)
             result.strErrorText = QStringLiteral("size mismatch,announced=%1,expected=%2")
                                       .arg(m_announcedSize)

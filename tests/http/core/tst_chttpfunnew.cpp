@@ -2,9 +2,9 @@
 // every transfer type, the evaluation of its reply, both upload forms with the
 // storage callback and the storage's answer read under its cap, the requests
 // after an upload, downloads with and without resume (also from a server that
-// ignores the range), success only for a whole object, cancel, the stall abort,
-// each server request's table as a user sees it, and what never reaches a log
-// line or a monitoring upload.
+// ignores the range), success only for a whole object (a compressed one too),
+// cancel, the stall abort, each server request's table as a user sees it, and
+// what never reaches a log line or a monitoring upload.
 
 #include <QCryptographicHash>
 #include <QPointer>
@@ -85,6 +85,18 @@ QByteArray objectBytes(int size)
     return bytes;
 }
 
+// Bytes that hardly compress, so that a compressed body cut in half is half the object.
+QByteArray noisyBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 12345u;
+    for (int i = 0; i < size; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes[i] = char(state >> 24);
+    }
+    return bytes;
+}
+
 QByteArray readFile(const QString &file)
 {
     QFile f(file);
@@ -158,6 +170,8 @@ private slots:
     void download_resumeBeyondFourGigabytes();
     void download_successOnlyWhenWhole_data();
     void download_successOnlyWhenWhole();
+    void download_compressedCutShortFails_data();
+    void download_compressedCutShortFails();
     void download_refusedUrls_data();
     void download_refusedUrls();
     void download_unsafeTargets_data();
@@ -1165,7 +1179,7 @@ void TestCHttpFunNew::download_successOnlyWhenWhole_data()
     };
     LoopbackReply ranged = reply(200, object);
     ranged.honourRange = true;
-    // Qt decodes the body and drops its Content-Length: only the record can tell.
+    // A compressed body announces the length of its compressed bytes: only the record tells the object's.
     LoopbackReply deflated = reply(200, qCompress(object).mid(4), {{"Content-Encoding", "deflate"}});
 
     QTest::addColumn<int>("type");
@@ -1251,6 +1265,57 @@ void TestCHttpFunNew::download_successOnlyWhenWhole()
         QTRY_COMPARE_WITH_TIMEOUT(
             QSettings(partial + ".cfg", QSettings::IniFormat).value("FileInfo/TransferedSize").toString(),
             kept ? QString::number(kept) : QString(), 10000);
+}
+
+void TestCHttpFunNew::download_compressedCutShortFails_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<int>("cutAt");      // -1: whole; else the body's bytes sent before a clean close
+    QTest::addColumn<bool>("garbled");   // the body is no compressed stream at all
+    QTest::addColumn<QString>("message"); // empty: success
+    // The record gives no size: only the compressed answer can tell that it is whole.
+    const QString cut = QStringLiteral("Connection closed");
+    QTest::newRow("gzip avatar whole") << 5 << QByteArray("gzip") << -1 << false << "";
+    QTest::newRow("gzip avatar cut by a clean close") << 5 << QByteArray("gzip") << 2 << false << cut;
+    QTest::newRow("deflate avatar cut by a clean close") << 5 << QByteArray("deflate") << 2 << false << cut;
+    QTest::newRow("gzip attachment cut by a clean close") << 6 << QByteArray("gzip") << 2 << false << cut;
+    QTest::newRow("gzip avatar that is no gzip") << 5 << QByteArray("gzip") << -1 << true
+                                                 << "reply body cannot be decoded";
+}
+
+void TestCHttpFunNew::download_compressedCutShortFails()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, encoding);
+    QFETCH(int, cutAt);
+    QFETCH(bool, garbled);
+    QFETCH(QString, message);
+    const QByteArray object = noisyBytes(200000);
+    const QByteArray body = garbled ? object : TestCompression::compressed(object, encoding == "gzip" ? 31 : 15);
+    FileTransferData data = downloadRecord(type);
+    data.strParam6.clear();
+    QVERIFY(writeFile(data.strFilePath, "good old file"));
+    LoopbackReply stored = reply(200, body, {{"Content-Encoding", encoding}});
+    if (cutAt > 0)
+        stored.cutAfter = body.size() / cutAt;
+    m_server.enqueue(path(&ServerUrls::getUrlImDownloadObject), redirectTo(signedStorageUrl()));
+    m_server.enqueue(QStringLiteral("/store/obj.bin"), stored);
+    start(data);
+    QVERIFY(waitReleased());
+    QCOMPARE(m_results.size(), 1);
+    const HttpResponseData &result = m_results.first();
+    QCOMPARE(requestsTo(QStringLiteral("/store/obj.bin")).first().header("Accept-Encoding"),
+             QByteArray("gzip, deflate"));
+    if (message.isEmpty()) {
+        QVERIFY2(result.strErrorText.isEmpty(), qPrintable(result.strErrorText));
+        QVERIFY(readFile(data.strFilePath) == object);
+        return;
+    }
+    QVERIFY2(result.strErrorText.startsWith(message), qPrintable(result.strErrorText));
+    QCOMPARE(result.strResultText12, data.strFilePath + ".tmp");
+    QCOMPARE(readFile(data.strFilePath), QByteArray("good old file"));
+    QVERIFY(QFileInfo(result.strResultText12).size() < object.size());
 }
 
 void TestCHttpFunNew::download_refusedUrls_data()
