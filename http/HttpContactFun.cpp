@@ -1,7 +1,5 @@
 #include "http/HttpContactFun.h"
 
-#include <QTimer>
-
 #include <json/json.h>
 
 #include "common/SafeJson.h"
@@ -22,7 +20,7 @@ QString HttpContactFun::basicAuthValue(const QString &strUserName, const QString
 
 void HttpContactFun::attemptTimedOut(int attempt)
 {
-    if (ownTimerFired()) {
+    if (firedByOwnTimer()) {
         LOG_ERROR << "HttpContactFun::slot_timeout(),m_count=" << attempt << "m_funType=" << m_funType;
         return;
     }
@@ -36,13 +34,6 @@ void HttpContactFun::attemptFailed(int, const HttpResult &result)
     // Only the group list sends a failed status again.
     if (m_funType == FunGetGroupList)
         logGroupListStatus(result.status);
-}
-
-bool HttpContactFun::ownTimerFired() const
-{
-    // The frame's timer calls the hook from its timeout(); the session's abort
-    // reaches it from the session's finished().
-    return qobject_cast<QTimer *>(sender()) != nullptr;
 }
 
 bool HttpContactFun::failedInTransport(const HttpResult &result)

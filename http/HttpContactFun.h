@@ -139,8 +139,6 @@ private:
     // without an answer (the session's abort included); not the worker's own
     // time-out, which fires while the request still waits.
     static bool failedInTransport(const HttpResult &result);
-    // True while the worker's own timer is what ended the attempt.
-    bool ownTimerFired() const;
     // Files the business error of a refusal whose code the request maps;
     // called after the result signal, which goes out first.
     void reportRefusal(const HttpResult &result, const ErrorCodes &codes) const;

@@ -1,7 +1,6 @@
 #include "http/HttpProfileFun.h"
 
 #include <QMetaType>
-#include <QTimer>
 
 #include "common/LogRedaction.h"
 #include "env/LogLine.h"
@@ -64,9 +63,8 @@ HttpRequestRow HttpProfileFun::profileRow(const char *name, QString (*url)())
 
 void HttpProfileFun::attemptTimedOut(int attempt)
 {
-    // The frame's timer calls the hook from its timeout(); the session's abort
-    // reaches it from the session's finished(), as a reply with status 0.
-    if (qobject_cast<QTimer *>(sender())) {
+    // The session's abort reaches the reply slot as a reply with status 0.
+    if (firedByOwnTimer()) {
         LOG_WARN << "time out.m_count=" << attempt;
         return;
     }
