@@ -10,6 +10,9 @@ struct ReplyBodyDecoder::Inflater
     bool ended = false;
     bool triedRaw = false;
     bool gotOutput = false;
+    // The bytes taken in while the stream may still turn out to be raw
+    // deflate, so that the raw read can start from the body's first byte.
+    QByteArray head;
     char chunk[ReplyBodyDecoder::kChunkBytes];
 
     bool init(int windowBits)
@@ -64,6 +67,12 @@ bool ReplyBodyDecoder::inflateBytes(const QByteArray &bytes)
     Inflater &inflater = *m_inflater;
     if (inflater.ended)
         return true; // bytes after the end of the compressed stream are ignored
+    if (!inflater.triedRaw && !inflater.gotOutput) {
+        if (inflater.head.size() + bytes.size() <= kChunkBytes)
+            inflater.head += bytes;
+        else
+            inflater.triedRaw = true; // a header never runs this long: no raw read any more
+    }
     z_stream &stream = inflater.stream;
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
     stream.avail_in = uInt(bytes.size());
@@ -72,15 +81,16 @@ bool ReplyBodyDecoder::inflateBytes(const QByteArray &bytes)
         stream.avail_out = uInt(sizeof(inflater.chunk));
         const int status = inflate(&stream, Z_NO_FLUSH);
         if (status == Z_DATA_ERROR && !inflater.gotOutput && !inflater.triedRaw) {
-            // "deflate" sent without its zlib header: read it as a raw stream.
+            // "deflate" sent without its zlib header: read it as a raw stream,
+            // from the first byte on (earlier pieces included).
             inflater.triedRaw = true;
             inflateEnd(&stream);
             if (!inflater.init(-15)) {
                 m_broken = true;
                 return false;
             }
-            stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
-            stream.avail_in = uInt(bytes.size());
+            stream.next_in = reinterpret_cast<Bytef *>(inflater.head.data());
+            stream.avail_in = uInt(inflater.head.size());
             continue;
         }
         if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
@@ -95,11 +105,14 @@ bool ReplyBodyDecoder::inflateBytes(const QByteArray &bytes)
         }
         if (status == Z_STREAM_END) {
             inflater.ended = true;
-            return true;
+            break;
         }
         if (status == Z_BUF_ERROR)
             break; // no progress possible until more bytes come
     } while (stream.avail_in > 0 || stream.avail_out == 0);
+    // zlib holds no pointer into the bytes once the call returns.
+    if (inflater.triedRaw || inflater.gotOutput)
+        inflater.head = QByteArray();
     return true;
 }
 

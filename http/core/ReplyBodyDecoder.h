@@ -1,8 +1,9 @@
 #pragma once
 // Collects a reply body as it arrives, decoding a gzip or deflate transfer
 // itself, and stops once the decoded bytes pass a cap: what CHttpSession keeps
-// for an owner that set a reply limit. Memory stays within the cap plus one
-// output chunk, whatever the compressed bytes inflate to.
+// for an owner that set a reply limit. Memory stays within the cap plus two
+// chunks (one of output, one of the first compressed bytes), whatever the
+// compressed bytes inflate to.
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QSslConfiguration>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 #include <QtTest>
 
@@ -22,6 +24,7 @@
 #include "loopback/LoopbackHttpServer.h"
 #include "LoopbackCatalogue.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestCompression.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestHostContext.h"
 
@@ -105,6 +108,51 @@ struct TrustLoopbackByDefault {
     ~TrustLoopbackByDefault() { QSslConfiguration::setDefaultConfiguration(previous); }
 };
 
+// Answers every request on 127.0.0.1 with a 200 whose body goes out in two
+// writes: the first `firstBytes` bytes, then, a moment later, the rest.
+class TwoPieceServer : public QTcpServer
+{
+public:
+    TwoPieceServer(const QByteArray &encoding, const QByteArray &body, int firstBytes)
+        : m_encoding(encoding), m_body(body), m_firstBytes(firstBytes)
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+        });
+    }
+    QUrl url(const QString &path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path));
+    }
+
+private:
+    void answer(QTcpSocket *socket)
+    {
+        if (m_answered.contains(socket))
+            return;
+        QByteArray &seen = m_seen[socket];
+        seen += socket->readAll();
+        if (!seen.contains("\r\n\r\n"))
+            return;
+        m_answered.insert(socket);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Encoding: " + m_encoding
+                      + "\r\nContent-Length: " + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n"
+                      + m_body.left(m_firstBytes));
+        socket->flush();
+        QTimer::singleShot(150, socket, [this, socket] {
+            socket->write(m_body.mid(m_firstBytes));
+            socket->disconnectFromHost();
+        });
+    }
+
+    QByteArray m_encoding;
+    QByteArray m_body;
+    int m_firstBytes;
+    QHash<QTcpSocket *, QByteArray> m_seen;
+    QSet<QTcpSocket *> m_answered;
+};
+
 } // namespace
 
 class TestCHttpSession : public QObject
@@ -142,6 +190,8 @@ private slots:
     void queue_abortLeavesWaitingList();
     void queue_destroyedSessionsLeaveLists();
     void pool_roundRobinOverFiveManagers();
+    void cappedBody_rawDeflateWithFirstByteAlone_data();
+    void cappedBody_rawDeflateWithFirstByteAlone();
     void timeout_oneFinishedAndNoneForLateReply();
     void abort_withoutReplyOnlyLogs();
     void destructor_abortsPendingReply();
@@ -746,6 +796,35 @@ void TestCHttpSession::pool_roundRobinOverFiveManagers()
     for (int i = 5; i < 10; ++i)
         QCOMPARE(sink.managers.at(i), sink.managers.at(i - 5));
     QVERIFY(sink.managers.at(0) != sink.managers.at(1));
+}
+
+void TestCHttpSession::cappedBody_rawDeflateWithFirstByteAlone_data()
+{
+    QTest::addColumn<int>("windowBits");
+    QTest::newRow("raw deflate") << -15;
+    QTest::newRow("deflate with zlib header") << 15;
+}
+
+// The server writes the first byte of the body alone: the session's decoder
+// still reads the body whole.
+void TestCHttpSession::cappedBody_rawDeflateWithFirstByteAlone()
+{
+    QFETCH(int, windowBits);
+    QByteArray plain;
+    for (int i = 0; i < 2000; ++i)
+        plain += "{\"jid\":\"u" + QByteArray::number(i) + "@im\"},";
+    TwoPieceServer server("deflate", TestCompression::compressed(plain, windowBits), 1);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    CHttpSession session;
+    session.setReplyLimit(1024 * 1024);
+    Sink sink;
+    sink.attach(&session);
+    session.get(QNetworkRequest(server.url("/center/body.do")));
+    QTRY_COMPARE(sink.count(), 1);
+    QCOMPARE(sink.errors.first(), int(QNetworkReply::NoError));
+    QVERIFY(!session.replyUndecodable());
+    QVERIFY(!session.replyOverLimit());
+    QCOMPARE(session.takeReplyBody(), plain);
 }
 
 void TestCHttpSession::timeout_oneFinishedAndNoneForLateReply()

@@ -9,11 +9,17 @@
 
 namespace {
 
-// Feeds the bytes in pieces of `piece`; the decoder's last answer.
-bool feed(ReplyBodyDecoder &decoder, const QByteArray &bytes, int piece)
+// Feeds the bytes in pieces of `piece`, after a first piece of `first` bytes
+// when that is above 0; the decoder's last answer.
+bool feed(ReplyBodyDecoder &decoder, const QByteArray &bytes, int piece, int first = 0)
 {
     bool ok = true;
-    for (int at = 0; at < bytes.size() && ok; at += piece)
+    int at = 0;
+    if (first > 0) {
+        ok = decoder.append(bytes.left(first));
+        at = first;
+    }
+    for (; at < bytes.size() && ok; at += piece)
         ok = decoder.append(bytes.mid(at, piece));
     return ok;
 }
@@ -46,14 +52,25 @@ void TestReplyBodyDecoder::decodes_data()
     QTest::addColumn<QByteArray>("encoding");
     QTest::addColumn<QByteArray>("wire");
     QTest::addColumn<int>("piece");
+    QTest::addColumn<int>("first"); // bytes of the first piece; 0: a piece like the others
     const QByteArray plain = sample();
-    QTest::newRow("identity") << QByteArray() << plain << 1000;
-    QTest::newRow("unknown encoding taken as it stands") << QByteArray("br") << plain << 4096;
-    QTest::newRow("gzip whole") << QByteArray("gzip") << TestCompression::compressed(plain, 31) << (1 << 20);
-    QTest::newRow("gzip byte by byte") << QByteArray("gzip") << TestCompression::compressed(plain, 31) << 1;
-    QTest::newRow("x-gzip") << QByteArray("x-gzip") << TestCompression::compressed(plain, 31) << 700;
-    QTest::newRow("deflate, zlib header") << QByteArray("Deflate") << TestCompression::compressed(plain, 15) << 333;
-    QTest::newRow("deflate, raw") << QByteArray("deflate") << TestCompression::compressed(plain, -15) << 333;
+    const QByteArray gzip = TestCompression::compressed(plain, 31);
+    const QByteArray zlib = TestCompression::compressed(plain, 15);
+    const QByteArray raw = TestCompression::compressed(plain, -15);
+    QTest::newRow("identity") << QByteArray() << plain << 1000 << 0;
+    QTest::newRow("unknown encoding taken as it stands") << QByteArray("br") << plain << 4096 << 0;
+    QTest::newRow("gzip whole") << QByteArray("gzip") << gzip << (1 << 20) << 0;
+    QTest::newRow("gzip byte by byte") << QByteArray("gzip") << gzip << 1 << 0;
+    QTest::newRow("gzip, first byte alone") << QByteArray("gzip") << gzip << 4096 << 1;
+    QTest::newRow("x-gzip") << QByteArray("x-gzip") << gzip << 700 << 0;
+    QTest::newRow("deflate, zlib header") << QByteArray("Deflate") << zlib << 333 << 0;
+    QTest::newRow("deflate, zlib header, first byte alone") << QByteArray("deflate") << zlib << 333 << 1;
+    QTest::newRow("deflate, raw") << QByteArray("deflate") << raw << 333 << 0;
+    // The raw read starts again from the body's first byte, not from the piece
+    // in which the missing zlib header shows.
+    QTest::newRow("deflate, raw, first byte alone") << QByteArray("deflate") << raw << 333 << 1;
+    QTest::newRow("deflate, raw, first byte alone, rest whole") << QByteArray("deflate") << raw << (1 << 20) << 1;
+    QTest::newRow("deflate, raw, byte by byte") << QByteArray("deflate") << raw << 1 << 0;
 }
 
 void TestReplyBodyDecoder::decodes()
@@ -61,9 +78,10 @@ void TestReplyBodyDecoder::decodes()
     QFETCH(QByteArray, encoding);
     QFETCH(QByteArray, wire);
     QFETCH(int, piece);
+    QFETCH(int, first);
     ReplyBodyDecoder decoder(4 * 1024 * 1024);
     decoder.start(encoding);
-    QVERIFY(feed(decoder, wire, piece));
+    QVERIFY(feed(decoder, wire, piece, first));
     QVERIFY(!decoder.overLimit());
     QVERIFY(!decoder.broken());
     QCOMPARE(decoder.decodedSize(), qint64(sample().size()));
