@@ -315,16 +315,18 @@ void CHttpSession::harvestSignOnCookies(QNetworkReply *pReply)
         pReply->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const QNetworkCookie &cookie : setCookies) {
+        // An expired cookie never reaches a jar, and the holder ignores an empty
+        // value: a sign-on value is never cleared this way.
+        if (!cookie.isSessionCookie() && cookie.expirationDate() <= now)
+            continue;
         const QString name = QString::fromLatin1(cookie.name());
         const QString value = QString::fromLatin1(cookie.value());
-        // A sign-on cookie the server expires is a sign-out of that value.
-        const bool expired = !cookie.isSessionCookie() && cookie.expirationDate() <= now;
         if (name == QLatin1String(kAuthIdCookie))
-            expired ? holder->clearAuthId() : holder->setAuthId(value);
+            holder->setAuthId(value);
         else if (name == idsRName)
-            expired ? holder->clearIdsR() : holder->setIdsR(value);
+            holder->setIdsR(value);
         else if (name == tgcName)
-            expired ? holder->clearTGC() : holder->setTGC(value);
+            holder->setTGC(value);
     }
 }
 

@@ -42,28 +42,6 @@ void CPassportLoginServer::setIdsR(const QString &strIdsR)
         m_strIdsR = strIdsR;
 }
 
-void CPassportLoginServer::clearAuthId()
-{
-    m_strAuthId.clear();
-}
-
-void CPassportLoginServer::clearTGC()
-{
-    m_strTGC.clear();
-}
-
-void CPassportLoginServer::clearIdsR()
-{
-    m_strIdsR.clear();
-}
-
-void CPassportLoginServer::clear()
-{
-    clearAuthId();
-    clearTGC();
-    clearIdsR();
-}
-
 void CPassportLoginServer::ManualRefreshAuthID()
 {
     // Only the lengths: the values are credentials.

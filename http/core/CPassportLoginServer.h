@@ -25,12 +25,6 @@ public:
     void setTGC(const QString &strTGC);
     void setIdsR(const QString &strIdsR);
 
-    // Forget the values: at sign-out, or when a server expires one of the cookies.
-    void clearAuthId();
-    void clearTGC();
-    void clearIdsR();
-    void clear();
-
     // Hooks of the request classes after HTTP 302 and 480; both only log.
     void ManualRefreshAuthID();
     void UserOverdue();

@@ -168,7 +168,8 @@ private slots:
     void signOnCookies_emptyValuesStayOut();
     void harvest_takesSignOnCookiesFromOwnService();
     void harvest_ignoresCookiesOfOtherHosts();
-    void harvest_expiredCookieClearsValue();
+    void harvest_expiredOrEmptySignOnCookieLeavesValue_data();
+    void harvest_expiredOrEmptySignOnCookieLeavesValue();
     void signOnCookies_onlyToTheirOrigin_data();
     void signOnCookies_onlyToTheirOrigin();
     void foreignSetCookie_neverReachesSignOnHeader_data();
@@ -336,20 +337,44 @@ void TestCHttpSession::harvest_ignoresCookiesOfOtherHosts()
     QCOMPARE(m_holder->getAuthId(), QStringLiteral("MINE"));
 }
 
-void TestCHttpSession::harvest_expiredCookieClearsValue()
+void TestCHttpSession::harvest_expiredOrEmptySignOnCookieLeavesValue_data()
 {
+    QTest::addColumn<QByteArray>("setCookie");
+    const QByteArray past = "; Path=/; Expires=Thu, 01 Jan 1970 00:00:00 GMT";
+    QTest::newRow("expired ticket, empty") << "PREXG_IMTGC=" + past;
+    QTest::newRow("expired ticket with a value") << "PREXG_IMTGC=GONE" + past;
+    QTest::newRow("expired auth id") << "imAuthId=deleted" + past;
+    QTest::newRow("auth id with Max-Age 0") << QByteArray("imAuthId=GONE; Max-Age=0; Path=/");
+    QTest::newRow("expired ids") << "prexg_im_ids_r_me=GONE" + past;
+    QTest::newRow("empty auth id") << QByteArray("imAuthId=; Path=/");
+    QTest::newRow("empty ticket") << QByteArray("PREXG_IMTGC=; Path=/");
+    QTest::newRow("empty ids, no attributes") << QByteArray("prexg_im_ids_r_me=");
+}
+
+// Nothing in the module clears a sign-on value: an own service that expires or
+// empties one leaves the holder's value, and it is still sent.
+void TestCHttpSession::harvest_expiredOrEmptySignOnCookieLeavesValue()
+{
+    QFETCH(QByteArray, setCookie);
     m_holder->setAuthId("A");
     m_holder->setTGC("T");
+    m_holder->setIdsR("I");
     LoopbackReply answer = reply();
-    answer.headers = {{"Set-Cookie", "PREXG_IMTGC=; Path=/; Expires=Thu, 01 Jan 1970 00:00:00 GMT"}};
+    answer.headers = {{"Set-Cookie", setCookie}};
     m_server.enqueue("/center/logout.do", answer);
     CHttpSession session;
     Sink sink;
     sink.attach(&session);
     session.post(request("/center/logout.do"), QString());
     QTRY_COMPARE(sink.count(), 1);
-    QVERIFY(m_holder->getTGC().isEmpty());
     QCOMPARE(m_holder->getAuthId(), QStringLiteral("A"));
+    QCOMPARE(m_holder->getTGC(), QStringLiteral("T"));
+    QCOMPARE(m_holder->getIdsR(), QStringLiteral("I"));
+    session.get(request("/ids/after"));
+    QTRY_COMPARE(sink.count(), 2);
+    QList<QByteArray> sent = signOnCookies(m_server.requests().last());
+    std::sort(sent.begin(), sent.end());
+    QCOMPARE(sent, (QList<QByteArray>{"PREXG_IMTGC=T", "imAuthId=A", "prexg_im_ids_r_me=I"}));
 }
 
 void TestCHttpSession::signOnCookies_onlyToTheirOrigin_data()

@@ -1,5 +1,5 @@
-// The sign-on cookie holder: setters ignore empty values, clears forget them,
-// the hooks only log (lengths, never values) and emit nothing.
+// The sign-on cookie holder: setters ignore empty values, so nothing clears a
+// value; the hooks only log (lengths, never values) and emit nothing.
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -18,7 +18,6 @@ private slots:
     void startsEmpty();
     void setters_storeNonEmptyAndIgnoreEmpty_data();
     void setters_storeNonEmptyAndIgnoreEmpty();
-    void clear_forgetsValues();
     void manualRefreshAuthID_logsLengthsOnly();
     void manualRefreshAuthID_withNothingStoredLogsZeros();
     void userOverdue_logsAndEmitsNothing();
@@ -64,21 +63,6 @@ void TestCPassportLoginServer::setters_storeNonEmptyAndIgnoreEmpty()
     for (Getter other : {&CPassportLoginServer::getAuthId, &CPassportLoginServer::getTGC, &CPassportLoginServer::getIdsR})
         stored += (holder.*other)().isEmpty() ? 0 : 1;
     QCOMPARE(stored, 1);
-}
-
-void TestCPassportLoginServer::clear_forgetsValues()
-{
-    CPassportLoginServer holder;
-    holder.setAuthId("a");
-    holder.setTGC("t");
-    holder.setIdsR("i");
-    holder.clearTGC();
-    QCOMPARE(holder.getAuthId(), QStringLiteral("a"));
-    QVERIFY(holder.getTGC().isEmpty());
-    QCOMPARE(holder.getIdsR(), QStringLiteral("i"));
-    holder.clear();
-    QVERIFY(holder.getAuthId().isEmpty());
-    QVERIFY(holder.getIdsR().isEmpty());
 }
 
 void TestCPassportLoginServer::manualRefreshAuthID_logsLengthsOnly()
