@@ -220,6 +220,11 @@ int CHttpSession::runningListSize(short resourceType)
     return resourceType == kVideoMessageType ? lists().videoRunning.size() : lists().running.size();
 }
 
+int CHttpSession::poolIndex()
+{
+    return lists().poolIndex;
+}
+
 int CHttpSession::getMaxRunningCount()
 {
     return kRunningLimit;
@@ -279,26 +284,32 @@ SignOnCookieJar *CHttpSession::cookieJar()
 void CHttpSession::storeSignOnCookies()
 {
     const CPassportLoginServer *holder = signOnHolder();
-    if (!holder)
-        return;
-    const QList<QPair<QString, QString>> values{{QString::fromLatin1(kAuthIdCookie), holder->getAuthId()},
-                                                {getTgcCookieName(), holder->getTGC()},
-                                                {getIdsRCookieName(), holder->getIdsR()}};
     const QUrl loginUrl(ServerUrls::getUrlPassportLogin(), QUrl::TolerantMode);
-    SignOnCookieJar *jar = cookieJar();
-    // Over anything but https the cookies would travel in clear; only the loopback
-    // interface is exempt.
-    const bool secure = loginUrl.scheme() != QLatin1String("http") || !ServerUrls::acceptsSignOnCookie(loginUrl);
     QList<QNetworkCookie> cookies;
-    for (const auto &value : values) {
-        if (!value.second.isEmpty()) {
-            QNetworkCookie cookie(value.first.toLatin1(), value.second.toLatin1());
-            cookie.setSecure(secure);
-            cookies.append(cookie);
+    if (holder) {
+        const QList<QPair<QString, QString>> values{{QString::fromLatin1(kAuthIdCookie), holder->getAuthId()},
+                                                    {getTgcCookieName(), holder->getTGC()},
+                                                    {getIdsRCookieName(), holder->getIdsR()}};
+        // Over anything but https the cookies would travel in clear; only the loopback
+        // interface is exempt.
+        const bool secure = loginUrl.scheme() != QLatin1String("http") || !ServerUrls::acceptsSignOnCookie(loginUrl);
+        for (const auto &value : values) {
+            if (!value.second.isEmpty()) {
+                QNetworkCookie cookie(value.first.toLatin1(), value.second.toLatin1());
+                cookie.setSecure(secure);
+                cookies.append(cookie);
+            }
         }
     }
-    // Replaces what the jar held: a value the holder no longer has (signed out) is not sent either.
-    jar->setSignOnCookies(cookies, loginUrl);
+    if (cookies.isEmpty()) {
+        // Nothing to store, so the pool is not asked for the jar; cookies of an
+        // earlier holder (another host context) are not sent either.
+        if (lists().jar)
+            lists().jar->setSignOnCookies(cookies, loginUrl);
+        return;
+    }
+    // The jar lookup advances the pool index, as every manager lookup does.
+    cookieJar()->setSignOnCookies(cookies, loginUrl);
 }
 
 void CHttpSession::harvestSignOnCookies(QNetworkReply *pReply)

@@ -77,6 +77,9 @@ public:
     static int getMaxRunningCount();
     // Sessions of that kind whose request is in flight (queued sessions only).
     static int runningListSize(short resourceType);
+    // Index of the pool manager handed out last (0 to 4); every lookup, the
+    // jar's included, advances it.
+    static int poolIndex();
 
     // The time-out every new session starts with (10000 ms). Tests shorten it.
     static void setDefaultTimeout(int nTimeoutMs);

@@ -191,6 +191,8 @@ private slots:
     void queue_abortLeavesWaitingList();
     void queue_destroyedSessionsLeaveLists();
     void pool_roundRobinOverFiveManagers();
+    void pool_indexAdvancesByTheSignOnCookiesSent_data();
+    void pool_indexAdvancesByTheSignOnCookiesSent();
     void cappedBody_rawDeflateWithFirstByteAlone_data();
     void cappedBody_rawDeflateWithFirstByteAlone();
     void timeout_oneFinishedAndNoneForLateReply();
@@ -821,6 +823,53 @@ void TestCHttpSession::pool_roundRobinOverFiveManagers()
     for (int i = 5; i < 10; ++i)
         QCOMPARE(sink.managers.at(i), sink.managers.at(i - 5));
     QVERIFY(sink.managers.at(0) != sink.managers.at(1));
+}
+
+void TestCHttpSession::pool_indexAdvancesByTheSignOnCookiesSent_data()
+{
+    QTest::addColumn<bool>("holder");
+    QTest::addColumn<QString>("authId");
+    QTest::addColumn<QString>("tgc");
+    QTest::addColumn<bool>("expiredLogin"); // an expired-login reply is not harvested
+    QTest::addColumn<int>("step");          // per send and its reply
+    QTest::newRow("no holder") << false << "" << "" << false << 2;
+    QTest::newRow("holder without values") << true << "" << "" << false << 2;
+    QTest::newRow("auth id") << true << "A" << "" << false << 3;
+    QTest::newRow("ticket only") << true << "" << "T" << false << 3;
+    QTest::newRow("both") << true << "A" << "T" << false << 3;
+    QTest::newRow("expired login, no values") << true << "" << "" << true << 1;
+    QTest::newRow("expired login, auth id") << true << "A" << "" << true << 2;
+}
+
+// A send takes the jar from the pool only when it stores a sign-on cookie, and
+// takes one manager; a handled reply takes the jar once more.
+void TestCHttpSession::pool_indexAdvancesByTheSignOnCookiesSent()
+{
+    QFETCH(bool, holder);
+    QFETCH(QString, authId);
+    QFETCH(QString, tgc);
+    QFETCH(bool, expiredLogin);
+    QFETCH(int, step);
+    if (!holder)
+        m_host->context().setPassportLoginServer(nullptr);
+    m_holder->setAuthId(authId);
+    m_holder->setTGC(tgc);
+    LoopbackReply answer = reply();
+    if (expiredLogin)
+        answer.headers = {{"impassport.prexg.login.flag", "true"}};
+    m_server.setDefaultReply(answer);
+    CHttpSession session;
+    Sink sink;
+    sink.attach(&session);
+    // The first send after load builds the pool.
+    session.get(request("/center/warm.do"));
+    QTRY_COMPARE(sink.count(), 1);
+    for (int i = 0; i < 3; ++i) {
+        const int before = CHttpSession::poolIndex();
+        session.get(request("/center/index.do"));
+        QTRY_COMPARE(sink.count(), 2 + i);
+        QCOMPARE(CHttpSession::poolIndex(), (before + step) % 5);
+    }
 }
 
 void TestCHttpSession::cappedBody_rawDeflateWithFirstByteAlone_data()
