@@ -9,8 +9,10 @@ namespace {
 
 const QString kMask = QStringLiteral("***");
 
-// "imAuthId" and the ticket and ids cookie names of every environment, followed
-// by "=", ":" or an encoded "=", then the value.
+// "imAuthId" and the ticket and ids cookie names of every environment, then a
+// "=" or ":" as written or encoded (percent-encoded, once or more; an HTML
+// entity; a JSON or script escape), optionally inside quotes encoded the same
+// ways, then the value.
 const QRegularExpression &signOnValuePattern()
 {
     static const QRegularExpression pattern = [] {
@@ -18,8 +20,16 @@ const QRegularExpression &signOnValuePattern()
                           IdsRCookieName(), IdsRCookieNameSit(), IdsRCookieNamePrexg()};
         for (QString &name : names)
             name = QRegularExpression::escape(name);
-        return QRegularExpression(QStringLiteral("(?<![A-Za-z0-9_])(") + names.join(QLatin1Char('|'))
-                                      + QStringLiteral(")([\"']?\\s*(?:=|:|%3D)\\s*[\"']?)[^\\s;&,\"'<>]+"),
+        const QString quote = QStringLiteral("(?:[\"'`]|\\\\[\"']|\\\\u002[27]|\\\\x2[27]|%(?:25)*2[27]"
+                                             "|&(?:amp;)*(?:quot|apos|#0*3[49]|#x0*2[27]);?)");
+        const QString separator = QStringLiteral("(?:[=:]|%(?:25)*3[DA]|\\\\u003[DA]|\\\\x3[DA]"
+                                                 "|&(?:amp;)*(?:equals;|colon;|#0*61|#0*58|#x0*3[DA]);?)");
+        // Not inside a longer name, unless an escape ends just before ("%3FimAuthId").
+        const QString start = QStringLiteral("(?:(?<![A-Za-z_])|(?<=%[0-9A-F]{2})|(?<=\\\\x[0-9A-F]{2})"
+                                             "|(?<=\\\\u[0-9A-F]{4}))");
+        return QRegularExpression(start + QStringLiteral("(") + names.join(QLatin1Char('|'))
+                                      + QStringLiteral(")(\\s*") + quote + QStringLiteral("?\\s*") + separator
+                                      + QStringLiteral("\\s*") + quote + QStringLiteral("?)[^\\s;&,\"'`<>\\\\]+"),
                                   QRegularExpression::CaseInsensitiveOption);
     }();
     return pattern;
@@ -40,7 +50,11 @@ QString maskSecrets(const QString &excerpt)
 
 QString origin(const QUrl &url)
 {
-    QString text = url.scheme().isEmpty() ? QString() : url.scheme() + QStringLiteral("://");
+    QString text;
+    if (!url.scheme().isEmpty())
+        text = url.scheme() + QStringLiteral("://");
+    else if (!url.host().isEmpty())
+        text = QStringLiteral("//");
     text += url.host(QUrl::FullyEncoded);
     if (url.port() >= 0)
         text += QLatin1Char(':') + QString::number(url.port());
@@ -109,7 +123,12 @@ QString LogRedaction::maskCookies(const QByteArray &cookieHeader)
 
 QString LogRedaction::withShortUrls(const QString &text)
 {
-    static const QRegularExpression address(QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://[^\\s\"'<>]+"));
+    // "scheme://…", "//host…" without a scheme, and a path with a query ("/o?…",
+    // also at the end of a relative "dir/o?…").
+    static const QRegularExpression address(
+        QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://[^\\s\"'<>]+"
+                       "|//[^\\s\"'<>/?#]+[^\\s\"'<>]*"
+                       "|/[^\\s\"'<>?]*\\?[^\\s\"'<>]*"));
     QString out;
     int from = 0;
     QRegularExpressionMatchIterator it = address.globalMatch(text);

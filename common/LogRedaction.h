@@ -25,8 +25,9 @@ public:
     static QString maskFormBody(const QString &body);
     // "imAuthId=***; IMTGC=***": the cookie names of a Cookie or Set-Cookie text.
     static QString maskCookies(const QByteArray &cookieHeader);
-    // The text with every "scheme://…" address in it shortened by shortUrl
-    // (network error texts quote the whole URL, query included).
+    // The text with every address in it shortened by shortUrl: "scheme://…",
+    // "//host…" and a path that carries a query ("/o?…") (network error texts
+    // quote the whole URL, query included).
     static QString withShortUrls(const QString &text);
     // The length of a secret, never its text: "<12 chars>".
     static QString maskedLength(const QString &secret);
@@ -34,7 +35,8 @@ public:
     // after a ":" masked and the full size appended when it was cut. JSON or
     // not (an HTML error page may echo the request): the rest of a line after
     // "Cookie:" or "Set-Cookie:" and the value of every sign-on cookie name
-    // are masked, and every address is shortened as by withShortUrls.
+    // (its "=" written plainly, percent-encoded, as an HTML entity or as a
+    // JSON escape) are masked, and every address is shortened as by withShortUrls.
     static QString replyExcerpt(const QByteArray &reply, int maxChars = 160);
 
 private:

@@ -136,8 +136,8 @@ void TestLogRedaction::replyExcerpt_masksSecretsOutsideJson_data()
         << QByteArray("<td>imAuthId=AUTH-SECRET; JSESSIONID=j1</td><td>sit_im_ids_r_me : IDS-SECRET</td>"
                       "<td>SIT_IMTGC=TGT-SECRET</td>")
         << 400 << QStringLiteral("<td>imAuthId=***; JSESSIONID=j1</td><td>sit_im_ids_r_me : ***</td><td>SIT_IMTGC=***</td>");
-    QTest::newRow("encoded sign-on value") << QByteArray("no route for /x?imAuthId%3DAUTH-SECRET&a=1") << 160
-                                           << QStringLiteral("no route for /x?imAuthId%3D***&a=1");
+    QTest::newRow("encoded sign-on value") << QByteArray("form was imAuthId%3DAUTH-SECRET&a=1") << 160
+                                           << QStringLiteral("form was imAuthId%3D***&a=1");
     QTest::newRow("sign-on number in JSON") << QByteArray("{\"code\":1,\"imAuthId\":12345}") << 160
                                             << QStringLiteral("{\"code\":1,\"imAuthId\":***"); // the value runs to a separator
     QTest::newRow("signed storage address in HTML")
@@ -150,6 +150,48 @@ void TestLogRedaction::replyExcerpt_masksSecretsOutsideJson_data()
     QTest::newRow("JSON masked as before")
         << QByteArray("{\"code\":1,\"msg\":\"imAuthId=AUTH-SECRET\",\"list\":[\"a\"]}") << 160
         << QStringLiteral("{\"code\":1,\"msg\":\"***\",\"list\":[\"a\"]}");
+    QTest::newRow("query of a path without scheme and host")
+        << QByteArray("no route for /center/x.do?imAuthId%3DAUTH-SECRET&a=1") << 160
+        << QString::fromUtf8("no route for /…/x.do");
+    QTest::newRow("signed address without scheme")
+        << QByteArray("<a href=\"//store.example.com/bucket/o.bin?XOSSAccessKeyId=KEY-SECRET&Signature=SIG-SECRET\">")
+        << 160 << QString::fromUtf8("<a href=\"//store.example.com/…/o.bin\">");
+    QTest::newRow("signed path without scheme")
+        << QByteArray("moved to /o.bin?Signature=SIG-SECRET&Expires=1 now") << 160
+        << QStringLiteral("moved to /o.bin now");
+    QTest::newRow("signed relative address")
+        << QByteArray("src=bucket/o.bin?Signature=SIG-SECRET") << 160 << QStringLiteral("src=bucket/o.bin");
+    QTest::newRow("signed address with JSON-escaped slashes")
+        << QByteArray("{\"urls\":[\"https:\\/\\/store.example.com\\/o.bin?Signature=SIG-SECRET\"]}") << 160
+        << QString::fromUtf8("{\"urls\":[\"https:\\/…/o.bin\"]}");
+    QTest::newRow("decimal entity") << QByteArray("<input value=\"imAuthId&#61;AUTH-SECRET\">") << 160
+                                    << QStringLiteral("<input value=\"imAuthId&#61;***\">");
+    QTest::newRow("decimal entity, leading zeros, no semicolon")
+        << QByteArray("imAuthId&#061AUTH-SECRET") << 160 << QStringLiteral("imAuthId&#061***");
+    QTest::newRow("hexadecimal entity") << QByteArray("PREXG_IMTGC&#x3d;TGT-SECRET; x") << 160
+                                        << QStringLiteral("PREXG_IMTGC&#x3d;***; x");
+    QTest::newRow("hexadecimal entity, capitals") << QByteArray("IMTGC&#X3D;TGT-SECRET") << 160
+                                                  << QStringLiteral("IMTGC&#X3D;***");
+    QTest::newRow("named entity") << QByteArray("im_ids_r_me&equals;IDS-SECRET&amp;x=1") << 160
+                                  << QStringLiteral("im_ids_r_me&equals;***&amp;x=1");
+    QTest::newRow("entity escaped twice") << QByteArray("imAuthId&amp;#61;AUTH-SECRET") << 160
+                                          << QStringLiteral("imAuthId&amp;#61;***");
+    QTest::newRow("entity-quoted JSON in a page")
+        << QByteArray("<pre>{&quot;imAuthId&quot;:&quot;AUTH-SECRET&quot;}</pre>") << 160
+        << QStringLiteral("<pre>{&quot;imAuthId&quot;:&quot;***&quot;}</pre>");
+    QTest::newRow("percent-encoded in lower case") << QByteArray("imauthid%3dAUTH-SECRET") << 160
+                                                   << QStringLiteral("imauthid%3d***");
+    QTest::newRow("percent-encoded twice") << QByteArray("service=x%3FimAuthId%253DAUTH-SECRET") << 160
+                                           << QStringLiteral("service=x%3FimAuthId%253D***");
+    QTest::newRow("after an escape that ends in a letter")
+        << QByteArray("[\"a\\u003fimAuthId=AUTH-SECRET\"] x%3fIMTGC%3DTGT-SECRET") << 160
+        << QStringLiteral("[\"a\\u003fimAuthId=***\"] x%3fIMTGC%3D***");
+    QTest::newRow("percent-encoded quotes and colon")
+        << QByteArray("%7B%22imAuthId%22%3A%22AUTH-SECRET%22%7D") << 160
+        << QStringLiteral("%7B%22imAuthId%22%3A%22***");
+    QTest::newRow("JSON escapes inside a kept string")
+        << QByteArray("[\"{\\\"imAuthId\\\":\\\"AUTH-SECRET\\\"}\",\"imAuthId\\u003dAUTH-SECRET\"]") << 160
+        << QStringLiteral("[\"{\\\"imAuthId\\\":\\\"***\\\"}\",\"imAuthId\\u003d***\"]");
     QTest::newRow("cookie line cut by the cap")
         << QByteArray("Cookie: imAuthId=AUTH-SECRET-AND-MORE") << 20 << QString::fromUtf8("Cookie: ***…(37 bytes)");
     QTest::newRow("sign-on value cut by the cap")

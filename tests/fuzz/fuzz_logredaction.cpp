@@ -1,6 +1,8 @@
 // Reply excerpts on any bytes: the first byte picks the cap, the rest is the
 // reply. The excerpt keeps to its cap (plus the size note of a cut reply), an
-// echoed cookie line keeps nothing but its mask, and no sign-on value survives.
+// echoed cookie line keeps nothing but its mask, no sign-on value survives,
+// written plainly or encoded, and no address keeps a query, with or without
+// its scheme.
 
 #include <QRegularExpression>
 
@@ -45,8 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzSupport::check(cookieLineMasked(excerpt, match.capturedEnd()), "an echoed cookie line is masked", excerpt);
     }
     // A value that starts like an id is always masked whole.
-    static const QRegularExpression authId(QStringLiteral("(?<![A-Za-z0-9_])imAuthId=[A-Za-z0-9]"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression authId(
+        QStringLiteral("(?<![A-Za-z0-9_])imAuthId(?:=|%3D|%253D|&#0*61;?|&#x0*3d;?|&equals;|\\\\u003d)[A-Za-z0-9]"),
+        QRegularExpression::CaseInsensitiveOption);
     FuzzSupport::check(!authId.match(excerpt).hasMatch(), "no sign-on value survives", excerpt);
+    static const QRegularExpression query(QStringLiteral("/[^\\s\"'<>?]*\\?"));
+    FuzzSupport::check(!query.match(excerpt).hasMatch(), "no address keeps its query", excerpt);
     return 0;
 }
