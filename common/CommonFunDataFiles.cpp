@@ -82,8 +82,9 @@ void CommonFun::saveThisVersion(QString version)
         file.setValue(QStringLiteral("thisversion"), version);
         file.endGroup();
         file.sync();
+        // Not reported: a failed write is silent but for this trace.
         if (file.status() != QSettings::NoError)
-            LOG_ERROR << "CommonFun::saveThisVersion() ERROR: cannot write " << getVersionIniPath();
+            LOG_DEBUG << "CommonFun::saveThisVersion(): version file not written: " << getVersionIniPath();
     }
     const std::unique_ptr<QSettings> native = NativeSettings::open(QString::fromLatin1(kVersionNativeKey));
     if (!native)
@@ -92,7 +93,7 @@ void CommonFun::saveThisVersion(QString version)
     native->setValue(QStringLiteral("ThisVersion"), version);
     native->sync();
     if (native->status() != QSettings::NoError)
-        LOG_WARN << "CommonFun::saveThisVersion() ERROR: the native store refused the version";
+        LOG_DEBUG << "CommonFun::saveThisVersion(): the native store refused the version";
 }
 
 bool CommonFun::iniContains(QString iniPath, QString key)
@@ -106,7 +107,7 @@ void CommonFun::removeConfigKey(QString path, QString key, int type)
 {
     if (key.isEmpty()) {
         // An empty key would remove every key of the file.
-        LOG_ERROR << "CommonFun::removeConfigKey() ERROR: empty key refused for " << path;
+        LOG_DEBUG << "CommonFun::removeConfigKey(): empty key ignored for " << path;
         return;
     }
     if (CModifyConfigFile *writer = CModifyConfigFile::instance())
@@ -153,7 +154,7 @@ void CommonFun::migrateUserSettings(QString sourceIni, QString targetIni)
     if (CModifyConfigFile *writer = CModifyConfigFile::instance())
         writer->changeConfigValues(targetIni, values, CModifyConfigFile::IniFile);
     else
-        LOG_ERROR << "CommonFun::migrateUserSettings() ERROR: no configuration writer for " << targetIni;
+        LOG_DEBUG << "CommonFun::migrateUserSettings(): no configuration writer, nothing carried to " << targetIni;
 }
 
 QStringList CommonFun::getProvinceNames()
@@ -208,7 +209,7 @@ QStringList CommonFun::readGbkTextFiles(QStringList paths)
     for (const QString &path : paths) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            LOG_ERROR << "CommonFun::readGbkTextFiles() ERROR: cannot open " << path;
+            LOG_DEBUG << "CommonFun::readGbkTextFiles(): cannot open " << path;
             return QStringList{QString()};
         }
         QTextStream stream(&file);
@@ -270,15 +271,15 @@ QString CommonFun::correctImageSuffix(const QString &path, const QString &fallba
         // Another picture already has that name: never hand out its content.
         newPath = freeNameBeside(newPath);
         if (newPath.isEmpty()) {
-            LOG_ERROR << "CommonFun::correctImageSuffix() ERROR: no free name beside " << path;
+            LOG_DEBUG << "CommonFun::correctImageSuffix(): no free name beside " << path;
             return path;
         }
     }
     if (!QFile::copy(path, newPath)) {
-        LOG_ERROR << "CommonFun::correctImageSuffix() ERROR: cannot copy " << path << " to " << newPath;
+        LOG_DEBUG << "CommonFun::correctImageSuffix(): cannot copy " << path << " to " << newPath;
         return path;
     }
     if (removeOriginal && !QFile::remove(path))
-        LOG_WARN << "CommonFun::correctImageSuffix() ERROR: cannot remove " << path;
+        LOG_DEBUG << "CommonFun::correctImageSuffix(): cannot remove " << path;
     return newPath;
 }

@@ -10,7 +10,9 @@
 #include "env/AllUrlSettings.h"
 #include "env/CModifyConfigFile.h"
 #include "env/EnvironmentPaths.h"
+#include "env/LogLine.h"
 #include "platform/NativeSettings.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestHostContext.h"
 
@@ -29,6 +31,24 @@ QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lines at WARN level or above, for a failure message.
+QStringList warningsAndErrors(LogCapture &capture)
+{
+    QStringList found;
+    for (const LogCapture::Line &line : capture.lines()) {
+        if (line.level >= LogLine::Warn)
+            found << line.tag + QLatin1Char(' ') + line.text;
+    }
+    return found;
+}
+
+// Puts a folder where a file is to be written, so that even root cannot write it.
+bool blockWithFolder(const QString &file)
+{
+    QFile::remove(file);
+    return QDir().mkpath(file);
 }
 
 QVariant iniValue(const QString &path, const QString &key)
@@ -314,6 +334,86 @@ private slots:
                  (QStringList{name + QStringLiteral("(1).png"), name + QStringLiteral(".png")}));
     }
 
+    void failures_writeNoWarningOrError_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("version file and native store refused") << "version";
+        QTest::newRow("native store refused") << "native";
+        QTest::newRow("empty key to remove") << "emptyKey";
+        QTest::newRow("no configuration writer") << "noWriter";
+        QTest::newRow("GBK file missing") << "gbk";
+        QTest::newRow("picture without a free name") << "noFreeName";
+    }
+    // The failures these members meet are silent: the result says what happened,
+    // the log holds no WARN or ERROR line.
+    void failures_writeNoWarningOrError()
+    {
+        QFETCH(QString, failure);
+        const QString nativeKey = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Zelmar\\IM");
+        LogCapture capture(&m_host->context());
+        if (failure == QLatin1String("version") || failure == QLatin1String("native")) {
+            const bool both = failure == QLatin1String("version");
+            QVERIFY(blockWithFolder(NativeSettings::storeFile(nativeKey)));
+            if (both)
+                QVERIFY(blockWithFolder(getVersionIniPath()));
+            else
+                QFile::remove(getVersionIniPath());
+            CommonFun::saveThisVersion(QStringLiteral("9.8.7"));
+            // The version file is written even when the native store refuses.
+            QCOMPARE(QFileInfo(getVersionIniPath()).isFile(), !both);
+            if (!both)
+                QCOMPARE(iniValue(getVersionIniPath(), QStringLiteral("ThisVersion/thisversion")).toString(),
+                         QStringLiteral("9.8.7"));
+            QVERIFY(QDir(NativeSettings::storeFile(nativeKey)).removeRecursively());
+            if (both)
+                QVERIFY(QDir(getVersionIniPath()).removeRecursively());
+        } else if (failure == QLatin1String("emptyKey")) {
+            const QString ini = path(QStringLiteral("silent-remove.ini"));
+            {
+                QSettings settings(ini, QSettings::IniFormat);
+                settings.setValue(QStringLiteral("g/a"), 1);
+            }
+            CommonFun::removeConfigKey(ini, QString(), 1);
+            // A write queued after it lands; the key is still there.
+            m_writer->changeConfigValue(path(QStringLiteral("silent-marker.ini")), QStringLiteral("m/m"), 1, 1);
+            QTRY_VERIFY(QFileInfo::exists(path(QStringLiteral("silent-marker.ini"))));
+            QVERIFY(CommonFun::iniContains(ini, QStringLiteral("g/a")));
+        } else if (failure == QLatin1String("noWriter")) {
+            delete m_writer;
+            m_writer = nullptr;
+            m_host->context().setConfigFileWriter(nullptr);
+            QVERIFY(!CModifyConfigFile::instance());
+            const QString source = path(QStringLiteral("silent-old.ini"));
+            const QString target = path(QStringLiteral("silent-new.ini"));
+            {
+                QSettings settings(source, QSettings::IniFormat);
+                settings.setValue(QStringLiteral("Other/key"), QStringLiteral("v"));
+            }
+            CommonFun::migrateUserSettings(source, target);
+            CommonFun::removeConfigKey(source, QStringLiteral("Other/key"), 1);
+            m_writer = new CModifyConfigFile;
+            m_host->context().setConfigFileWriter(m_writer);
+            QVERIFY(!QFileInfo::exists(target));
+            QVERIFY(CommonFun::iniContains(source, QStringLiteral("Other/key")));
+        } else if (failure == QLatin1String("gbk")) {
+            const QString present = path(QStringLiteral("silent.txt"));
+            QVERIFY(writeBytes(present, "x"));
+            QCOMPARE(CommonFun::readGbkTextFiles({present, path(QStringLiteral("silent-gone.txt"))}),
+                     QStringList{QString()});
+        } else if (failure == QLatin1String("noFreeName")) {
+            QVERIFY(QDir().mkpath(path(QStringLiteral("crowd"))));
+            const QString original = path(QStringLiteral("crowd/pic.jpg"));
+            QVERIFY(writeBytes(original, kPngHeader + "mine"));
+            QVERIFY(writeBytes(path(QStringLiteral("crowd/pic.png")), kPngHeader + "other"));
+            for (int n = 1; n < 1000; ++n)
+                QVERIFY(writeBytes(path(QStringLiteral("crowd/pic(%1).png").arg(n)), "taken"));
+            QCOMPARE(CommonFun::correctImageSuffix(original, QStringLiteral("fb"), true), original);
+            QCOMPARE(readBytes(original), kPngHeader + "mine");
+        }
+        const QStringList loud = warningsAndErrors(capture);
+        QVERIFY2(loud.isEmpty(), qPrintable(loud.join(QLatin1Char('\n'))));
+    }
+
     void correctImageSuffix_failedCopy_keepsTheOriginal()
     {
         QVERIFY(QDir().mkpath(path(QStringLiteral("ro"))));
@@ -321,12 +421,16 @@ private slots:
         QVERIFY(writeBytes(original, kPngHeader + "x"));
         QFile::setPermissions(path(QStringLiteral("ro")), QFile::ReadOwner | QFile::ExeOwner);
         const bool writable = writeBytes(path(QStringLiteral("ro/probe")), "p");
+        LogCapture capture(&m_host->context());
         const QString result = CommonFun::correctImageSuffix(original, QStringLiteral("fb"), true);
         QFile::setPermissions(path(QStringLiteral("ro")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (writable)
             QSKIP("permissions do not hold back this user");
         QCOMPARE(result, original);
         QVERIFY(QFileInfo::exists(original));
+        // Silent, like every failure of these members.
+        const QStringList loud = warningsAndErrors(capture);
+        QVERIFY2(loud.isEmpty(), qPrintable(loud.join(QLatin1Char('\n'))));
     }
 };
 
