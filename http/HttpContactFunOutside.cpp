@@ -48,7 +48,9 @@ const HttpRequestRow kDeleteRow =
         .logging(kParseErrorLine);
 const HttpContactFun::ErrorCodes kDeleteCodes{{1, QStringLiteral("pelto-friend-20004")}};
 // A list that is no JSON is not logged.
-const HttpRequestRow kListRow = monitoredRow("HttpContactFun::getOutsideFriendList", &ServerUrls::getUrlFriendGetFriendList);
+// The whole outside roster, as large as the company roster can be.
+const HttpRequestRow kListRow = monitoredRow("HttpContactFun::getOutsideFriendList", &ServerUrls::getUrlFriendGetFriendList)
+                                    .withReplyLimit(HttpRequestRow::kLargeReplyLimit);
 const HttpContactFun::ErrorCodes kListCodes{{10001, QStringLiteral("pelto-friend-20005")},
                                             {99999, QStringLiteral("pelto-friend-20006")}};
 const HttpRequestRow kConfirmRow =

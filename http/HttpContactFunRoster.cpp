@@ -68,6 +68,7 @@ const HttpRequestRow kGetGroupListRow =
     HttpRequestRow("HttpContactFun::getGroupList", &ServerUrls::getUrlRosterGetRoster)
         .withUserAgent()
         .filingRecords()
+        .withoutBodyInRecord()
         .recordingRefusals()
         .recordingOwnTimeout(HttpRequestRow::kTimeoutCode)
         .resentAfter(kResendAfterNoAnswer, kTimeoutResends)

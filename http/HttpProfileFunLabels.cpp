@@ -17,10 +17,12 @@ bool isTextValue(const Json::Value &value)
 
 } // namespace
 
+// The label requests hand no record over for an expired login.
 void HttpProfileFun::getUserLabels(QString userId, QString confirm)
 {
     static const HttpRequestRow row =
-        profileRow("HttpProfileFun::getUserLabels", &ServerUrls::getUrlUserInfoGetUserLabel);
+        profileRow("HttpProfileFun::getUserLabels", &ServerUrls::getUrlUserInfoGetUserLabel)
+            .recordingNothingForStatus(480);
     m_funType = GetUserLabels;
     m_strUserId = userId;
     m_strConfirm = confirm;
@@ -32,7 +34,7 @@ void HttpProfileFun::addUserLabels(QString labelflag, QString label, QString use
 {
     // Adding a label twice makes two: never re-sent.
     static const HttpRequestRow row =
-        profileRow("HttpProfileFun::addUserLabels", &ServerUrls::getUrlUserInfoAddUserLabel).changesState();
+        profileRow("HttpProfileFun::addUserLabels", &ServerUrls::getUrlUserInfoAddUserLabel).recordingNothingForStatus(480).changesState();
     m_funType = AddUserLabels;
     m_strUserId = userId;
     const Reader reader = [this](const HttpResult &result) { resolveJsonAddUserLabels(result); };
@@ -48,7 +50,7 @@ void HttpProfileFun::addUserLabels(QString labelflag, QString label, QString use
 void HttpProfileFun::deleteLabel(QString labelId, QString userId)
 {
     static const HttpRequestRow row =
-        profileRow("HttpProfileFun::deleteLabel", &ServerUrls::getUrlUserInfoDeleteUserLabel).changesState();
+        profileRow("HttpProfileFun::deleteLabel", &ServerUrls::getUrlUserInfoDeleteUserLabel).recordingNothingForStatus(480).changesState();
     m_funType = DeleteLabel;
     m_strUserId = userId;
     send(row, HttpForm{{"userId", userId}, {"labelId", labelId}},
@@ -58,7 +60,7 @@ void HttpProfileFun::deleteLabel(QString labelId, QString userId)
 void HttpProfileFun::confirmLabel(QString labelId, QString userId)
 {
     static const HttpRequestRow row =
-        profileRow("HttpProfileFun::confirmLabel", &ServerUrls::getUrlUserInfoConfirmUserLabel).changesState();
+        profileRow("HttpProfileFun::confirmLabel", &ServerUrls::getUrlUserInfoConfirmUserLabel).recordingNothingForStatus(480).changesState();
     m_funType = ConfirmLabel;
     m_strUserId = userId;
     send(row, HttpForm{{"userId", userId}, {"labelId", labelId}},

@@ -36,12 +36,14 @@ void HttpProfileFun::getEmails(QString ids, bool room)
 
 void HttpProfileFun::recordUserLoginInfo(const QString &dcType)
 {
-    // Its reply slot reads the status: no sign-on call, no record, no line.
+    // Its reply slot reads the status: no sign-on call, no record, no line;
+    // only its own time-out is recorded.
     // Each post records one login: never re-sent.
     static const HttpRequestRow row =
         HttpRequestRow("HttpProfileFun::recordUserLoginInfo", &ServerUrls::getUrlUserRecordUserLoginInfo)
             .changesState()
-            .queued();
+            .queued()
+            .recordingOwnTimeout(HttpRequestRow::kTimeoutCode);
     m_funType = RecordUserLoginInfo;
     send(row, HttpForm{{"dcType", dcType.isEmpty() ? QStringLiteral("pc") : dcType}},
          [this](const HttpResult &result) { resolveJsonRecordUserLoginInfo(result); });

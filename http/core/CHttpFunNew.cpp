@@ -47,6 +47,13 @@ bool uploadResultCode(const Json::Value &root, int *code)
     return true;
 }
 
+// The first reply's refusal in its HTTP record: the result's message, which is
+// the code appended to the message the reply leaves empty.
+QString firstReplyRefusalText(const HttpResult &result)
+{
+    return QString::number(result.code);
+}
+
 // A request class of the frame whose requests the worker sends one object each.
 class TransferRequest : public HttpRequestFrame
 {
@@ -271,6 +278,7 @@ void CHttpFunNew::sendFileDownloadFirstRequest(const FileTransferData &data)
                              .route(200, 399, HttpPath::ReadEnvelope)
                              .withCodeReader(&uploadResultCode)
                              .recordingRefusals()
+                             .withRefusalText(&firstReplyRefusalText)
                              .callingSignOn(480, HttpSignOnCall::UserOverdue);
     row.withoutOwnTimer().queued().keepingStorageRedirects().withResourceType(m_resourceType);
     if (isLocationDownloadType(m_data.nKind)) {

@@ -261,7 +261,7 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
         if (result.outcome == HttpResult::ServerError && recordsRefusal(result)) {
             // The HTTP record of a refusal carries the server's code and why.
             record.resCode = QString::number(result.code);
-            record.errorText = refusalText(result);
+            record.errorText = m_row.refusalText ? m_row.refusalText(result) : refusalText(result);
         }
         recordExchange(record);
         if (result.outcome == HttpResult::ServerError && m_refusals < m_row.refusalResends) {
@@ -385,7 +385,10 @@ void HttpRequestFrame::readReply(HttpResult &result, const QByteArray &body)
             LOG_ERROR << m_row.name << "() url=" << segment << " reply holds more than " << m_row.jsonValueLimit
                       << " values, not parsed";
         } else if (result.root.isNull()) {
-            if (m_row.logs(kParseErrorLine))
+            // JSON that is no object parsed: it is no parse error.
+            Json::Value parsed;
+            const bool parses = !m_row.envelopeParser && SafeJson::parseWithin(body, m_row.jsonValueLimit, parsed);
+            if (m_row.logs(kParseErrorLine) && !parses)
                 LOG_ERROR << m_row.name << "() url=" << segment << " JsonString prase error!";
         } else if (m_row.logs(kRefusalLine)) {
             LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=(none) result="
@@ -481,7 +484,7 @@ void HttpRequestFrame::slot_timeout()
         HttpExchangeRecord record;
         record.errorText = kTimeoutText;
         record.errorCode = m_row.ownTimeoutCode;
-        recordExchange(record);
+        fileExchange(record);
     }
     if (m_row.logs(kTimeoutLine))
         LOG_ERROR << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " no answer in time";
@@ -552,14 +555,20 @@ void HttpRequestFrame::retireSession(bool pendingReply)
 
 void HttpRequestFrame::recordExchange(HttpExchangeRecord record)
 {
-    if (!m_row.filesRecord)
+    if (!m_row.filesRecord || m_row.unrecordedStatuses.contains(record.status))
         return;
+    fileExchange(std::move(record));
+}
+
+void HttpRequestFrame::fileExchange(HttpExchangeRecord record)
+{
     record.requestName = QString::fromLatin1(m_row.name);
     record.beginTime = m_beginTime;
     record.startMs = m_startMs;
     record.durationMs = QDateTime::currentMSecsSinceEpoch() - m_startMs;
     record.url = LogRedaction::pathUrl(QUrl(m_url, QUrl::TolerantMode));
-    record.body = LogRedaction::maskFormBody(m_body);
+    if (m_row.recordsBody)
+        record.body = LogRedaction::maskFormBody(m_body);
     record.attempt = m_attempts;
     HttpMonitorHooks::recordExchange(record);
 }

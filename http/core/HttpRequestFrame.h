@@ -137,6 +137,8 @@ private:
     // Hands over the HTTP record of one attempt, once the attempt is judged:
     // the caller fills what the answer says, the frame the request's fields.
     void recordExchange(HttpExchangeRecord record);
+    // Files a record whatever the row says of its answers.
+    void fileExchange(HttpExchangeRecord record);
     static QString refusalText(const HttpResult &result);
 
     HttpRequestRow m_row{nullptr, nullptr};

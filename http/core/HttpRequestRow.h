@@ -17,6 +17,7 @@
 namespace Json {
 class Value;
 }
+struct HttpResult;
 
 enum class HttpContentType {
     Form,              // "application/x-www-form-urlencoded"
@@ -93,6 +94,8 @@ struct HttpRequestRow
     // Reads a reply's body into the root its envelope is judged on; false when
     // the body is no JSON.
     using EnvelopeParser = bool (*)(const QByteArray &body, Json::Value &root);
+    // The text a refusal puts into the HTTP record, where the row's table names its own.
+    using RefusalText = QString (*)(const HttpResult &result);
 
     HttpRequestRow(const char *requestName, QString (*urlGetter)())
         : name(requestName)
@@ -146,10 +149,13 @@ struct HttpRequestRow
     short resourceType = 0;      // the session's resource type (15: video message)
     QList<QPair<int, HttpSignOnCall>> signOnCalls; // status -> the sign-on holder's call
     QList<HttpStatusRoute> routes; // statuses read or re-sent, see HttpRequestFrame
-    bool filesRecord = false;    // every answer (and a recorded time-out) files an HTTP record
+    bool filesRecord = false;    // every answer files an HTTP record
+    bool recordsBody = true;     // the record carries the (masked) request body
+    QList<int> unrecordedStatuses; // statuses whose answer files no record
     bool recordsRefusals = false; // a refusal puts its code and text into that record
     QList<int> successCodes;     // codes besides 0 that succeed
     QList<int> unrecordedCodes;  // refusals that record nothing: no ResCode, no line, no business error
+    RefusalText refusalText = nullptr; // null: the server's "msg" (else "message"), else a masked excerpt
     unsigned logLines = 0;       // HttpFrameLine flags
     QString monitorModule;       // business-error record names ("isrv", "Servicenumber")
     QString monitorActivity;
@@ -185,7 +191,8 @@ struct HttpRequestRow
     }
     HttpRequestRow &withoutOwnTimer() { ownTimer = false; return *this; }
     HttpRequestRow &withOwnTimerInterval(int ms) { ownTimerMs = ms; return *this; }
-    // The object's own time-out files an HTTP record "Http请求超时!" with this code.
+    // The object's own time-out files an HTTP record "Http请求超时!" with this
+    // code, also on a row that files no record for its answers.
     HttpRequestRow &recordingOwnTimeout(const QString &code = QString())
     {
         ownTimeout = HttpOwnTimeout::Recorded;
@@ -225,9 +232,12 @@ struct HttpRequestRow
         return *this;
     }
     HttpRequestRow &filingRecords(bool files = true) { filesRecord = files; return *this; }
+    HttpRequestRow &withoutBodyInRecord() { recordsBody = false; return *this; }
+    HttpRequestRow &recordingNothingForStatus(int status) { unrecordedStatuses.append(status); return *this; }
     HttpRequestRow &recordingRefusals(bool records = true) { recordsRefusals = records; return *this; }
     HttpRequestRow &succeedingOn(int code) { successCodes.append(code); return *this; }
     HttpRequestRow &recordingNothingFor(int code) { unrecordedCodes.append(code); return *this; }
+    HttpRequestRow &withRefusalText(RefusalText text) { refusalText = text; return *this; }
     HttpRequestRow &logging(unsigned lines) { logLines |= lines; return *this; }
     HttpRequestRow &withoutLogging(unsigned lines) { logLines &= ~lines; return *this; }
     HttpRequestRow &monitor(const QString &module, const QString &activity)

@@ -268,6 +268,7 @@ private slots:
     void batchAdd_refusedWithoutSending_data();
     void batchAdd_refusedWithoutSending();
     void batchAdd_emptyListDoesNothing();
+    void groupList_zerosPastTheValueBudgetFailOnce();
     void statusAndReply_endInOneSignal_data();
     void statusAndReply_endInOneSignal();
     void signOn_302And480_toldOnlyForRosterRequests_data();
@@ -393,6 +394,27 @@ void TestHttpContactFun::batchAdd_emptyListDoesNothing()
     QVERIFY(m_bench.server.requests().isEmpty());
     const QString mismatch = linesMismatch(m_bench.log(), QStringList());
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// 50 MB of "0," inside the roster's byte cap is never a roster: one failure,
+// logged, one send, and the reply is not parsed.
+void TestHttpContactFun::groupList_zerosPastTheValueBudgetFailOnce()
+{
+    QByteArray body = "{\"code\":0,\"data\":{\"version\":1,\"rosterGroups\":[";
+    body += QByteArray("0,").repeated(25 * 1024 * 1024);
+    body += "0]}}";
+    m_bench.server.enqueue(QStringLiteral("/center/roster/getRoster.do"), RequestTestBench::reply(200, body));
+    body.clear();
+    auto *worker = new HttpContactFun;
+    AllSignalsSpy spy(worker);
+    QSignalSpy destroyed(worker, &QObject::destroyed);
+    worker->getGroupList(5);
+    QTRY_COMPARE_WITH_TIMEOUT(destroyed.size(), 1, 60000);
+    QCOMPARE(spy.total(), 1);
+    QCOMPARE(spy.spy("signal_getGroupFail").size(), 1);
+    QCOMPARE(m_bench.server.requests().size(), 1);
+    m_bench.log()->sync();
+    QCOMPARE(m_bench.log()->count(5, QStringLiteral("reply holds more than")), 1);
 }
 
 void TestHttpContactFun::statusAndReply_endInOneSignal_data()

@@ -688,8 +688,9 @@ void TestHttpProfileFun::table_signalSignOnSendsRecordsErrorsAndLines_data()
     QTest::newRow("getUserLabels 302") << int(GetUserLabels) << 302 << QByteArray() << "signal_getUserLabelsFail()" << 4
                                        << 0 << 4 << times(4, "302") << QString()
                                        << QStringList{"4 http error,errorCode=302 result="};
+    // A label request hands no record over for an expired login.
     QTest::newRow("confirmLabel 480") << int(ConfirmLabel) << 480 << QByteArray() << "signal_confirmLabelFail()" << 0
-                                      << 1 << 1 << "480" + unknownContent << QString() << none;
+                                      << 1 << 1 << QString() << QString() << none;
     QTest::newRow("addUserLabels, session's abort") << int(AddUserLabelsByUser) << kSessionAbort << QByteArray()
                                                     << "signal_addUserLabelsFail()" << 0 << 0 << 1 << "0" + cancelled
                                                     << QString() << QStringList{"1 http error,errorCode=0 result="};
@@ -829,9 +830,8 @@ void TestHttpProfileFun::ownTimeout_recordedAndSentAgain_data()
         if (which == CreateDefaultHeadImage || which == GetUserResource)
             continue;
         const int attempts = requestCase(which).read ? 4 : 1;
-        // The login record files no HTTP record at all.
-        QTest::newRow(requestCase(which).name) << which << failureOf(which, "103") << attempts
-                                               << (which == RecordUserLoginInfo ? 0 : attempts);
+        // The login record files no HTTP record for its answers, only for its own time-out.
+        QTest::newRow(requestCase(which).name) << which << failureOf(which, "103") << attempts << attempts;
     }
 }
 

@@ -1514,9 +1514,9 @@ void TestCHttpFunNew::requestTable_asTheUserSeesIt_data()
                                       << "" << "" << QStringList();
     QTest::newRow("first 200 code 5 with a message")
         << "first" << answer(200, "{\"code\":5,\"msg\":\"quota full\"}") << 0 << "5" << "5" << 0 << 0 << 200 << 0
-        << "quota full" << "5" << QStringList{"QEL response code is 5 code=5"};
+        << "5" << "5" << QStringList{"QEL response code is 5 code=5"};
     QTest::newRow("first 200 code 5 alone") << "first" << answer(200, "{\"code\":5}") << 0 << "5" << "5" << 0 << 0
-                                            << 200 << 0 << "{\"code\":5}" << "5"
+                                            << 200 << 0 << "5" << "5"
                                             << QStringList{"QEL response code is 5 code=5"};
     QTest::newRow("first 200 not JSON") << "first" << answer(200, "<html>") << 0 << "200"
                                         << "JsonString prase error!" << 0 << 0 << 200 << 0 << "" << ""

@@ -149,6 +149,7 @@ private slots:
     void jsonValueBudget_failsOnceBeforeParsing();
     void refusalResend_toldForEachResentRefusal();
     void ownTimerInterval_isTheRowsOwn();
+    void recordOptions_bodyStatusAndOwnTimeout();
     void monitorHooks_failingStatusFiledWhereMapped();
     void logLines_carryNoSecrets();
 
@@ -284,8 +285,8 @@ void TestHttpRequestFrame::statusRoutes_data()
                                       << HttpResult::BadReply << "was error,errorCode=(none)";
     QTest::newRow("200 code as text") << 200 << QByteArray("{\"code\":\"0\"}") << QByteArray() << none << 0
                                       << HttpResult::BadReply << "was error,errorCode=(none)";
-    QTest::newRow("200 array") << 200 << QByteArray("[1]") << QByteArray() << none << 0 << HttpResult::BadReply
-                               << "JsonString prase error!";
+    QTest::newRow("200 array: JSON, so no parse line") << 200 << QByteArray("[1]") << QByteArray() << none << 0
+                                                      << HttpResult::BadReply << QString();
     QTest::newRow("302 without target") << 302 << QByteArray() << QByteArray() << none << 0 << HttpResult::HttpError
                                         << "ManualRefreshAuthID authid =14";
     QTest::newRow("480") << 480 << QByteArray() << QByteArray() << none << 0 << HttpResult::LoginExpired
@@ -344,6 +345,10 @@ void TestHttpRequestFrame::statusRoutes()
         QCOMPARE(result.serverErrorCode, result.code == 7 ? QStringLiteral("pelto-probe-20001") : QStringLiteral("pelto-probe-20003"));
     if (!logText.isEmpty())
         QVERIFY2(m_log->waitFor(0, logText), qPrintable(m_log->texts().join('\n')));
+    if (body == "[1]") {
+        m_log->sync();
+        QVERIFY(!m_log->contains(0, "JsonString prase error!"));
+    }
     if (overridePath == int(HttpPath::Deliver) && overrideStatus != -2) {
         // The answer as received.
         QCOMPARE(result.body, body);
@@ -983,6 +988,38 @@ void TestHttpRequestFrame::ownTimerInterval_isTheRowsOwn()
     QTRY_COMPARE_WITH_TIMEOUT(results.list.size(), 1, 4000);
     QCOMPARE(results.list.first().outcome, HttpResult::TimedOut);
     holder.reset();
+}
+
+// A row leaves the body out of its records, a status out of the records, and
+// records its own time-out even where its answers file nothing.
+void TestHttpRequestFrame::recordOptions_bodyStatusAndOwnTimeout()
+{
+    QList<HttpExchangeRecord> exchanges;
+    HttpMonitorHooks::setExchangeHandler([&](const HttpExchangeRecord &r) { exchanges << r; });
+    Results results;
+    m_server.enqueue("/center/probe/run.do", reply(200, "{\"code\":0}"));
+    sendProbe(bareRow().filingRecords().withoutBodyInRecord(), HttpForm{{"version", "7"}}, results);
+    QTRY_COMPARE(results.list.size(), 1);
+    QCOMPARE(exchanges.size(), 1);
+    QVERIFY(exchanges.first().body.isEmpty());
+    QCOMPARE(exchanges.first().status, 200);
+
+    m_server.enqueue("/center/probe/run.do", reply(480, QByteArray()));
+    sendProbe(bareRow().filingRecords().recordingNothingForStatus(480), HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 2);
+    QCOMPARE(results.list.last().outcome, HttpResult::LoginExpired);
+    QCOMPARE(exchanges.size(), 1);
+
+    CHttpSession::setDefaultTimeout(8000);
+    auto holder = std::make_unique<RunningPlacesHolder>(m_server, 8000);
+    sendProbe(bareRow().queued().withOwnTimerInterval(200).recordingOwnTimeout(QStringLiteral("103")), HttpForm(),
+              results);
+    QTRY_COMPARE_WITH_TIMEOUT(results.list.size(), 3, 4000);
+    holder.reset();
+    HttpMonitorHooks::setExchangeHandler(nullptr);
+    QCOMPARE(exchanges.size(), 2);
+    QCOMPARE(exchanges.last().errorCode, QStringLiteral("103"));
+    QCOMPARE(exchanges.last().errorText, QString::fromUtf8("Http请求超时!"));
 }
 
 void TestHttpRequestFrame::monitorHooks_failingStatusFiledWhereMapped()
