@@ -278,8 +278,9 @@ void TestHttpOpenPlatForm::confirm_data()
                                 << none << 1 << answered << 0 << 0 << none;
     QTest::newRow("not JSON") << int(Answer) << 200 << QByteArray("<x>") << failed << none << 1 << answered << 0 << 1
                               << none;
+    // JSON that parses is no parse error, even when it is no object.
     QTest::newRow("top level array") << int(Answer) << 200 << QByteArray("[0]") << failed << none << 1 << answered << 0
-                                     << 1 << none;
+                                     << 0 << none;
     // Transport failures end the call: no re-send, no sign-on call.
     QTest::newRow("302") << int(Answer) << 302 << QByteArray("{\"code\":0}") << failed << transportError << 1 << answered
                          << 1 << 0 << none;
