@@ -222,7 +222,9 @@ void LoopbackConnection::writeReply(const LoopbackRequest &request, const Loopba
                                              + QByteArray::number(rangeLast) + '/' + total});
     }
     const bool noBody = request.method == "HEAD" || status == 204 || status == 304;
-    writeHead(status, reason, headers, status == 204 || status == 304 ? -1 : length);
+    if (reply.closeDelimited && !noBody)
+        m_closeAfterReply = true;
+    writeHead(status, reason, headers, status == 204 || status == 304 || reply.closeDelimited ? -1 : length);
     if (noBody) {
         m_file.reset();
         replyDone();

@@ -20,4 +20,5 @@ struct LoopbackReply {
     bool honourRange = false;     // true: "Range: bytes=N-" gets 206, Content-Range and the slice
     qint64 cutAfter = -1;         // >= 0: the head announces the whole length, only this many body
                                   // bytes follow, then the connection closes cleanly
+    bool closeDelimited = false;  // true: no Content-Length, the body ends where the connection closes
 };

@@ -391,7 +391,9 @@ void CHttpFunNew::slot_downloadFinished()
     const qint64 expected = m_announcedSize >= 0 ? m_announcedSize : recordObjectSize();
     const bool received = error == QNetworkReply::NoError && m_answerUsable && !m_writeFailed && !m_undecodable &&
                           (status == 200 || status == 206);
-    const bool whole = expected < 0 || fileSize == expected;
+    // A compressed body is whole only where its stream ends, whatever the lengths said.
+    const bool streamEnded = !m_downloadDecoder || m_downloadDecoder->complete();
+    const bool whole = (expected < 0 || fileSize == expected) && streamEnded;
     if (received && whole) {
         const QString newPath = m_targetFilePath.left(m_targetFilePath.size() - kTmpSuffix.size());
         // The new object replaces an older file of that name.

@@ -126,6 +126,11 @@ bool ReplyBodyDecoder::keep(const char *data, qint64 size)
     return true;
 }
 
+bool ReplyBodyDecoder::complete() const
+{
+    return !m_inflater || m_inflater->ended;
+}
+
 QByteArray ReplyBodyDecoder::takeBody()
 {
     QByteArray body;

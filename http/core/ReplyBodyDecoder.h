@@ -31,6 +31,9 @@ public:
 
     bool overLimit() const { return m_overLimit; }
     bool broken() const { return m_broken; }
+    // True once a compressed body's stream has ended (always for a plain one):
+    // a body that stops before is cut short, whatever its length said.
+    bool complete() const;
     qint64 limit() const { return m_limit; }
     qint64 decodedSize() const { return m_body.size(); }
     QByteArray takeBody();

@@ -1274,14 +1274,20 @@ void TestCHttpFunNew::download_compressedCutShortFails_data()
     QTest::addColumn<int>("cutAt");      // -1: whole; else the body's bytes sent before a clean close
     QTest::addColumn<bool>("garbled");   // the body is no compressed stream at all
     QTest::addColumn<QString>("message"); // empty: success
+    QTest::addColumn<bool>("closeDelimited"); // no Content-Length: the close ends the body
     // The record gives no size: only the compressed answer can tell that it is whole.
     const QString cut = QStringLiteral("Connection closed");
-    QTest::newRow("gzip avatar whole") << 5 << QByteArray("gzip") << -1 << false << "";
-    QTest::newRow("gzip avatar cut by a clean close") << 5 << QByteArray("gzip") << 2 << false << cut;
-    QTest::newRow("deflate avatar cut by a clean close") << 5 << QByteArray("deflate") << 2 << false << cut;
-    QTest::newRow("gzip attachment cut by a clean close") << 6 << QByteArray("gzip") << 2 << false << cut;
+    QTest::newRow("gzip avatar whole") << 5 << QByteArray("gzip") << -1 << false << "" << false;
+    QTest::newRow("gzip avatar cut by a clean close") << 5 << QByteArray("gzip") << 2 << false << cut << false;
+    QTest::newRow("deflate avatar cut by a clean close") << 5 << QByteArray("deflate") << 2 << false << cut << false;
+    QTest::newRow("gzip attachment cut by a clean close") << 6 << QByteArray("gzip") << 2 << false << cut << false;
     QTest::newRow("gzip avatar that is no gzip") << 5 << QByteArray("gzip") << -1 << true
-                                                 << "reply body cannot be decoded";
+                                                 << "reply body cannot be decoded" << false;
+    // Without a length only the compressed stream's end tells that it is whole.
+    const QString incomplete = QStringLiteral("incomplete download");
+    QTest::newRow("gzip avatar whole, no length") << 5 << QByteArray("gzip") << -1 << false << "" << true;
+    QTest::newRow("gzip avatar cut, no length") << 5 << QByteArray("gzip") << 2 << false << incomplete << true;
+    QTest::newRow("deflate avatar cut, no length") << 5 << QByteArray("deflate") << 2 << false << incomplete << true;
 }
 
 void TestCHttpFunNew::download_compressedCutShortFails()
@@ -1291,6 +1297,7 @@ void TestCHttpFunNew::download_compressedCutShortFails()
     QFETCH(int, cutAt);
     QFETCH(bool, garbled);
     QFETCH(QString, message);
+    QFETCH(bool, closeDelimited);
     const QByteArray object = noisyBytes(200000);
     const QByteArray body = garbled ? object : TestCompression::compressed(object, encoding == "gzip" ? 31 : 15);
     FileTransferData data = downloadRecord(type);
@@ -1299,6 +1306,7 @@ void TestCHttpFunNew::download_compressedCutShortFails()
     LoopbackReply stored = reply(200, body, {{"Content-Encoding", encoding}});
     if (cutAt > 0)
         stored.cutAfter = body.size() / cutAt;
+    stored.closeDelimited = closeDelimited;
     m_server.enqueue(path(&ServerUrls::getUrlImDownloadObject), redirectTo(signedStorageUrl()));
     m_server.enqueue(QStringLiteral("/store/obj.bin"), stored);
     start(data);
