@@ -18,17 +18,15 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
+#include "bench/ResidentPeak.h"
 #include "env/CModifyConfigFile.h"
 #include "http/core/CHttpFunNew.h"
 #include "http/core/CPassportLoginServer.h"
 #include "http/core/MonitorLogClient.h"
 #include "loopback/LoopbackHttpServer.h"
-#include "platform/ProcessProbe.h"
 #include "records/RecordMetaTypes.h"
 #include "tests/http/core/LoopbackCatalogue.h"
 #include "tests/support/TestEnvironment.h"
@@ -39,43 +37,6 @@ namespace {
 constexpr qint64 kObjectBytes = 512LL * 1024 * 1024;
 constexpr int kBusyMs = 1000;
 const char *const kArms[] = {"worker", "bare-limited", "bare-unlimited"};
-
-quint64 residentBytes()
-{
-    quint64 bytes = 0;
-    return ProcessProbe::instance().workingSetBytes(&bytes) ? bytes : 0;
-}
-
-// The highest VmRSS seen while it runs.
-class ResidentPeak
-{
-public:
-    ResidentPeak()
-        : m_peak(residentBytes())
-        , m_thread([this] {
-            while (!m_stop.load()) {
-                const quint64 now = residentBytes();
-                if (now > m_peak.load())
-                    m_peak.store(now);
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        })
-    {
-    }
-    ~ResidentPeak() { stop(); }
-    quint64 stop()
-    {
-        m_stop.store(true);
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_peak.load();
-    }
-
-private:
-    std::atomic<quint64> m_peak;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
 
 // The GUI thread does nothing else for a second.
 void holdBusy()
@@ -189,7 +150,7 @@ int runArm(const QString &arm)
     MonitorLogClient::instance()->setEnabled(false);
 
     const QString target = dir.path() + QStringLiteral("/downloaded.bin");
-    const quint64 start = residentBytes();
+    const quint64 start = ResidentPeak::residentBytes();
     ResidentPeak peak;
     QElapsedTimer clock;
     clock.start();

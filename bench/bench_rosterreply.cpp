@@ -14,18 +14,15 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
+#include "bench/ResidentPeak.h"
 #include "env/CModifyConfigFile.h"
 #include "http/HttpContactFun.h"
 #include "http/core/CPassportLoginServer.h"
 #include "http/core/MonitorLogClient.h"
 #include "loopback/LoopbackHttpServer.h"
-#include "platform/ProcessProbe.h"
 #include "records/RecordMetaTypes.h"
 #include "tests/http/core/LoopbackCatalogue.h"
 #include "tests/support/TestEnvironment.h"
@@ -36,43 +33,6 @@ namespace {
 const char *const kArms[] = {"zeros-50MB", "roster-20000"};
 constexpr int kFriends = 20000;
 constexpr int kGroups = 20;
-
-quint64 residentBytes()
-{
-    quint64 bytes = 0;
-    return ProcessProbe::instance().workingSetBytes(&bytes) ? bytes : 0;
-}
-
-// The highest VmRSS seen while it runs.
-class ResidentPeak
-{
-public:
-    ResidentPeak()
-        : m_peak(residentBytes())
-        , m_thread([this] {
-            while (!m_stop.load()) {
-                const quint64 now = residentBytes();
-                if (now > m_peak.load())
-                    m_peak.store(now);
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        })
-    {
-    }
-    ~ResidentPeak() { stop(); }
-    quint64 stop()
-    {
-        m_stop.store(true);
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_peak.load();
-    }
-
-private:
-    std::atomic<quint64> m_peak;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
 
 bool writeReply(const QString &arm, const QString &path)
 {
@@ -142,7 +102,7 @@ int runArm(const QString &arm)
     host.context().setConfigFileWriter(&writer);
     MonitorLogClient::instance()->setEnabled(false);
 
-    const quint64 start = residentBytes();
+    const quint64 start = ResidentPeak::residentBytes();
     ResidentPeak peak;
     QElapsedTimer clock;
     clock.start();

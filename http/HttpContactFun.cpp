@@ -50,18 +50,6 @@ bool HttpContactFun::failedInTransport(const HttpResult &result)
     }
 }
 
-void HttpContactFun::reportRefusal(const HttpResult &result, const ErrorCodes &codes) const
-{
-    if (result.outcome != HttpResult::ServerError)
-        return;
-    for (const auto &mapped : codes) {
-        if (mapped.first == result.code) {
-            reportBusinessError(result, mapped.second);
-            return;
-        }
-    }
-}
-
 void HttpContactFun::logGroupListStatus(int status)
 {
     LOG_ERROR << "getGroupList() http faild,statusCode=" << status;

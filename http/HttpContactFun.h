@@ -139,9 +139,6 @@ private:
     // without an answer (the session's abort included); not the worker's own
     // time-out, which fires while the request still waits.
     static bool failedInTransport(const HttpResult &result);
-    // Files the business error of a refusal whose code the request maps;
-    // called after the result signal, which goes out first.
-    void reportRefusal(const HttpResult &result, const ErrorCodes &codes) const;
     static void logGroupListStatus(int status);
     // "networkerror=" with the reply's error text, for an outside-friend reply not received.
     static void logNotReceived(const char *request, const HttpResult &result);

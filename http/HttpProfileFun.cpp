@@ -110,18 +110,6 @@ void HttpProfileFun::logRefusal(const char *reader, const HttpResult &result)
                   << " result=" << LogRedaction::replyExcerpt(result.body);
 }
 
-void HttpProfileFun::reportRefusal(const HttpResult &result, const ErrorCodes &codes) const
-{
-    if (result.outcome != HttpResult::ServerError)
-        return;
-    for (const auto &mapped : codes) {
-        if (mapped.first == result.code) {
-            reportBusinessError(result, mapped.second);
-            return;
-        }
-    }
-}
-
 QString HttpProfileFun::createVcardParam(QString userId, int fullVersion)
 {
     return HttpForm{{"userId", userId}}.add("fullVersion", fullVersion).body();

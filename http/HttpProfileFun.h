@@ -137,9 +137,6 @@ private:
     void logFailure(const HttpResult &result) const;
     // "was error,errorCode=" with the server's code and the reply, for a refusal.
     static void logRefusal(const char *reader, const HttpResult &result);
-    // Files the business error of a refusal whose code the request maps, after
-    // the result signal.
-    void reportRefusal(const HttpResult &result, const ErrorCodes &codes) const;
 
     void resolveJsonGetVcard(const HttpResult &result);
     void resolveJsonUpdateVcard(const HttpResult &result);

@@ -410,6 +410,18 @@ void HttpRequestFrame::reportBusinessError(const HttpResult &result, const QStri
     recordBusinessError(serverErrorCode, refusalText(result), result.code);
 }
 
+void HttpRequestFrame::reportRefusal(const HttpResult &result, const QList<QPair<int, QString>> &codes) const
+{
+    if (result.outcome != HttpResult::ServerError)
+        return;
+    for (const auto &mapped : codes) {
+        if (mapped.first == result.code) {
+            reportBusinessError(result, mapped.second);
+            return;
+        }
+    }
+}
+
 bool HttpRequestFrame::codeAbsentIsZero(const Json::Value &root, int *code)
 {
     const Json::Value &value = SafeJson::member(root, "code");

@@ -103,8 +103,12 @@ protected:
     // status; a class calls it from the reader for failures the frame does not
     // see (transport, status, a reply it refuses on other grounds).
     void recordBusinessError(const QString &serverErrorCode, const QString &detail, int code = 0) const;
-    // The same for a reply: its "code" and its "msg" (else "message") text.
+    // The same for a reply: its "code" and its "msg" (else "message") text,
+    // else a masked excerpt of the reply.
     void reportBusinessError(const HttpResult &result, const QString &serverErrorCode) const;
+    // Files the business error of a refusal whose code the list maps, for a
+    // class that files it itself (after its result signal).
+    void reportRefusal(const HttpResult &result, const QList<QPair<int, QString>> &codes) const;
     // Called when an attempt got no answer in time (the object's timer, or the
     // session's, which cancels the reply), before it is re-sent or given up.
     virtual void attemptTimedOut(int attempt);

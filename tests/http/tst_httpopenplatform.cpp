@@ -3,10 +3,8 @@
 // road the signals, the sends, the HTTP records, the business errors and the
 // log lines, and that no road calls the sign-on holder.
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QSet>
 #include <QtTest>
 
 #include "env/LogLine.h"
@@ -18,6 +16,7 @@
 #include "http/core/MonitorHttpData.h"
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
+#include "tests/http/core/SessionPoolWarmUp.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestHostContext.h"
@@ -96,22 +95,8 @@ void TestHttpOpenPlatForm::initTestCase()
 {
     QVERIFY(m_server.listen());
     QVERIFY(LoopbackCatalogue::pointAt(m_server.port()));
-    // A request left unanswered must not hold back a later one on the same
-    // network manager: every manager of the session pool first ends one exchange.
-    const QNetworkRequest warm(QUrl(m_server.baseUrl().toString() + QStringLiteral("/warm.do")));
-    QSet<QNetworkAccessManager *> answered;
-    for (int i = 0; i < 40 && answered.size() < 5; ++i) {
-        CHttpSession session;
-        QNetworkAccessManager *manager = nullptr;
-        connect(&session, &CHttpSession::finished, this, [&manager](QNetworkReply *r) {
-            manager = r->manager();
-            r->deleteLater();
-        });
-        session.post(warm, QString());
-        QTRY_VERIFY(manager);
-        answered.insert(manager);
-    }
-    QCOMPARE(answered.size(), 5);
+    // A request left unanswered must not hold back a later one on the same network manager.
+    QVERIFY(SessionPoolWarmUp::answerOnePerManager(m_server.baseUrl().toString()));
 }
 
 void TestHttpOpenPlatForm::init()

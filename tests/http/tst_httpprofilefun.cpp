@@ -22,11 +22,14 @@
 #include "http/core/CHttpSession.h"
 #include "http/core/CPassportLoginServer.h"
 #include "loopback/LoopbackHttpServer.h"
+#include "tests/http/RequestTables.h"
 #include "tests/http/core/LoopbackCatalogue.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RunningPlacesHolder.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestHostContext.h"
+
+using namespace RequestTables;
 
 namespace {
 
@@ -200,83 +203,6 @@ QString failureOf(int which, const QString &code)
 // An answer in the table: an HTTP status, or no answer before the session's own time-out.
 constexpr int kSessionAbort = -1;
 
-QString net(QNetworkReply::NetworkError error)
-{
-    return QStringLiteral(" net=") + QString::number(int(error));
-}
-
-// One HTTP record as the table writes it: the status, Qt's error number, the
-// time-out code, the server's code and, with either code, the error text.
-QString recordText(const HttpExchangeRecord &record)
-{
-    QString text = QString::number(record.status);
-    if (record.networkError != 0)
-        text += QStringLiteral(" net=") + QString::number(record.networkError);
-    if (!record.errorCode.isEmpty())
-        text += QStringLiteral(" code=") + record.errorCode;
-    if (!record.resCode.isEmpty())
-        text += QStringLiteral(" res=") + record.resCode;
-    if (!record.errorCode.isEmpty() || !record.resCode.isEmpty())
-        text += QStringLiteral(" info=") + record.errorText;
-    return text;
-}
-
-QString recordsText(const QList<HttpExchangeRecord> &records)
-{
-    QStringList texts;
-    for (const HttpExchangeRecord &record : records)
-        texts << recordText(record);
-    return texts.join(QStringLiteral("; "));
-}
-
-QString times(int count, const QString &text)
-{
-    QStringList texts;
-    for (int i = 0; i < count; ++i)
-        texts << text;
-    return texts.join(QStringLiteral("; "));
-}
-
-// What differs between the WARN and ERROR lines written and the expected
-// ones, each "count text" (the lines holding text); together they are every
-// such line. Empty when nothing.
-QString linesMismatch(LogCapture *log, const QStringList &expected)
-{
-    log->sync();
-    QStringList written;
-    for (const LogCapture::Line &line : log->lines()) {
-        if (line.level >= LogLine::Warn)
-            written << line.text;
-    }
-    QStringList differences;
-    int total = 0;
-    for (const QString &entry : expected) {
-        const int count = entry.section(QLatin1Char(' '), 0, 0).toInt();
-        const QString text = entry.section(QLatin1Char(' '), 1);
-        const int seen = int(std::count_if(written.cbegin(), written.cend(),
-                                           [&text](const QString &line) { return line.contains(text); }));
-        if (seen != count)
-            differences << QStringLiteral("%1 lines with \"%2\", expected %3").arg(seen).arg(text).arg(count);
-        total += count;
-    }
-    if (written.size() != total)
-        differences << QStringLiteral("%1 lines in all, expected %2").arg(written.size()).arg(total);
-    if (differences.isEmpty())
-        return QString();
-    return differences.join(QStringLiteral("; ")) + QStringLiteral("\n") + written.join(QLatin1Char('\n'));
-}
-
-// Replies to path with a redirect after a while to a page that answers much
-// later, so that the worker's own timer fires while the session still waits:
-// the session's time-out starts again with the redirect.
-void answerAfterOwnTimeout(LoopbackHttpServer &server, const QString &path)
-{
-    const QString slow = QStringLiteral("/center/probe/slow.do");
-    LoopbackReply redirect = reply(302, QByteArray(), 150);
-    redirect.redirectTo = server.baseUrl().toString() + slow;
-    server.enqueue(path, redirect);
-    server.enqueue(slow, reply(200, "{\"code\":0}", 3000));
-}
 
 } // namespace
 

@@ -3,7 +3,6 @@
 // time-out to exactly one result signal with its sign-on calls, sends, HTTP
 // record and log lines, the list reader on the examples and on wrong shapes.
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -25,6 +24,7 @@
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
 #include "tests/http/RequestTestBench.h"
+#include "tests/http/core/SessionPoolWarmUp.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -131,22 +131,8 @@ void TestHttpShareFile::initTestCase()
 {
     qRegisterMetaType<ShareFileMap>("ShareFileMap");
     QVERIFY(m_bench.start());
-    // A request left unanswered must not hold back a later one on the same
-    // network manager: every manager of the session pool first ends one exchange.
-    const QNetworkRequest warm(QUrl(m_server.baseUrl().toString() + QStringLiteral("/warm.do")));
-    QSet<QNetworkAccessManager *> answered;
-    for (int i = 0; i < 40 && answered.size() < 5; ++i) {
-        CHttpSession session;
-        QNetworkAccessManager *manager = nullptr;
-        connect(&session, &CHttpSession::finished, this, [&manager](QNetworkReply *reply) {
-            manager = reply->manager();
-            reply->deleteLater();
-        });
-        session.post(warm, QString());
-        QTRY_VERIFY(manager);
-        answered.insert(manager);
-    }
-    QCOMPARE(answered.size(), 5);
+    // A request left unanswered must not hold back a later one on the same network manager.
+    QVERIFY(SessionPoolWarmUp::answerOnePerManager(m_server.baseUrl().toString()));
 }
 
 void TestHttpShareFile::cleanupTestCase()

@@ -4,7 +4,6 @@
 // one "HttpCustom" event with "ResCode" at the logger, and in the others none; a request that the session's abort ends is recorded with Qt's
 // error in every family.
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSet>
@@ -34,6 +33,7 @@
 #include "http/core/MonitorUploadForm.h"
 #include "plugin/HostContext.h"
 #include "tests/http/RequestTestBench.h"
+#include "tests/http/core/SessionPoolWarmUp.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -178,7 +178,6 @@ private slots:
 private:
     QList<HttpExchangeRecord> exchangesTo(const QString &path) const;
     QStringList customBatches() const;
-    void answerOnePerPoolManager();
 
     RequestTestBench m_bench;
     std::unique_ptr<CMonitorLogger> m_logger;
@@ -198,7 +197,8 @@ void TestRequestFailures::initTestCase()
     }
     m_logger = std::make_unique<CMonitorLogger>();
     m_bench.reset();
-    answerOnePerPoolManager();
+    // A request held unanswered must not hold back a later one on the same network manager.
+    QVERIFY(SessionPoolWarmUp::answerOnePerManager(m_bench.server.baseUrl().toString()));
 }
 
 void TestRequestFailures::cleanupTestCase()
@@ -223,26 +223,6 @@ void TestRequestFailures::cleanup()
     // Late answers of a time-out come and go before the next request.
     QTRY_VERIFY(m_logger->pendingCount() == 0 && !m_logger->isUploading());
     m_bench.finish();
-}
-
-// A request held unanswered must not hold back a later one on the same network
-// manager: every manager of the session pool first finishes one exchange.
-void TestRequestFailures::answerOnePerPoolManager()
-{
-    const QNetworkRequest request(QUrl(m_bench.server.baseUrl().toString() + QStringLiteral("/center/warm.do")));
-    QSet<QNetworkAccessManager *> answered;
-    for (int i = 0; i < 40 && answered.size() < 5; ++i) {
-        CHttpSession session;
-        QNetworkAccessManager *manager = nullptr;
-        connect(&session, &CHttpSession::finished, this, [&manager](QNetworkReply *reply) {
-            manager = reply->manager();
-            reply->deleteLater();
-        });
-        session.post(request, QString());
-        QTRY_VERIFY(manager);
-        answered.insert(manager);
-    }
-    QCOMPARE(answered.size(), 5);
 }
 
 QList<HttpExchangeRecord> TestRequestFailures::exchangesTo(const QString &path) const

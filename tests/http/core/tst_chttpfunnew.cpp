@@ -29,6 +29,7 @@
 #include "loopback/LoopbackHttpServer.h"
 #include "LoopbackCatalogue.h"
 #include "records/RecordMetaTypes.h"
+#include "tests/http/core/SessionPoolWarmUp.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestCompression.h"
 #include "tests/support/TestEnvironment.h"
@@ -242,22 +243,8 @@ void TestCHttpFunNew::initTestCase()
     m_log = std::make_unique<LogCapture>(&m_host->context());
     QVERIFY(ServerUrls::getUrlImUploadFile().startsWith(g_base));
 
-    // A request left unanswered must not hold back a later one on the same
-    // network manager: every manager of the session pool first ends one exchange.
-    const QNetworkRequest warm(QUrl(g_base + QStringLiteral("/warm.do")));
-    QSet<QNetworkAccessManager *> answered;
-    for (int i = 0; i < 40 && answered.size() < 5; ++i) {
-        CHttpSession session;
-        QNetworkAccessManager *manager = nullptr;
-        connect(&session, &CHttpSession::finished, this, [&manager](QNetworkReply *r) {
-            manager = r->manager();
-            r->deleteLater();
-        });
-        session.post(warm, QString());
-        QTRY_VERIFY(manager);
-        answered.insert(manager);
-    }
-    QCOMPARE(answered.size(), 5);
+    // A request left unanswered must not hold back a later one on the same network manager.
+    QVERIFY(SessionPoolWarmUp::answerOnePerManager(g_base));
 }
 
 void TestCHttpFunNew::init()
