@@ -221,8 +221,6 @@ struct HttpRequestRow
         signOnCalls.append({status, call});
         return *this;
     }
-    // Neither 302 nor 480 calls the sign-on holder.
-    HttpRequestRow &withoutSignOnCalls() { signOnCalls.clear(); return *this; }
     HttpRequestRow &withoutSignOnCall(int status)
     {
         for (int i = signOnCalls.size() - 1; i >= 0; --i) {
@@ -239,7 +237,6 @@ struct HttpRequestRow
     HttpRequestRow &recordingNothingFor(int code) { unrecordedCodes.append(code); return *this; }
     HttpRequestRow &withRefusalText(RefusalText text) { refusalText = text; return *this; }
     HttpRequestRow &logging(unsigned lines) { logLines |= lines; return *this; }
-    HttpRequestRow &withoutLogging(unsigned lines) { logLines &= ~lines; return *this; }
     HttpRequestRow &monitor(const QString &module, const QString &activity)
     {
         monitorModule = module;
