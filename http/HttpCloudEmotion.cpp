@@ -279,7 +279,7 @@ void HttpCloudEmotion::finish(const HttpResult &result)
         // Only the sign-on holder hears of it; the caller still gets its failure.
         break;
     default:
-        if (result.outcome == HttpResult::TimedOut && result.networkError == QNetworkReply::NoError) {
+        if (result.endedByOwnTimer()) {
             // The object's own timer: no reply reached the slot.
             recordBusinessError(QLatin1String(kFailureCodes[m_nType]), QStringLiteral("timeout"));
             break;

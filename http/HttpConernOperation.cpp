@@ -54,7 +54,7 @@ HttpRequestRow HttpConernOperation::answerRow(const char *name, QString (*url)()
 
 void HttpConernOperation::logEnd(const char *label, int operateType, const HttpResult &result)
 {
-    if (result.outcome == HttpResult::TimedOut && result.networkError == QNetworkReply::NoError) {
+    if (result.endedByOwnTimer()) {
         LOG_DEBUG << "enter fun slot_ReplyTimeOut operateType = " << operateType;
         return;
     }

@@ -58,13 +58,6 @@ QString excerpt(const HttpResult &result)
     return LogRedaction::replyExcerpt(result.body, 512);
 }
 
-// The object's own timer ended the request. The session's abort comes as a
-// cancelled reply without a status, which the slots take as status 0.
-bool ownTimerFired(const HttpResult &result)
-{
-    return result.outcome == HttpResult::TimedOut && result.networkError == QNetworkReply::NoError;
-}
-
 } // namespace
 
 HttpFavorite::HttpFavorite(QObject *parent)
@@ -163,7 +156,7 @@ void HttpFavorite::finishList(int pageNo, int pageSize, const HttpResult &result
     case HttpResult::Refused:
         break;
     default:
-        if (ownTimerFired(result)) {
+        if (result.endedByOwnTimer()) {
             LOG_INFO << "HttpFavorite::slot_getFavoriteListTimeOut(),请求收藏列表超时.";
             break;
         }

@@ -120,7 +120,7 @@ void HttpGloryHall::finish(int type, const QString &userId, const HttpResult &re
     case HttpResult::Refused:
         break;
     default:
-        if (result.outcome == HttpResult::TimedOut && result.networkError == QNetworkReply::NoError) {
+        if (result.endedByOwnTimer()) {
             // The object's own timer: no reply reached the slot.
             recordBusinessError(QString(), QStringLiteral("timeout"));
             break;

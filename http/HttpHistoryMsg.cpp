@@ -61,13 +61,6 @@ const HttpRequestRow kCheckStatusListRow =
         .withOwnTimerInterval(kReplyTimerMs)
         .recordingOwnTimeout(QString::fromLatin1(HttpRequestRow::kTimeoutCode));
 
-// The object's own timer ended the request. The session's abort comes as a
-// cancelled reply without a status, which the slots take as status 0.
-bool ownTimerFired(const HttpResult &result)
-{
-    return result.outcome == HttpResult::TimedOut && result.networkError == QNetworkReply::NoError;
-}
-
 } // namespace
 
 HttpHistoryMsg::HttpHistoryMsg(QObject *parent, QObject *)
@@ -96,7 +89,7 @@ void HttpHistoryMsg::getServerMessage(const QString &sessionId, const SeqRangeLi
              // gave up on; a 480 gets none.
              if (result.outcome == HttpResult::BadReply)
                  LOG_INFO << "getServerMessage Error,json解析失败," << "sessionId=" << m_strSessionId;
-             else if (ownTimerFired(result))
+             else if (result.endedByOwnTimer())
                  LOG_INFO << "slot_getServerMessageTimeOut(),请求消息超时,sessionid is=" << m_strSessionId;
              else if (result.outcome != HttpResult::LoginExpired && result.outcome != HttpResult::TimedOut)
                  LOG_INFO << "getServerMessage ERRORcode:" << result.status << " sessionId=" << m_strSessionId;
@@ -160,7 +153,7 @@ void HttpHistoryMsg::getNotReceiptMessageSendResult(const MessageData &message)
             emit signal_getNotReceiptMessageSendResultFinished(false, m_messageData);
             return;
         }
-        if (ownTimerFired(result))
+        if (result.endedByOwnTimer())
             LOG_INFO << "slot_getNotReceiptMessageSendResultTimeOut(),请求消息超时,messageId is="
                      << m_messageData.messageId;
         else
@@ -184,7 +177,7 @@ void HttpHistoryMsg::getNotReceiptMsgListSendResult(const QString &sessionId, co
                      << result.code;
         else if (result.outcome == HttpResult::BadReply)
             LOG_INFO << "resolveGetMsgListJson Error,json解析失败," << "sessionId=" << m_strSessionId;
-        else if (!ownTimerFired(result))
+        else if (!result.endedByOwnTimer())
             LOG_INFO << "slot_getNotReceiptMsgListSendResultFinished ERROR,获取消息是否发送到服务端失败，http返回码为"
                      << result.status;
         // The caller waits for this signal alone, so a failure is told through it too.

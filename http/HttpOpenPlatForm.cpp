@@ -41,12 +41,6 @@ const QString kStatusExpired = QStringLiteral("3");
 
 enum FunType { StatusQuery = 0, Confirm = 1 };
 
-// The object's own timer ended the call (the session's abort carries Qt's error).
-bool ownTimeout(const HttpResult &result)
-{
-    return result.outcome == HttpResult::TimedOut && result.networkError == QNetworkReply::NoError;
-}
-
 // No answer to read: a network error, the session's abort, a status above 300.
 bool transportFailed(const HttpResult &result)
 {
@@ -56,7 +50,7 @@ bool transportFailed(const HttpResult &result)
     case HttpResult::LoginExpired:
         return true;
     case HttpResult::TimedOut:
-        return !ownTimeout(result);
+        return !result.endedByOwnTimer();
     default:
         return false;
     }
@@ -99,7 +93,7 @@ void HttpOpenPlatForm::getAuthRequestStatus(const QStringList &requestIdList, co
 void HttpOpenPlatForm::confirmFinished(const QString &reqId, const QString &type, const QString &status,
                                        const HttpResult &result)
 {
-    if (ownTimeout(result)) {
+    if (result.endedByOwnTimer()) {
         // The last time-out: a confirm is never sent twice.
         emit signal_operateFailed(reqId);
         return;

@@ -334,11 +334,17 @@ void HttpRequestFrame::readEnvelope(const HttpRequestRow &row, const QByteArray 
         result.outcome = HttpResult::Success;
         return;
     }
+    if (!row.envelopeParser
+        && SafeJson::countValues(body.constData(), body.constData() + body.size()) > row.jsonValueLimit) {
+        result.outcome = HttpResult::BadReply;
+        result.replyFault = HttpResult::OverValueBudget;
+        return;
+    }
     Json::Value root;
-    const bool parsed = row.envelopeParser ? row.envelopeParser(body, root)
-                                           : SafeJson::parseWithin(body, row.jsonValueLimit, root);
+    const bool parsed = row.envelopeParser ? row.envelopeParser(body, root) : SafeJson::parse(body, root);
     if (!parsed || (!root.isObject() && row.objectReply)) {
         result.outcome = HttpResult::BadReply;
+        result.replyFault = parsed ? HttpResult::NotObject : HttpResult::NotJson;
         return;
     }
     result.root = root;
@@ -357,6 +363,7 @@ void HttpRequestFrame::readEnvelope(const HttpRequestRow &row, const QByteArray 
     }
     if (!codeRead) {
         result.outcome = HttpResult::BadReply;
+        result.replyFault = HttpResult::NoCode;
         return;
     }
     result.code = code;
@@ -379,22 +386,24 @@ void HttpRequestFrame::readReply(HttpResult &result, const QByteArray &body)
 {
     readEnvelope(m_row, body, result);
     const QString segment = LogRedaction::lastPathSegment(m_url);
-    if (result.outcome == HttpResult::BadReply) {
-        if (result.root.isNull() && !m_row.envelopeParser
-            && SafeJson::countValues(body.constData(), body.constData() + body.size()) > m_row.jsonValueLimit) {
-            LOG_ERROR << m_row.name << "() url=" << segment << " reply holds more than " << m_row.jsonValueLimit
-                      << " values, not parsed";
-        } else if (result.root.isNull()) {
-            // JSON that is no object parsed: it is no parse error.
-            Json::Value parsed;
-            const bool parses = !m_row.envelopeParser && SafeJson::parseWithin(body, m_row.jsonValueLimit, parsed);
-            if (m_row.logs(kParseErrorLine) && !parses)
-                LOG_ERROR << m_row.name << "() url=" << segment << " JsonString prase error!";
-        } else if (m_row.logs(kRefusalLine)) {
+    switch (result.replyFault) {
+    case HttpResult::OverValueBudget:
+        LOG_ERROR << m_row.name << "() url=" << segment << " reply holds more than " << m_row.jsonValueLimit
+                  << " values, not parsed";
+        return;
+    case HttpResult::NotJson:
+        if (m_row.logs(kParseErrorLine))
+            LOG_ERROR << m_row.name << "() url=" << segment << " JsonString prase error!";
+        return;
+    case HttpResult::NotObject:
+        return; // JSON that parsed is no parse error
+    case HttpResult::NoCode:
+        if (m_row.logs(kRefusalLine))
             LOG_ERROR << m_row.name << "() url=" << segment << " was error,errorCode=(none) result="
                       << LogRedaction::replyExcerpt(body);
-        }
         return;
+    case HttpResult::NoFault:
+        break;
     }
     if (result.outcome != HttpResult::ServerError || m_row.unrecordedCodes.contains(result.code))
         return;

@@ -25,7 +25,17 @@ struct HttpResult
         Refused,      // not sent: no URL, or called outside the GUI thread
     };
 
+    // Why a reply routed to the envelope is a BadReply.
+    enum ReplyFault {
+        NoFault,
+        NotJson,         // the body does not parse
+        OverValueBudget, // more values than the row's budget: not parsed
+        NotObject,       // JSON, but not the object the row reads
+        NoCode,          // an object without a "code" that counts
+    };
+
     Outcome outcome = NetworkError;
+    ReplyFault replyFault = NoFault;
     int status = 0;          // HTTP status, 0 without an answer
     int networkError = 0;    // QNetworkReply::NetworkError
     QString errorText;       // the network error text, URLs shortened
@@ -37,6 +47,8 @@ struct HttpResult
     QByteArray body;         // the reply's bytes as received
 
     bool succeeded() const { return outcome == Success; }
+    // The object's own timer ended the call (the session's abort carries Qt's error).
+    bool endedByOwnTimer() const { return outcome == TimedOut && networkError == 0; }
     const Json::Value &data() const { return SafeJson::member(root, "data"); }
     QByteArray header(const QByteArray &name) const
     {

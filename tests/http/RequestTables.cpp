@@ -70,6 +70,17 @@ QString linesMismatch(LogCapture *log, const QStringList &expected)
     return differences.join(QStringLiteral("; ")) + QStringLiteral("\n") + written.join(QLatin1Char('\n'));
 }
 
+QStringList linesOf(LogCapture *log, const QStringList &files)
+{
+    QStringList result;
+    for (const LogCapture::Line &line : log->lines()) {
+        const QString file = line.tag.section(QLatin1Char(':'), 0, 0);
+        if (files.contains(file))
+            result << QLatin1Char("TDIWEF"[qBound(1, line.level, 6) - 1]) + QStringLiteral("|") + line.text;
+    }
+    return result;
+}
+
 void answerAfterOwnTimeout(LoopbackHttpServer &server, const QString &path)
 {
     const QString slow = QStringLiteral("/center/probe/slow.do");

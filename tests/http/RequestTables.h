@@ -1,5 +1,5 @@
 #pragma once
-// Cells of the request tables of the contact and profile tests: HTTP records
+// Cells of the request tables of the request-class tests: HTTP records
 // and log lines written as the tables state them, and a reply script that lets
 // a worker's own timer fire while the session still waits.
 
@@ -27,6 +27,8 @@ QString times(int count, const QString &text);
 // ones, each "count text" (the lines holding text); together they are every
 // such line. Empty when nothing.
 QString linesMismatch(LogCapture *log, const QStringList &expected);
+// "I|text" (the level's letter and the text) for every line whose tag names one of the source files.
+QStringList linesOf(LogCapture *log, const QStringList &files);
 // Replies to path with a redirect after a while to a page that answers much
 // later, so that the worker's own timer fires while the session still waits:
 // the session's time-out starts again with the redirect.

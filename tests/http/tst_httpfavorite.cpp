@@ -14,9 +14,12 @@
 #include "http/HttpFavorite.h"
 #include "http/core/CHttpSession.h"
 #include "loopback/LoopbackHttpServer.h"
+#include "tests/http/RequestTables.h"
 #include "tests/http/RequestTestBench.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
+
+using namespace RequestTables;
 
 namespace {
 
@@ -55,18 +58,6 @@ void call(HttpFavorite *object, int kind)
     case Delete: object->deleteFavorite(kBigCode); break;
     default: object->getFavoriteList(3, 20, QString()); break;
     }
-}
-
-// "I|text" for every line whose tag names one of the source files.
-QStringList linesOf(LogCapture *log, const QStringList &files)
-{
-    QStringList result;
-    for (const LogCapture::Line &line : log->lines()) {
-        const QString file = line.tag.section(QLatin1Char(':'), 0, 0);
-        if (files.contains(file))
-            result << QLatin1Char("TDIWEF"[qBound(1, line.level, 6) - 1]) + QStringLiteral("|") + line.text;
-    }
-    return result;
 }
 
 } // namespace

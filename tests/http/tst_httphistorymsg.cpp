@@ -15,9 +15,12 @@
 #include "http/core/CPassportLoginServer.h"
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
+#include "tests/http/RequestTables.h"
 #include "tests/http/RequestTestBench.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
+
+using namespace RequestTables;
 
 namespace {
 
@@ -64,18 +67,6 @@ QString pathOf(const QString &request)
     if (request == "byTime")
         return QStringLiteral("/center/message/deleteByTime.do");
     return request == "check" ? kCheck : kCheckList;
-}
-
-// "I|text" for every line whose tag names one of the source files.
-QStringList linesOf(LogCapture *log, const QStringList &files)
-{
-    QStringList result;
-    for (const LogCapture::Line &line : log->lines()) {
-        const QString file = line.tag.section(QLatin1Char(':'), 0, 0);
-        if (files.contains(file))
-            result << QLatin1Char("TDIWEF"[qBound(1, line.level, 6) - 1]) + QStringLiteral("|") + line.text;
-    }
-    return result;
 }
 
 const QString kRefreshLine = QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.");
