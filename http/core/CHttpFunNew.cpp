@@ -12,6 +12,7 @@
 #include "common/LogRedaction.h"
 #include "env/LogLine.h"
 #include "env/ServerUrls.h"
+#include "http/core/CHttpSession.h"
 #include "http/core/CMonitorLogger.h"
 #include "http/core/HttpForm.h"
 #include "http/core/MonitorLogClient.h"
@@ -426,11 +427,7 @@ QNetworkAccessManager *CHttpFunNew::storageManager()
 {
     if (!m_manager)
         m_manager = new QNetworkAccessManager(this);
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    if (m_manager->networkAccessible() == QNetworkAccessManager::NotAccessible)
-        m_manager->setNetworkAccessible(QNetworkAccessManager::Accessible);
-    QT_WARNING_POP
+    CHttpSession::keepNetworkAccessible(m_manager);
     return m_manager;
 }
 

@@ -266,12 +266,17 @@ QNetworkAccessManager *CHttpSession::networkManager()
     }
     state.poolIndex = state.poolIndex >= state.pool.size() - 1 ? 0 : state.poolIndex + 1;
     QNetworkAccessManager *manager = state.pool.at(state.poolIndex);
+    keepNetworkAccessible(manager);
+    return manager;
+}
+
+void CHttpSession::keepNetworkAccessible(QNetworkAccessManager *manager)
+{
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
     if (manager->networkAccessible() == QNetworkAccessManager::NotAccessible)
         manager->setNetworkAccessible(QNetworkAccessManager::Accessible);
     QT_WARNING_POP
-    return manager;
 }
 
 SignOnCookieJar *CHttpSession::cookieJar()

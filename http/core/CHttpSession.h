@@ -85,6 +85,10 @@ public:
     static void setDefaultTimeout(int nTimeoutMs);
     static int defaultTimeout();
 
+    // Sets a manager that Qt judges cut off from the network accessible again, so
+    // that its requests are sent rather than refused at once.
+    static void keepNetworkAccessible(QNetworkAccessManager *manager);
+
     // Whether the reply carries the current environment's expired-login flag ("true").
     static bool isLoginExpiredReply(const QNetworkReply *pReply);
 

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "env/LogLine.h"
+#include "http/core/CHttpSession.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ void HttpMonitorLog::uploadLog(const QString &url, const QString &data, const QS
 
     QNetworkRequest request(target);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    // Qt's own judgement of the network must not keep the records from the collector.
+    CHttpSession::keepNetworkAccessible(m_manager);
     m_reply = m_manager->post(request, data.toUtf8());
     connect(m_reply, &QNetworkReply::finished, this, &HttpMonitorLog::slot_uploadFinished);
     m_timer->start(timeoutMs());

@@ -12,6 +12,7 @@
 #include "tests/support/TestHostContext.h"
 
 #include <QDomDocument>
+#include <QNetworkAccessManager>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -120,6 +121,7 @@ private slots:
     void failedUpload_isWrittenToTheFile();
     void laterSuccess_resendsAndRemovesIt();
     void status204_countsAsFailure();
+    void networkMarkedNotAccessible_isPostedAnyway();
     void timeoutWithLateReply_isOneReport();
     void timeoutWithLateReply_inTheLogger();
     void strikesAreCountedPerUpload();
@@ -514,6 +516,28 @@ void TestMonitorLogger::status204_countsAsFailure()
     waitIdle(*logger);
     QCOMPARE(logger->failedCount(), 1);
     QCOMPARE(entryCount(logger->failLogFilePath()), 1);
+}
+
+void TestMonitorLogger::networkMarkedNotAccessible_isPostedAnyway()
+{
+    auto *upload = new HttpMonitorLog;
+    QPointer<HttpMonitorLog> guard(upload);
+    auto *manager = upload->findChild<QNetworkAccessManager *>();
+    QVERIFY(manager);
+    // Qt refuses every request of a manager that judges the network down.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    manager->setNetworkAccessible(QNetworkAccessManager::NotAccessible);
+    QSignalSpy spy(upload, &HttpMonitorLog::signal_uploadFinished);
+    upload->uploadLog(ServerUrls::getUrlPerfSDK(), QStringLiteral("a=1"), QStringLiteral("key-2"), true);
+    QCOMPARE(manager->networkAccessible(), QNetworkAccessManager::Accessible);
+    QT_WARNING_POP
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().at(0).toBool(), true);
+    QCOMPARE(spy.first().at(1).toString(), QStringLiteral("key-2"));
+    QCOMPARE(paths(), QStringList{kPerf});
+    QCOMPARE(m_server.requests().first().body, QByteArray("a=1"));
+    QTRY_VERIFY(guard.isNull());
 }
 
 void TestMonitorLogger::timeoutWithLateReply_isOneReport()
