@@ -11,14 +11,15 @@ constexpr int kReplyTimerMs = 20000;
 // What both medal requests share: each answer that reaches the reply slot files
 // an HTTP record, 480 only tells the sign-on holder, every other status (302
 // too) fails, and the readers judge "code" themselves. The own time-out files
-// no record; the frame writes no line.
+// no record; the frame writes no line. A business error carries only its detail.
 HttpRequestRow medalRow(const char *name, QString (*url)())
 {
     return HttpRequestRow(name, url)
         .filingRecords()
         .callingSignOn(480, HttpSignOnCall::UserOverdue)
         .withOwnTimerInterval(kReplyTimerMs)
-        .withoutCodeCheck();
+        .withoutCodeCheck()
+        .withoutInterfaceInErrors();
 }
 
 const HttpRequestRow kShown = medalRow("HttpGloryHall::getConfigShowMedals", &ServerUrls::getUrlMedalGetConfigShowMedals);

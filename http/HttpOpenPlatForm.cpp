@@ -9,7 +9,7 @@ namespace {
 const QString kServerErrorCode = QStringLiteral("pelto-sysMsg-20001");
 
 // What both calls share. Every answer files its HTTP record before it is read
-// (so a refusal puts no code into it); 200 to 300 are answers, every status
+// (so a refusal puts no code into it), without error code or text; 200 to 300 are answers, every status
 // above, a network error and the session's abort are transport failures (302
 // and 480 too: the sign-on holder is not told); the object's own time-out files
 // "103" and sends the request again, four posts in all. A text that is no JSON
@@ -20,6 +20,7 @@ HttpRequestRow sysMsgRow(const char *name, QString (*url)())
         .withContentType(HttpContentType::FormUtf8)
         .withUserAgent()
         .filingRecords()
+        .withoutAnswerErrorInRecord()
         .route(201, 300, HttpPath::ReadEnvelope)
         .withCodeReader(&HttpRequestFrame::codeAbsentIsZero)
         .recordingOwnTimeout(HttpRequestRow::kTimeoutCode)

@@ -17,7 +17,9 @@ void CHttpFunNew::queryObjectID(const QString &requestId)
     Q_UNUSED(requestId);
     // 302 asks for a new auth id and 480 tells the holder, both then fail; its
     // 20-second timer aborts the request as the session's own time-out does.
+    // Only an answer of 400 or more puts Qt's error into the record.
     const HttpRequestRow row = serverRow("CHttpFunNew::queryObjectID", &ServerUrls::getUrlImGetObjectId)
+                                              .recordingAnswerErrorFrom(400)
                                               .callingSignOn(302, HttpSignOnCall::RefreshAuthId)
                                               .callingSignOn(480, HttpSignOnCall::UserOverdue)
                                               .withOwnTimerInterval(followUpTimeout())

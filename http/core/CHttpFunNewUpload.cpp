@@ -170,8 +170,10 @@ void CHttpFunNew::slot_uploadFinished()
     m_custom.addItem(QStringLiteral("Length"), QString::number(MonitorText::nowMs() - m_startMs), QStringLiteral("D"));
     m_custom.addItem(QStringLiteral("StatusCode"), QString::number(status), QStringLiteral("D"));
 
-    // Stored only when the storage said so: no network error and a 2xx status.
-    const bool stored = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+    // Stored only when the storage said so, without a network error: any 2xx
+    // status in the header form, only 200 in the query form.
+    const bool stored = reply->error() == QNetworkReply::NoError
+                        && (m_isXoss ? status >= 200 && status < 300 : status == 200);
     const bool answerTooLong = m_uploadAnswer && m_uploadAnswer->overLimit();
     if (!stored || answerTooLong) {
         failUpload(reply, answerTooLong ? QStringLiteral("answer larger than %1 bytes, aborted").arg(kStorageAnswerLimit)

@@ -237,8 +237,10 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     const bool sessionGaveUp = key == HttpRequestRow::kNetworkError && error == QNetworkReply::OperationCanceledError;
     HttpExchangeRecord record;
     record.status = status;
-    record.networkError = result.networkError;
-    record.errorText = result.errorText;
+    if (m_row.recordsAnswerError(status)) {
+        record.networkError = result.networkError;
+        record.errorText = result.errorText;
+    }
     record.bytesReceived = body.size();
 
     if (CPassportLoginServer *holder = signOnHolder()) {
@@ -310,8 +312,10 @@ void HttpRequestFrame::failUnread(HttpResult &result, const QByteArray &body)
         : QStringLiteral("reply body cannot be decoded");
     HttpExchangeRecord record;
     record.status = result.status;
-    record.networkError = result.networkError;
-    record.errorText = why;
+    if (m_row.recordsAnswerError(result.status)) {
+        record.networkError = result.networkError;
+        record.errorText = why;
+    }
     record.bytesReceived = body.size();
     recordExchange(record);
     LOG_ERROR << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " " << why << ", not read";
@@ -454,7 +458,8 @@ void HttpRequestFrame::recordBusinessError(const QString &serverErrorCode, const
     record.time = m_beginTime.isEmpty() ? localStamp() : m_beginTime;
     record.module = m_row.monitorModule;
     record.activity = m_row.monitorActivity;
-    record.interfaceUrl = LogRedaction::pathUrl(QUrl(m_url, QUrl::TolerantMode));
+    if (m_row.namesInterface)
+        record.interfaceUrl = LogRedaction::pathUrl(QUrl(m_url, QUrl::TolerantMode));
     record.serverErrorCode = serverErrorCode;
     record.code = code;
     record.message = detail;
@@ -530,8 +535,10 @@ void HttpRequestFrame::timeOutAsAbort()
     result.networkError = QNetworkReply::OperationCanceledError;
     result.errorText = QStringLiteral("Operation canceled");
     HttpExchangeRecord record;
-    record.networkError = result.networkError;
-    record.errorText = result.errorText;
+    if (m_row.recordsAnswerError(0)) {
+        record.networkError = result.networkError;
+        record.errorText = result.errorText;
+    }
     recordExchange(record);
     const QString segment = LogRedaction::lastPathSegment(m_url);
     timedOut(true);

@@ -151,6 +151,12 @@ struct HttpRequestRow
     QList<HttpStatusRoute> routes; // statuses read or re-sent, see HttpRequestFrame
     bool filesRecord = false;    // every answer files an HTTP record
     bool recordsBody = true;     // the record carries the (masked) request body
+    // Lowest status whose answer puts its transport error (Qt's number and text)
+    // into that record; 0: every answer, kNoStatus: none. A row's own
+    // time-out record is not an answer and keeps its code and text.
+    static constexpr int kNoStatus = INT_MAX;
+    int answerErrorFromStatus = 0;
+    bool namesInterface = true;  // a business error names the request's URL
     QList<int> unrecordedStatuses; // statuses whose answer files no record
     bool recordsRefusals = false; // a refusal puts its code and text into that record
     QList<int> successCodes;     // codes besides 0 that succeed
@@ -231,6 +237,9 @@ struct HttpRequestRow
     }
     HttpRequestRow &filingRecords(bool files = true) { filesRecord = files; return *this; }
     HttpRequestRow &withoutBodyInRecord() { recordsBody = false; return *this; }
+    HttpRequestRow &recordingAnswerErrorFrom(int status) { answerErrorFromStatus = status; return *this; }
+    HttpRequestRow &withoutAnswerErrorInRecord() { answerErrorFromStatus = kNoStatus; return *this; }
+    HttpRequestRow &withoutInterfaceInErrors() { namesInterface = false; return *this; }
     HttpRequestRow &recordingNothingForStatus(int status) { unrecordedStatuses.append(status); return *this; }
     HttpRequestRow &recordingRefusals(bool records = true) { recordsRefusals = records; return *this; }
     HttpRequestRow &succeedingOn(int code) { successCodes.append(code); return *this; }
@@ -254,6 +263,7 @@ struct HttpRequestRow
     int effectiveResends() const { return kind == HttpRequestKind::Write ? 0 : resends; }
     bool resendsAfter(HttpResendCause cause) const { return (resendCauses & cause) != 0; }
     bool logs(HttpFrameLine line) const { return (logLines & line) != 0; }
+    bool recordsAnswerError(int status) const { return status >= answerErrorFromStatus; }
     bool signOnCall(int status, HttpSignOnCall call) const
     {
         for (const auto &entry : signOnCalls) {

@@ -10,7 +10,9 @@
 #include "http/HttpGloryHall.h"
 #include "http/core/CHttpSession.h"
 #include "http/core/CPassportLoginServer.h"
+#include "http/core/HttpMonitorBridge.h"
 #include "http/core/HttpMonitorHooks.h"
+#include "http/core/MonitorErrorData.h"
 #include "loopback/LoopbackHttpServer.h"
 #include "tests/http/core/LoopbackCatalogue.h"
 #include "tests/support/LogCapture.h"
@@ -244,11 +246,14 @@ void TestHttpGloryHall::results()
         QVERIFY(record.errorCode.isEmpty());
     }
 
+    // At the monitor a medal business error carries its detail and nothing else.
     QStringList details;
     for (const BusinessErrorRecord &error : m_businessErrors) {
-        details << error.message;
-        QVERIFY(error.interfaceUrl.endsWith(all ? "/center/medal/getAllMedalsByPage.do"
-                                                : "/center/medal/getConfigShowMedals.do"));
+        const MonitorErrorData record = HttpMonitorBridge::toErrorData(error);
+        details << record.errorDetail;
+        QVERIFY2(record.errorInterface.isEmpty(), qPrintable(record.errorInterface));
+        QVERIFY2(record.errorCode.isEmpty(), qPrintable(record.errorCode));
+        QVERIFY(record.module.isEmpty() && record.activityName.isEmpty());
     }
     QCOMPARE(details, errors);
 

@@ -266,17 +266,18 @@ void TestHttpOpenPlatForm::confirm_data()
     // JSON that parses is no parse error, even when it is no object.
     QTest::newRow("top level array") << int(Answer) << 200 << QByteArray("[0]") << failed << none << 1 << answered << 0
                                      << 0 << none;
-    // Transport failures end the call: no re-send, no sign-on call.
+    // Transport failures end the call: no re-send, no sign-on call, and their
+    // records carry no error code or text.
     QTest::newRow("302") << int(Answer) << 302 << QByteArray("{\"code\":0}") << failed << transportError << 1 << answered
                          << 1 << 0 << none;
-    QTest::newRow("480") << int(Answer) << 480 << QByteArray() << failed << transportError << 1 << QStringList{"qt"}
+    QTest::newRow("480") << int(Answer) << 480 << QByteArray() << failed << transportError << 1 << answered
                          << 1 << 0 << none;
-    QTest::newRow("500") << int(Answer) << 500 << QByteArray() << failed << transportError << 1 << QStringList{"qt"}
+    QTest::newRow("500") << int(Answer) << 500 << QByteArray() << failed << transportError << 1 << answered
                          << 1 << 0 << none;
-    QTest::newRow("dropped") << int(Answer) << 0 << QByteArray() << failed << transportError << -1 << QStringList{"qt"}
+    QTest::newRow("dropped") << int(Answer) << 0 << QByteArray() << failed << transportError << -1 << answered
                              << 1 << 0 << none;
     QTest::newRow("silent server, session abort") << int(SessionAbort) << 200 << QByteArray("{\"code\":0}") << failed
-                                                  << transportError << 1 << QStringList{"qt"} << 1 << 0 << none;
+                                                  << transportError << 1 << answered << 1 << 0 << none;
     // The object's own time-out: never posted twice, so the first is the last.
     QTest::newRow("own time-out") << int(OwnTimer) << 200 << QByteArray("{\"code\":0}") << QStringList{"failed(r1)"}
                                   << none << 1 << QStringList{"103"} << 0 << 0 << QStringList{"1 m_funType=1"};
@@ -315,16 +316,17 @@ void TestHttpOpenPlatForm::status_data()
                                   << answered << 0 << 0 << none;
     QTest::newRow("not JSON") << int(Answer) << 200 << QByteArray("x") << failed << none << 1 << answered << 0 << 1
                               << none;
+    // Transport failures: records without error code or text.
     QTest::newRow("302") << int(Answer) << 302 << QByteArray() << failed << transportError << 1 << answered << 1 << 0
                          << none;
     QTest::newRow("404") << int(Answer) << 404 << QByteArray("{\"code\":0}") << failed << transportError << 1
-                         << QStringList{"qt"} << 1 << 0 << none;
-    QTest::newRow("480") << int(Answer) << 480 << QByteArray() << failed << transportError << 1 << QStringList{"qt"}
+                         << answered << 1 << 0 << none;
+    QTest::newRow("480") << int(Answer) << 480 << QByteArray() << failed << transportError << 1 << answered
                          << 1 << 0 << none;
     QTest::newRow("dropped, not re-sent") << int(Answer) << 0 << QByteArray() << failed << transportError << -1
-                                          << QStringList{"qt"} << 1 << 0 << none;
+                                          << answered << 1 << 0 << none;
     QTest::newRow("silent server, session abort") << int(SessionAbort) << 200 << QByteArray("{\"code\":0}") << failed
-                                                  << transportError << 1 << QStringList{"qt"} << 1 << 0 << none;
+                                                  << transportError << 1 << answered << 1 << 0 << none;
     // Only the object's own time-out sends again: four posts, four records
     // "103", a line for each with its count; the last ends without an answer.
     QTest::newRow("own time-outs") << int(OwnTimer) << 200 << QByteArray("{\"code\":0}") << failed << none << 4

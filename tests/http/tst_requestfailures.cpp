@@ -52,6 +52,7 @@ struct Family
     std::function<QObject *()> start;
     int refusalCode;
     bool recordsRefusal;
+    bool recordsTransportError = true; // the HTTP record names Qt's error
 };
 
 DynamicRequestData feedRequest()
@@ -130,7 +131,7 @@ const QList<Family> &families()
              object->getAuthRequestStatus({QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral("T"));
              return object;
          },
-         6, false},
+         6, false, false},
     };
     return list;
 }
@@ -310,8 +311,9 @@ void TestRequestFailures::sessionTimeout_recordsQtsError_data()
 }
 
 // A request that the session's own abort ends (it comes before the object's
-// timer) is recorded with Qt's error number and text in every family, never
-// with the time-out code or text of the object's own timer.
+// timer) is recorded with Qt's error number and text in every family that
+// records transport errors (the open platform records none), never with the
+// time-out code or text of the object's own timer.
 void TestRequestFailures::sessionTimeout_recordsQtsError()
 {
     QFETCH(int, family);
@@ -328,8 +330,9 @@ void TestRequestFailures::sessionTimeout_recordsQtsError()
         // One record per attempt, re-sends included.
         QCOMPARE(exchange.attempt, i + 1);
         const MonitorHttpData http = HttpMonitorBridge::toHttpData(exchange);
-        QCOMPARE(http.errorCode, QString::number(int(QNetworkReply::OperationCanceledError)));
-        QCOMPARE(http.errorInfo, QStringLiteral("Operation canceled"));
+        QCOMPARE(http.errorCode,
+                 f.recordsTransportError ? QString::number(int(QNetworkReply::OperationCanceledError)) : QString());
+        QCOMPARE(http.errorInfo, f.recordsTransportError ? QStringLiteral("Operation canceled") : QString());
         QCOMPARE(http.resCode, QString());
     }
 }

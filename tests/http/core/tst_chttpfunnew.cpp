@@ -145,7 +145,8 @@ private slots:
     void upload_headerForm_putHeadersAndCallback();
     void upload_headerForm_storageStatuses_data();
     void upload_headerForm_storageStatuses();
-    void upload_queryForm_storageFailure();
+    void upload_queryForm_storageStatuses_data();
+    void upload_queryForm_storageStatuses();
     void upload_queryForm_answerPastTheCapIsDropped();
     void upload_callbackFailures_data();
     void upload_callbackFailures();
@@ -713,19 +714,62 @@ void TestCHttpFunNew::upload_headerForm_storageStatuses()
     }
 }
 
-void TestCHttpFunNew::upload_queryForm_storageFailure()
+void TestCHttpFunNew::upload_queryForm_storageStatuses_data()
 {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("200 is stored") << 200 << false << true;
+    QTest::newRow("201 is no success") << 201 << false << false;
+    QTest::newRow("204 is no success") << 204 << false << false;
+    QTest::newRow("503") << 503 << false << false;
+    QTest::newRow("dropped connection") << 0 << true << false;
+}
+
+void TestCHttpFunNew::upload_queryForm_storageStatuses()
+{
+    QFETCH(int, status);
+    QFETCH(bool, drop);
+    QFETCH(bool, stored);
+    // Custom records of earlier cases go first, so that this one's stands alone.
+    MonitorLogClient::instance()->flushAll();
+    QTRY_VERIFY(m_monitor->pendingCount() == 0 && !m_monitor->isUploading());
+    m_server.clearRequests();
+
     answerFirstUpload(false);
-    m_server.enqueue(QStringLiteral("/store/upload"), reply(503, "busy"));
-    start(uploadRecord(1));
+    LoopbackReply answer = reply(status, status == 204 ? QByteArray() : QByteArray("busy"));
+    answer.dropConnection = drop;
+    m_server.enqueue(QStringLiteral("/store/upload"), answer);
+    start(uploadRecord(3));
     QVERIFY(waitReleased());
     QCOMPARE(m_results.size(), 1);
-    const QString message = m_results.first().strErrorText;
-    QVERIFY2(message.endsWith(QStringLiteral(",url=") + g_base + QStringLiteral("/…/upload")) ||
-                 message.endsWith(QStringLiteral(",url=") + g_base + QStringLiteral("/store/upload")),
-             qPrintable(message));
-    QVERIFY2(!message.contains(QString::fromLatin1(kAccessKey)), qPrintable(message));
+    const HttpResponseData &result = m_results.first();
+    const QString message = result.strErrorText;
+    m_log->sync();
+    QCOMPARE(m_log->count(LogLine::Error, QStringLiteral("HttpFunNew::slot_uploadFinished error:")), stored ? 0 : 1);
+    QCOMPARE(m_log->count(LogLine::Info, QStringLiteral("HttpFunNew::slot_uploadFinished() success,requestId=R-1")),
+             stored ? 1 : 0);
+    if (stored) {
+        QVERIFY2(message.isEmpty(), qPrintable(message));
+        QCOMPARE(result.strFileId, QStringLiteral("R-1"));
+    } else {
+        QVERIFY2(message.endsWith(QStringLiteral(",url=") + g_base + QStringLiteral("/…/upload")) ||
+                     message.endsWith(QStringLiteral(",url=") + g_base + QStringLiteral("/store/upload")),
+                 qPrintable(message));
+        QVERIFY2(!message.contains(QString::fromLatin1(kAccessKey)), qPrintable(message));
+        QVERIFY(result.strFileId.isEmpty());
+    }
     QVERIFY(requestsTo(path(&ServerUrls::getUrlImGetObjectId)).isEmpty());
+
+    // The upload's custom record: its status, and why it failed.
+    MonitorLogClient::instance()->flushAll();
+    QTRY_VERIFY(m_monitor->pendingCount() == 0 && !m_monitor->isUploading());
+    QString uploaded;
+    for (const LoopbackRequest &request : requestsTo(QStringLiteral("/customSDK.gif")))
+        uploaded += decodedDeep(QString::fromUtf8(request.body));
+    QVERIFY2(uploaded.contains(QStringLiteral("QelFileUpload")), qPrintable(uploaded.left(400)));
+    QVERIFY2(uploaded.contains(QStringLiteral("StatusCode")), qPrintable(uploaded.left(400)));
+    QCOMPARE(uploaded.contains(QStringLiteral("ErrorInfo")), !stored);
 }
 
 void TestCHttpFunNew::upload_queryForm_answerPastTheCapIsDropped()
@@ -1548,7 +1592,8 @@ void TestCHttpFunNew::requestTable_asTheUserSeesIt_data()
     QTest::newRow("callback session abort") << "callback" << silent << 1 << "" << callbackFailure << 0 << 0 << 0
                                             << cancel << cancelText << "" << QStringList{callbackError + "0,errorMsg="};
 
-    // The object-id query: 302 refreshes the auth id, 480 tells the holder; no refusal record.
+    // The object-id query: 302 refreshes the auth id, 480 tells the holder; no refusal record;
+    // only an answer of 400 or more puts Qt's error into the record, a time-out none.
     QTest::newRow("objectId 200 code 0") << "objectId" << answer(200, "{\"code\":0,\"objectId\":\"OBJ-77\"}") << 0
                                          << "" << "" << 0 << 0 << 200 << 0 << "" << "" << QStringList();
     QTest::newRow("objectId 200 code 7") << "objectId" << answer(200, "{\"code\":7}") << 0 << "7"
@@ -1561,9 +1606,11 @@ void TestCHttpFunNew::requestTable_asTheUserSeesIt_data()
     QTest::newRow("objectId 490") << "objectId" << answer(490, "") << 0 << "490" << ";retmsg-t" << 0 << 0 << 490
                                   << httpError << "*" << "" << QStringList{firstError + "retmsg-t HttpCode=490"};
     QTest::newRow("objectId own timer first") << "objectId" << silent << 2 << "0" << cancelText + ",code:0" << 0 << 0
-                                              << 0 << cancel << cancelText << "" << QStringList{objectIdError + "0"};
+                                              << 0 << 0 << "" << "" << QStringList{objectIdError + "0"};
     QTest::newRow("objectId session abort") << "objectId" << silent << 1 << "0" << cancelText + ",code:0" << 0 << 0
-                                            << 0 << cancel << cancelText << "" << QStringList{objectIdError + "0"};
+                                            << 0 << 0 << "" << "" << QStringList{objectIdError + "0"};
+    QTest::newRow("objectId 500") << "objectId" << answer(500, "") << 0 << "500" << ",code:500" << 0 << 0 << 500
+                                  << serverError << "*" << "" << QStringList{objectIdError + "500"};
 
     // The group share: judged without its status, no sign-on call at all.
     const QByteArray shared = "{\"code\":0,\"fileId\":\"SF-1\"}";
@@ -1601,7 +1648,8 @@ void TestCHttpFunNew::requestTable_asTheUserSeesIt_data()
 
 // Each server request of a transfer as a user of the module sees it: the one
 // result, the sign-on holder's calls, one send, the HTTP record (a time-out on
-// either road records Qt's cancel error, never a time-out code of its own), no
+// either road records Qt's cancel error, but in the object-id query's, never a
+// time-out code of its own), no
 // business error, and the ERROR lines of the request's table, each once.
 void TestCHttpFunNew::requestTable_asTheUserSeesIt()
 {
