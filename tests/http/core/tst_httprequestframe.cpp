@@ -150,6 +150,9 @@ private slots:
     void refusalResend_toldForEachResentRefusal();
     void ownTimerInterval_isTheRowsOwn();
     void recordOptions_bodyStatusAndOwnTimeout();
+    void recordOptions_answerErrorFromStatus_data();
+    void recordOptions_answerErrorFromStatus();
+    void businessError_namesTheInterfaceWhereTheRowSays();
     void monitorHooks_failingStatusFiledWhereMapped();
     void logLines_carryNoSecrets();
 
@@ -1020,6 +1023,69 @@ void TestHttpRequestFrame::recordOptions_bodyStatusAndOwnTimeout()
     QCOMPARE(exchanges.size(), 2);
     QCOMPARE(exchanges.last().errorCode, QStringLiteral("103"));
     QCOMPARE(exchanges.last().errorText, QString::fromUtf8("Http请求超时!"));
+}
+
+void TestHttpRequestFrame::recordOptions_answerErrorFromStatus_data()
+{
+    QTest::addColumn<int>("from");       // the row's lowest status that records Qt's error; -1: the default
+    QTest::addColumn<int>("status");     // 0: the session gives up on a silent server
+    QTest::addColumn<bool>("recorded");
+    QTest::newRow("default, 404") << -1 << 404 << true;
+    QTest::newRow("default, session abort") << -1 << 0 << true;
+    QTest::newRow("from 400, 404") << 400 << 404 << true;
+    QTest::newRow("from 400, 500") << 400 << 500 << true;
+    QTest::newRow("from 400, session abort") << 400 << 0 << false;
+    QTest::newRow("never, 404") << HttpRequestRow::kNoStatus << 404 << false;
+    QTest::newRow("never, session abort") << HttpRequestRow::kNoStatus << 0 << false;
+}
+
+void TestHttpRequestFrame::recordOptions_answerErrorFromStatus()
+{
+    QFETCH(int, from);
+    QFETCH(int, status);
+    QFETCH(bool, recorded);
+    QList<HttpExchangeRecord> exchanges;
+    HttpMonitorHooks::setExchangeHandler([&](const HttpExchangeRecord &r) { exchanges << r; });
+    HttpRequestRow row = bareRow().filingRecords().withoutOwnTimer();
+    if (from >= 0)
+        row.recordingAnswerErrorFrom(from);
+    if (status == 0) {
+        CHttpSession::setDefaultTimeout(200);
+        m_server.enqueue("/center/probe/run.do", reply(200, "{\"code\":0}", 800));
+    } else {
+        m_server.enqueue("/center/probe/run.do", reply(status, "no"));
+    }
+    Results results;
+    sendProbe(row, HttpForm(), results);
+    QTRY_COMPARE(results.list.size(), 1);
+    QVERIFY(!results.list.first().succeeded());
+    QCOMPARE(exchanges.size(), 1);
+    const HttpExchangeRecord &record = exchanges.first();
+    QCOMPARE(record.status, status);
+    QCOMPARE(record.networkError != 0, recorded);
+    QCOMPARE(record.errorText.isEmpty(), !recorded);
+    QVERIFY(record.errorCode.isEmpty());
+    // The result still tells what happened.
+    QVERIFY(results.list.first().networkError != QNetworkReply::NoError);
+}
+
+void TestHttpRequestFrame::businessError_namesTheInterfaceWhereTheRowSays()
+{
+    QList<BusinessErrorRecord> errors;
+    HttpMonitorHooks::setBusinessErrorHandler([&](const BusinessErrorRecord &r) { errors << r; });
+    const HttpRequestRow row = bareRow().serverErrorCode(HttpRequestRow::kAnyCode, "pelto-probe-20001");
+    Results results;
+    const QList<HttpRequestRow> rows{row, HttpRequestRow(row).withoutInterfaceInErrors()};
+    for (int i = 0; i < rows.size(); ++i) {
+        m_server.enqueue("/center/probe/run.do", reply(200, "{\"code\":4,\"msg\":\"no\"}"));
+        sendProbe(rows.at(i), HttpForm(), results);
+        QTRY_COMPARE(results.list.size(), i + 1);
+    }
+    QCOMPARE(errors.size(), 2);
+    QCOMPARE(errors.at(0).interfaceUrl, g_baseUrl + QStringLiteral("/center/probe/run.do"));
+    QVERIFY2(errors.at(1).interfaceUrl.isEmpty(), qPrintable(errors.at(1).interfaceUrl));
+    QCOMPARE(errors.at(1).serverErrorCode, QStringLiteral("pelto-probe-20001"));
+    QCOMPARE(errors.at(1).message, QStringLiteral("no"));
 }
 
 void TestHttpRequestFrame::monitorHooks_failingStatusFiledWhereMapped()
