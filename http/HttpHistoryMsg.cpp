@@ -78,8 +78,10 @@ void HttpHistoryMsg::getServerMessage(const QString &sessionId, const SeqRangeLi
     send(kGetMessageRow, HttpForm{{"sessionId", sessionId}, {"seqRegion", seqRegionList.toString()}},
          [this](const HttpResult &result) {
              if (result.succeeded()) {
-                 if (!result.root.isArray())
-                     LOG_WARN << "HttpHistoryMsg::resolveGetServerMessageJson reply is no array, sessionId="
+                 // A scalar reads as an empty history; so does an object, noted as
+                 // it may be an error envelope.
+                 if (result.root.isObject())
+                     LOG_WARN << "HttpHistoryMsg::resolveGetServerMessageJson reply is an object, sessionId="
                               << m_strSessionId;
                  emit signal_getServerMessageFinished(true, m_strSessionId, m_strFromClass,
                                                       readServerMessages(result.root));

@@ -34,7 +34,7 @@ public:
     void getNotReceiptMsgListSendResult(const QString &sessionId, const QStringList &msgIds);
 
     // The messages of a history reply (a JSON array), those without a session id
-    // left out; a reply that is no array gives none.
+    // left out; a reply that is no array (a scalar, an object) gives none.
     static QList<ServerMessageData> readServerMessages(const Json::Value &root);
     // Message id -> on the server, from "data" of a list-check reply.
     static QMap<QString, bool> readStatusMap(const Json::Value &root);

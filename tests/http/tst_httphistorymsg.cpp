@@ -328,6 +328,14 @@ void TestHttpHistoryMsg::replies_data()
     QTest::newRow("history 200, empty")
         << "history" << QStringList{"200:"} << history + ":false" << 1 << 0 << 0 << QStringList{"200"}
         << QStringList{QString::fromUtf8("I|getServerMessage Error,json解析失败,sessionId=s@1")};
+    // A body that parses to a scalar is an empty history, without a line; an object is one too, noted.
+    for (const char *scalar : {"5", "\"x\"", "true", "null"})
+        QTest::newRow(qPrintable(QStringLiteral("history 200, scalar %1").arg(QLatin1String(scalar))))
+            << "history" << QStringList{QStringLiteral("200:") + QLatin1String(scalar)} << history + ":true" << 1 << 0
+            << 0 << QStringList{"200"} << none;
+    QTest::newRow("history 200, object")
+        << "history" << QStringList{"200:{\"code\":500}"} << history + ":true" << 1 << 0 << 0 << QStringList{"200"}
+        << QStringList{"W|HttpHistoryMsg::resolveGetServerMessageJson reply is an object, sessionId=s@1"};
     QTest::newRow("history three 500s") << "history" << QStringList{"500", "500", "500"} << history + ":false" << 3 << 0 << 0
                                         << QStringList{"500", "500", "500"} << times(3, failed.arg(500));
     QTest::newRow("history 500, then 200") << "history" << QStringList{"500", "200:[]"} << history + ":true" << 2 << 0 << 0
