@@ -144,8 +144,6 @@ void HttpFavorite::finishList(int pageNo, int pageSize, const HttpResult &result
             recordBusinessError(kErrorCode, excerpt(result));
             LOG_WARN << "HttpFavorite::resolveGetFavoriteListJson Error,refused or of the wrong shape,"
                      << excerpt(result);
-        } else if (!SafeJson::hasMember(result.root, "favoriteList")) {
-            LOG_WARN << "HttpFavorite::resolveGetFavoriteListJson reply without favoriteList, taken as empty";
         }
         break;
     case HttpResult::BadReply:

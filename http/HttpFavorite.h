@@ -28,8 +28,8 @@ public:
     void getFavoriteList(int pageNo, int pageSize, QString searchText);
 
     // Reads a list reply object: its "totalCount" and the items that carry a
-    // "favoriteType". False for a reply of the wrong shape or one whose "code"
-    // is not 0; the list is then empty.
+    // "favoriteType", none without "favoriteList". False for a reply of the
+    // wrong shape or one whose "code" is not 0; the list is then empty.
     static bool resolveGetFavoriteListJson(const Json::Value &root, int *totalCount, QList<FavoriteData> *list);
 
 signals:

@@ -218,6 +218,10 @@ void TestHttpFavorite::statusRoads_data()
     QTest::newRow("list, empty page") << int(List) << int(Answer) << 200
                                       << QByteArray("{\"totalCount\":0,\"favoriteList\":[]}") << true << 200 << 0 << "200"
                                       << "-" << none;
+    // A list reply without "favoriteList" is an empty page, without a line.
+    for (const char *body : {"{}", "{\"totalCount\":0}", "{\"code\":0}"})
+        QTest::newRow(qPrintable(QStringLiteral("list, no favoriteList: %1").arg(QLatin1String(body))))
+            << int(List) << int(Answer) << 200 << QByteArray(body) << true << 200 << 0 << "200" << "-" << none;
     QTest::newRow("list, not JSON") << int(List) << int(Answer) << 200 << QByteArray("{\"totalCount\":") << false << 200 << 0
                                     << "200" << "="
                                     << QStringList{"I|HttpFavorite::resolveGetFavoriteListJson Error,json解析失败,"};
