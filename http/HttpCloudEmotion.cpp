@@ -262,8 +262,6 @@ void HttpCloudEmotion::finish(const HttpResult &result)
     switch (result.outcome) {
     case HttpResult::Success:
     case HttpResult::ServerError:
-        if (!SafeJson::hasMember(result.root, "code"))
-            LOG_WARN << "HttpCloudEmotion::" << reader << " reply without code, taken as 0";
         reply = readReply(m_nType, result.root, m_strCloudPath, m_strPromotionPath);
         if (!reply.strErrorCode.isEmpty())
             recordBusinessError(reply.strErrorCode, replyText);

@@ -54,9 +54,9 @@ public:
     void getCloudPromotionEmotionList(const QString &version);
     void getCloudPromotionEnable();
 
-    // Reads a parsed reply of a kind; a reply of the wrong shape is a failure
-    // with the kind's error code. Records whose image name is not a plain file
-    // name are left out.
+    // Reads a parsed reply of a kind, a missing "code" as 0; a reply of the
+    // wrong shape is a failure with the kind's error code. Records whose image
+    // name is not a plain file name are left out.
     static Reply readReply(int nType, const Json::Value &root, const QString &strCloudPath,
                            const QString &strPromotionPath);
     // The emojiJsons array of addCloudEmotion, one object per record.

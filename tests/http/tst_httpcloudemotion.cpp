@@ -196,6 +196,9 @@ void TestHttpCloudEmotion::answers_data()
                                            : QStringList();
         QTest::addRow("kind %d, 200", kind) << kind << Road::Answer << 200 << QByteArray("{\"code\":0}") << true << 0 << 0
                                             << 200 << 0 << "" << "" << read;
+        // A reply without "code" reads as code 0, without a line.
+        QTest::addRow("kind %d, 200 without code", kind) << kind << Road::Answer << 200 << QByteArray("{\"data\":{}}")
+                                                         << true << 0 << 0 << 200 << 0 << "" << "" << read;
         QTest::addRow("kind %d, 500", kind) << kind << Road::Answer << 500 << QByteArray("{\"code\":0}") << false << 0 << 0
                                             << 500 << serverError << codes[kind] << "500" << QStringList{failed + "500" + type};
         QTest::addRow("kind %d, 302 is any other status", kind)
