@@ -45,8 +45,9 @@ void HttpAtMe::queryAtMeMessageList(qint64 startTime, int pageSize)
 
 void HttpAtMe::sendAtMeMessageList(const QString &strSessionSeqIds)
 {
-    LOG_DEBUG << "Entry HttpAtMe::sendAtMeMessageList,strSessionSeqIds:" << strSessionSeqIds;
     m_receipt = true;
+    m_strSessionSeqIds = strSessionSeqIds;
+    logReceiptEntry();
     send(kReceipt, HttpForm().add("sessionId", strSessionSeqIds).add("source", "pc"), [](const HttpResult &r) {
         HttpConernOperation::logEnd(kReceiptLabel, SendReceipt, r);
     });
@@ -54,8 +55,16 @@ void HttpAtMe::sendAtMeMessageList(const QString &strSessionSeqIds)
 
 void HttpAtMe::attemptFailed(int, const HttpResult &result)
 {
-    if (m_receipt)
-        HttpConernOperation::logEnd(kReceiptLabel, SendReceipt, result);
+    if (!m_receipt)
+        return;
+    HttpConernOperation::logEnd(kReceiptLabel, SendReceipt, result);
+    // The refused receipt is posted again, entry line first.
+    logReceiptEntry();
+}
+
+void HttpAtMe::logReceiptEntry() const
+{
+    LOG_DEBUG << "Entry HttpAtMe::sendAtMeMessageList,strSessionSeqIds:" << m_strSessionSeqIds;
 }
 
 void HttpAtMe::deleteAtMeMessage(int nRemoveType, const QString &strSessionId)

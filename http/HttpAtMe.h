@@ -31,12 +31,16 @@ signals:
     void signal_deleteAtMeMessageFinished(bool bIsSucess, const QString &strSessionSeq);
 
 protected:
-    // A refused receipt that is posted again writes its status line too.
+    // A refused receipt that is posted again writes its status line, then the
+    // entry line of its next post.
     void attemptFailed(int attempt, const HttpResult &result) override;
 
 private:
+    void logReceiptEntry() const;
+
     // The operation kind of the request, in the time-out's log line.
     enum OperateType { QueryMessages = 0, SendReceipt = 1, RemoveMessages = 2 };
 
     bool m_receipt = false;
+    QString m_strSessionSeqIds; // of the receipt, for the entry line of each post
 };

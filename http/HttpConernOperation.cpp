@@ -63,8 +63,16 @@ void HttpConernOperation::logEnd(const char *label, int operateType, const HttpR
 
 void HttpConernOperation::attemptFailed(int, const HttpResult &result)
 {
-    if (m_receipt)
-        logEnd(kNoLabel, SendReceipt, result);
+    if (!m_receipt)
+        return;
+    logEnd(kNoLabel, SendReceipt, result);
+    // The refused receipt is posted again, entry line first.
+    logReceiptEntry();
+}
+
+void HttpConernOperation::logReceiptEntry() const
+{
+    LOG_DEBUG << "Entry HttpConernOperation::sendConcernMessageList,strSessionSeqIds:" << m_strSessionSeqIds;
 }
 
 void HttpConernOperation::operateConcernPeople(const QStringList &strJids, int nType)
@@ -112,8 +120,9 @@ void HttpConernOperation::queryConcernMessageList(qint64 startTime, int pageSize
 
 void HttpConernOperation::sendConcernMessageList(const QString &strSessionSeqIds)
 {
-    LOG_DEBUG << "Entry HttpConernOperation::sendConcernMessageList,strSessionSeqIds:" << strSessionSeqIds;
     m_receipt = true;
+    m_strSessionSeqIds = strSessionSeqIds;
+    logReceiptEntry();
     send(kReceipt, HttpForm().add("sessionId", strSessionSeqIds).add("source", "pc"),
          [](const HttpResult &r) { logEnd(kNoLabel, SendReceipt, r); });
 }

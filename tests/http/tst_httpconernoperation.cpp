@@ -171,8 +171,8 @@ private slots:
     void wire_pathAndBody();
     void results_data();
     void results();
-    void receipt_refusedIsPostedThreeTimesSilently_data();
-    void receipt_refusedIsPostedThreeTimesSilently();
+    void receipt_refusedIsPostedAgainSilently_data();
+    void receipt_refusedIsPostedAgainSilently();
     void timeout_oneFailureAndLateReplyDropped_data();
     void timeout_oneFailureAndLateReplyDropped();
     void readers_mapFields();
@@ -369,40 +369,54 @@ void TestHttpConernOperation::results()
     QCOMPARE(debugLines(label + (status ? QString::number(status) : QString())), 1);
     QCOMPARE(m_log->count(LogLine::Debug, "httpStatusCode="), label.isEmpty() ? 0 : 1);
     QCOMPARE(m_log->count(0, "enter fun slot_ReplyTimeOut"), 0);
+    // One post, one entry line.
+    QCOMPARE(m_log->count(LogLine::Debug, "Entry Http"), 1);
 }
 
-void TestHttpConernOperation::receipt_refusedIsPostedThreeTimesSilently_data()
+void TestHttpConernOperation::receipt_refusedIsPostedAgainSilently_data()
 {
     QTest::addColumn<QString>("call");
-    QTest::newRow("followed people") << "receipt";
-    QTest::newRow("at me") << "atReceipt";
+    QTest::addColumn<QList<int>>("codes"); // the server's "code" for each post, the last one repeating
+    QTest::addColumn<int>("posts");
+    const QList<QPair<const char *, QString>> calls{{"followed people", "receipt"}, {"at me", "atReceipt"}};
+    for (const auto &entry : calls) {
+        QTest::addRow("%s, refused every time", entry.first) << entry.second << QList<int>{4} << 3;
+        QTest::addRow("%s, accepted on the third post", entry.first) << entry.second << QList<int>{4, 4, 0} << 3;
+        QTest::addRow("%s, accepted on the second post", entry.first) << entry.second << QList<int>{4, 0} << 2;
+        QTest::addRow("%s, accepted at once", entry.first) << entry.second << QList<int>{0} << 1;
+    }
 }
 
-void TestHttpConernOperation::receipt_refusedIsPostedThreeTimesSilently()
+// A refused receipt is posted again, 3 posts at most, and emits nothing; each
+// post writes its entry line and each reply its status line, in that order.
+void TestHttpConernOperation::receipt_refusedIsPostedAgainSilently()
 {
     QFETCH(QString, call);
-    m_server.enqueue(pathOf(call), reply(200, "{\"code\":4}"));
+    QFETCH(QList<int>, codes);
+    QFETCH(int, posts);
+    for (int code : codes)
+        m_server.enqueue(pathOf(call), reply(200, QByteArray("{\"code\":") + QByteArray::number(code) + "}"));
     Emitted emitted;
     QCOMPARE(run(call, emitted), QStringList());
-    QCOMPARE(m_server.requests().size(), 3);
+    QCOMPARE(m_server.requests().size(), posts);
     for (const LoopbackRequest &seen : m_server.requests())
         QCOMPARE(seen.body, m_server.requests().first().body);
     verifyNothingFiled();
-    // Every reply writes the slot's status line, the re-posted ones too.
-    m_log->sync();
-    const QString statusLine = labelOf(call) + QStringLiteral("200");
-    int statusLines = 0;
-    for (const LogCapture::Line &line : m_log->lines())
-        statusLines += line.level == 2 && line.text == statusLine;
-    QCOMPARE(statusLines, 3);
 
-    // Accepted on the second post: two posts.
-    m_server.clearRequests();
-    m_server.enqueue(pathOf(call), reply(200, "{\"code\":4}"));
-    m_server.enqueue(pathOf(call), reply(200, "{\"code\":0}"));
-    Emitted again;
-    QCOMPARE(run(call, again), QStringList());
-    QCOMPARE(m_server.requests().size(), 2);
+    const QString entryLine = call == "receipt"
+        ? QStringLiteral("Entry HttpConernOperation::sendConcernMessageList,strSessionSeqIds:s1:3,s2:5")
+        : QStringLiteral("Entry HttpAtMe::sendAtMeMessageList,strSessionSeqIds:a,b");
+    const QString statusLine = labelOf(call) + QStringLiteral("200");
+    QStringList expected;
+    for (int i = 0; i < posts; ++i)
+        expected << entryLine << statusLine;
+    QStringList seen;
+    for (const LogCapture::Line &line : m_log->lines()) {
+        const QString file = line.tag.section(QLatin1Char(':'), 0, 0);
+        if (line.level == LogLine::Debug && (file == "HttpConernOperation.cpp" || file == "HttpAtMe.cpp"))
+            seen << line.text;
+    }
+    QCOMPARE(seen, expected);
 }
 
 void TestHttpConernOperation::timeout_oneFailureAndLateReplyDropped_data()
