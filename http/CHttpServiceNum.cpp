@@ -39,12 +39,15 @@ HttpRequestRow isrvRefusable(const char *name, QString (*url)(), HttpContentType
     return isrvRequest(name, url, type).recordingRefusals().serverErrorCode(HttpRequestRow::kAnyCode, kIsrvError);
 }
 
+// An empty code is refused without a line.
 const HttpRequestRow kCancelSubRow = isrvRefusable("CHttpServiceNum::cancelSubServiceNum", &ServerUrls::getUrlIappUnsubApp,
                                                    HttpContentType::FormUtf8Semicolon)
-                                         .changesState();
+                                         .changesState()
+                                         .refusingCallsSilently();
 const HttpRequestRow kSubRow = isrvRefusable("CHttpServiceNum::subServiceNum", &ServerUrls::getUrlIappSubApp,
                                              HttpContentType::FormUtf8Semicolon)
-                                   .changesState();
+                                   .changesState()
+                                   .refusingCallsSilently();
 const HttpRequestRow kMyServiceNumRow = isrvRefusable("CHttpServiceNum::getMyServiceNum", &ServerUrls::getUrlIsrvMyIsrv,
                                                       HttpContentType::Form)
                                             .recordingNothingFor(kCodeUnchanged);

@@ -105,7 +105,8 @@ void HttpRequestFrame::refuse(const HttpRequestRow &row, Reader reader, const QS
 {
     if (!claim(row, reader))
         return;
-    LOG_ERROR << m_row.name << "() ERROR: " << reason << "; nothing is sent";
+    if (m_row.logsRefusedCall)
+        LOG_ERROR << m_row.name << "() ERROR: " << reason << "; nothing is sent";
     concludeRefusedLater();
 }
 

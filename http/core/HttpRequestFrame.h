@@ -93,7 +93,8 @@ protected:
     // one runs is refused.
     void send(const HttpRequestRow &row, const HttpForm &form, Reader reader, const QString &urlText = QString());
     // Sends nothing: the reader gets a Refused result after the call returns,
-    // then the object releases itself. For arguments a request cannot go with.
+    // then the object releases itself. For arguments a request cannot go with;
+    // the ERROR line naming the reason is left out where the row says so.
     void refuse(const HttpRequestRow &row, Reader reader, const QString &reason);
     // The form of the re-sends, where it differs from the first attempt's; call before send().
     void setResendForm(const HttpForm &form);

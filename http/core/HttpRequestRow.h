@@ -157,6 +157,7 @@ struct HttpRequestRow
     static constexpr int kNoStatus = INT_MAX;
     int answerErrorFromStatus = 0;
     bool namesInterface = true;  // a business error names the request's URL
+    bool logsRefusedCall = true; // a call refused for its arguments writes its ERROR line
     QList<int> unrecordedStatuses; // statuses whose answer files no record
     bool recordsRefusals = false; // a refusal puts its code and text into that record
     QList<int> successCodes;     // codes besides 0 that succeed
@@ -240,6 +241,7 @@ struct HttpRequestRow
     HttpRequestRow &recordingAnswerErrorFrom(int status) { answerErrorFromStatus = status; return *this; }
     HttpRequestRow &withoutAnswerErrorInRecord() { answerErrorFromStatus = kNoStatus; return *this; }
     HttpRequestRow &withoutInterfaceInErrors() { namesInterface = false; return *this; }
+    HttpRequestRow &refusingCallsSilently() { logsRefusedCall = false; return *this; }
     HttpRequestRow &recordingNothingForStatus(int status) { unrecordedStatuses.append(status); return *this; }
     HttpRequestRow &recordingRefusals(bool records = true) { recordsRefusals = records; return *this; }
     HttpRequestRow &succeedingOn(int code) { successCodes.append(code); return *this; }

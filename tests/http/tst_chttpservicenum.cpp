@@ -260,6 +260,14 @@ void TestCHttpServiceNum::emptyCode_sendsNothingAndFailsOnce()
         QCOMPARE(result.first().at(3).toString(), CHttpServiceNum::kNoServerCode);
     QTRY_VERIFY(spy.released());
     QVERIFY(m_bench.server.requests().isEmpty());
+    // The worker writes no line of its own, at any level.
+    m_bench.log()->sync();
+    QStringList lines;
+    for (const LogCapture::Line &line : m_bench.log()->lines()) {
+        if (line.text.contains(QLatin1String("CHttpServiceNum")))
+            lines << line.text;
+    }
+    QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
 }
 
 void TestCHttpServiceNum::statusAndReply_endInOneSignal_data()
