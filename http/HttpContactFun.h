@@ -57,8 +57,9 @@ public:
     void changeGroupName(const QString &strGroupId, const QString &strNewName, bool bInnerGroup);
     void deleteGroup(const QString &strGroupId, bool bInnerGroup);
     void addFriend(QString strFriendUid, QString strRemarkName, QString strGroupId, QString strGroupName);
-    // Ids are sent joined by "_": an id holding "_" is refused with the whole request.
-    // An empty list sends nothing and emits nothing.
+    // Ids are sent joined by "_", empty ids skipped (only empty ids go as an empty
+    // value); an id holding "_" is refused with the whole request. An empty list
+    // sends nothing and emits nothing.
     void batchAddFriend(QStringList listUserId, QString strGroupId, QString strGroupName);
     void deleteFriend(QString strFriendUid);
     void moveFriend(QString strFriendUid, QString strOldGroupId, QString strNewGroupId, bool bInnerGroup);

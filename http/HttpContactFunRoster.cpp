@@ -238,11 +238,6 @@ void HttpContactFun::batchAddFriend(QStringList listUserId, QString strGroupId, 
         }
         emit signal_batchAddFriendFail(listUserId, strGroupId, strGroupName, failureStatus(result));
     };
-    const QString joined = joinBatchIds(listUserId);
-    if (joined.isEmpty()) {
-        refuse(kBatchAddFriendRow, reader, QStringLiteral("no user id to add"));
-        return;
-    }
     for (const QString &id : listUserId) {
         if (id.contains(QLatin1Char('_'))) {
             refuse(kBatchAddFriendRow, reader, QStringLiteral("a user id holds the separator \"_\""));
@@ -252,7 +247,7 @@ void HttpContactFun::batchAddFriend(QStringList listUserId, QString strGroupId, 
     m_funType = FunBatchAddFriend;
     const HttpForm form{{QStringLiteral("groupId"), strGroupId},
                         {QStringLiteral("groupName"), strGroupName},
-                        {QStringLiteral("userIdToAdd"), joined},
+                        {QStringLiteral("userIdToAdd"), joinBatchIds(listUserId)},
                         {QStringLiteral("opResource"), QStringLiteral("pc")}};
     send(kBatchAddFriendRow, form, reader);
 }

@@ -40,6 +40,7 @@ enum Op {
     ChangeRemark,
     BatchAdd,
     BatchAddWithGroup,
+    BatchAddOnlyEmptyIds,
     Search,
     AddOutside,
     AddOutsideFull,
@@ -78,6 +79,7 @@ void call(HttpContactFun *worker, int op)
     case BatchAddWithGroup:
         worker->batchAddFriend({QStringLiteral("a"), QStringLiteral("b")}, QStringLiteral("g"), QStringLiteral("G"));
         break;
+    case BatchAddOnlyEmptyIds: worker->batchAddFriend({QString(), QString()}, QString(), QStringLiteral("G")); break;
     case Search: worker->searchOutsideFriend(QString::fromUtf8("张 三")); break;
     case AddOutside: worker->addOutsideFriend(QStringLiteral("u1"), QString(), QString(), QString()); break;
     case AddOutsideFull:
@@ -112,7 +114,8 @@ QString pathOf(int op)
     case MoveOutsideFriend: return QStringLiteral("/center/friend/moveFriendItem.do");
     case ChangeRemark: return QStringLiteral("/center/roster/updateRosterItem.do");
     case BatchAdd:
-    case BatchAddWithGroup: return QStringLiteral("/center/roster//batchCreateRosterItem.do");
+    case BatchAddWithGroup:
+    case BatchAddOnlyEmptyIds: return QStringLiteral("/center/roster//batchCreateRosterItem.do");
     case Search: return QStringLiteral("/center/friend/searchUser.do");
     case AddOutside:
     case AddOutsideFull: return QStringLiteral("/center/friend/addFriendRequest.do");
@@ -258,6 +261,9 @@ void TestHttpContactFun::wire_pathAndBody_data()
                                                      << utf8;
     QTest::newRow("batch add, empty id skipped") << int(BatchAdd)
                                                  << QByteArray("groupId=&groupName=G&userIdToAdd=a_b&opResource=pc") << utf8;
+    QTest::newRow("batch add, only empty ids: posted with none") << int(BatchAddOnlyEmptyIds)
+                                                                 << QByteArray("groupId=&groupName=G&userIdToAdd=&opResource=pc")
+                                                                 << utf8;
     QTest::newRow("search") << int(Search) << QByteArray("searchText=%E5%BC%A0%20%E4%B8%89") << utf8;
     QTest::newRow("add outside friend, empty reason") << int(AddOutside) << QByteArray("friendUserId=u1&reason=") << utf8;
     QTest::newRow("add outside friend, all fields") << int(AddOutsideFull)
@@ -292,8 +298,8 @@ void TestHttpContactFun::wire_pathAndBody()
 void TestHttpContactFun::batchAdd_refusedWithoutSending_data()
 {
     QTest::addColumn<QStringList>("ids");
-    QTest::newRow("only empty ids") << QStringList({QString(), QString()});
     QTest::newRow("an id holding the separator") << QStringList({"a", "b_c"});
+    QTest::newRow("an empty id and one holding the separator") << QStringList({QString(), "x_y"});
 }
 
 void TestHttpContactFun::batchAdd_refusedWithoutSending()
@@ -417,6 +423,9 @@ void TestHttpContactFun::statusAndReply_endInOneSignal_data()
     QTest::newRow("batch add, request's group kept") << int(BatchAddWithGroup) << 200 << QByteArray("{\"code\":0,\"data\":{\"groupId\":\"g3\"}}") << QByteArray("signal_friendBatchAdded") << "a,b|g|G" << QString();
     QTest::newRow("batch add code 1") << int(BatchAddWithGroup) << 200 << code(1) << QByteArray("signal_batchAddFriendFail") << "a,b|g|G|200" << QString();
     QTest::newRow("batch add 999") << int(BatchAddWithGroup) << 999 << QByteArray() << QByteArray("signal_batchAddFriendFail") << "a,b|g|G|999" << QString();
+    QTest::newRow("batch add, only empty ids, group from reply") << int(BatchAddOnlyEmptyIds) << 200 << QByteArray("{\"code\":0,\"data\":{\"groupId\":\"g3\"}}") << QByteArray("signal_friendBatchAdded") << ",|g3|G" << QString();
+    QTest::newRow("batch add, only empty ids, code 1") << int(BatchAddOnlyEmptyIds) << 200 << code(1) << QByteArray("signal_batchAddFriendFail") << ",||G|200" << QString();
+    QTest::newRow("batch add, only empty ids, 999") << int(BatchAddOnlyEmptyIds) << 999 << QByteArray() << QByteArray("signal_batchAddFriendFail") << ",||G|999" << QString();
 
     const QByteArray search = "signal_searchOutsideFriend";
     QTest::newRow("search hit") << int(Search) << 200 << kSearchHit << search << "1 rows|true|0" << QString();
@@ -672,6 +681,9 @@ void TestHttpContactFun::table_signalSignOnSendsRecordsErrorsAndLines_data()
     QTest::newRow("batch add code 1") << int(BatchAddWithGroup) << 200 << code(1)
                                       << "signal_batchAddFriendFail(a,b|g|G|200)" << 0 << 0 << 1
                                       << "200 res=1 info={\"code\":1}" << QString() << QStringList();
+    QTest::newRow("batch add, only empty ids, code 1") << int(BatchAddOnlyEmptyIds) << 200 << code(1)
+                                                       << "signal_batchAddFriendFail(,||G|200)" << 0 << 0 << 1
+                                                       << "200 res=1 info={\"code\":1}" << QString() << QStringList();
 
     // The outside-friend requests: statuses up to 300 are read, no sign-on call,
     // nothing sent again, a refusal leaves the record without its code, and a
@@ -997,6 +1009,7 @@ void TestHttpContactFun::joinBatchIds_skipsEmpty()
     QCOMPARE(HttpContactFun::joinBatchIds({"a", "", "b"}), QStringLiteral("a_b"));
     QCOMPARE(HttpContactFun::joinBatchIds({"", "a"}), QStringLiteral("a"));
     QCOMPARE(HttpContactFun::joinBatchIds({}), QString());
+    QCOMPARE(HttpContactFun::joinBatchIds({"", ""}), QString());
 }
 
 FRIENDMGR_TEST_MAIN(TestHttpContactFun)
