@@ -194,9 +194,10 @@ void HttpOrgFun::fuzzySearch(const QString &searchText, const int &containOrg, c
             emit signal_searchFinished(found.users, found.count, found.orgs, found.room, m_strSearchText);
             return;
         }
-        // Only a reply that is no JSON object; its users' data stays out of the log.
+        // Only a reply that is no JSON object, as a capped excerpt with its values masked.
         if (result.outcome == HttpResult::BadReply && result.root.isNull())
-            LOG_ERROR << "HttpOrgFun::fuzzySearch() was error,json format error. result=(not shown)";
+            LOG_ERROR << "HttpOrgFun::fuzzySearch() was error,json format error. result="
+                      << LogRedaction::replyExcerpt(result.body);
         emit signal_fuzzySearchFail(m_strSearchText);
     });
 }

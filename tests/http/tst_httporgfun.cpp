@@ -524,8 +524,19 @@ void TestHttpOrgFun::serverErrors_areFailures_data()
     row("search -1217", FuzzySearch, "{\"code\":-1217}", "signal_fuzzySearchFail(li)", "pelto-search-20003",
         "{\"code\":-1217}");
     row("search other code", FuzzySearch, "{\"code\":-1}", "signal_fuzzySearchFail(li)");
+    // A search reply that is no JSON object is logged once, as its capped excerpt with the values masked.
+    const QString formatError = QStringLiteral("HttpOrgFun::fuzzySearch() was error,json format error. result=");
     row("search not JSON", FuzzySearch, "{\"code\":0,", "signal_fuzzySearchFail(li)", QString(), QString(),
-        {"HttpOrgFun::fuzzySearch() was error,json format error. result=(not shown)"});
+        {formatError + "{\"code\":0,"});
+    row("search not JSON, values masked", FuzzySearch,
+        "{\"code\":0,\"data\":{\"userList\":[{\"nickName\":\"Li\",\"mobile\":\"13900001111\"}",
+        "signal_fuzzySearchFail(li)", QString(), QString(),
+        {formatError + "{\"code\":0,\"data\":{\"userList\":[{\"nickName\":\"***\",\"mobile\":\"***\"}"});
+    row("search not JSON, long reply cut", FuzzySearch, "<html>" + QByteArray(300, 'x') + "</html>",
+        "signal_fuzzySearchFail(li)", QString(), QString(),
+        {formatError + "<html>" + QString(154, 'x') + QString::fromUtf8("…(313 bytes)")});
+    row("search reply an array", FuzzySearch, "[1]", "signal_fuzzySearchFail(li)", QString(), QString(),
+        {formatError + "[1]"});
     row("batch code 5", BatchPresence, "{\"code\":5,\"data\":[{\"userId\":\"u1\"}]}", "signal_batchGetFriendsPresenceFail(u1,u2)");
     row("batch not JSON", BatchPresence, "nope", "signal_batchGetFriendsPresenceFail(u1,u2)");
     row("batch empty data", BatchPresence, "{\"code\":0,\"data\":[]}", "signal_batchReturnFriendPresence(0)");
