@@ -2,6 +2,21 @@
 
 #include "http/core/HttpRequestFrame.h"
 
+namespace {
+
+// Whether a reply that parsed to something other than an object is the null
+// document. Only a root without containers can be; that is one value, so
+// parsing it again is cheap.
+bool isNullDocument(const QByteArray &body)
+{
+    if (SafeJson::countValues(body.constData(), body.constData() + body.size()) != 1)
+        return false;
+    Json::Value root;
+    return SafeJson::parse(body, root) && root.isNull();
+}
+
+} // namespace
+
 const QString &HttpFeedEnvelope::serverErrorCode()
 {
     static const QString code = QStringLiteral("pelto-forum-20001");
@@ -48,8 +63,19 @@ HttpFeedEnvelope::Verdict HttpFeedEnvelope::judge(const HttpResult &result, cons
     case HttpResult::BadReply:
         if (result.body.isEmpty())
             return Empty;
-        // The frame keeps the root only of a reply that parsed as an object.
-        return result.root.isNull() ? NotJson : NoCode;
+        switch (result.replyFault) {
+        case HttpResult::NoFault:
+        case HttpResult::NotJson:
+            return NotJson;
+        case HttpResult::OverValueBudget:
+            return NotJson;
+        case HttpResult::NotObject:
+            // A null root is a reply without "code"; an array or a scalar is not JSON the feed reads.
+            return isNullDocument(result.body) ? NoCode : NotJson;
+        case HttpResult::NoCode:
+            return NoCode;
+        }
+        return NotJson;
     default:
         return NoAnswer;
     }

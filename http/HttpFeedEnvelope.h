@@ -25,7 +25,7 @@ public:
         NoData,    // "code" 0 without a "data" object where the rules need one
         Empty,     // a 200 without a body
         NotJson,   // not a JSON object
-        NoCode,    // no integer "code"
+        NoCode,    // no integer "code" (a null root has none either)
         NoAnswer,  // no answer to read: a failing status, the network, a time-out, not sent
     };
 

@@ -2,7 +2,8 @@
 // Byte 0 picks the rules of the envelope (its low bits) and the reader (its
 // high bits); the rest is the reply, read as the request frame reads it. The
 // readers get the reply's "data" (or the root when it has none). Besides not
-// crashing: the verdict agrees with the frame's outcome, and the records keep
+// crashing: the verdict agrees with the frame's outcome (a null root is a
+// reply without "code"), and the records keep
 // their shapes (picture lists in step, sticky marks together, no negative
 // participant counts, both photo fields alike, ids and times as decimal text).
 

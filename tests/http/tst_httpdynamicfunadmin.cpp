@@ -229,6 +229,8 @@ void TestHttpDynamicFunAdmin::answers_data()
         row("code as text") << op << 200 << QByteArray("{\"code\":\"0\",\"data\":{}}") << false << -1 << none
                             << false << none;
         row("not JSON") << op << 200 << QByteArray("<html>") << false << (reader ? 0 : -1) << none << false << none;
+        // A null root has no "code": nothing recorded, nothing filed.
+        row("null root") << op << 200 << QByteArray("null") << false << -1 << none << false << none;
         row("empty body") << op << 200 << QByteArray() << false << -1 << none << false << none;
         row("302") << op << 302 << QByteArray() << false << -1 << refresh << false << none;
         row("480") << op << 480 << QByteArray() << false << -1 << overdue << false << none;

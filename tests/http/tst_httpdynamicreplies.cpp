@@ -1,7 +1,7 @@
 // The reply side of the feed requests against the loopback server: every
-// request crossed with the reply envelope (empty, not JSON, code as text,
-// code 0.0, refusals, 1024, no data, success) and with the failing statuses
-// and the answers that never come, each as a user sees it: one signal and the
+// request crossed with the reply envelope (empty, not JSON, a null root, code
+// as text, code 0.0, refusals, 1024, no data, success) and with the failing
+// statuses and the answers that never come, each as a user sees it: one signal and the
 // object released, the sign-on calls, the sends, the HTTP record, the business
 // error and the log lines; the records each resolver emits; the codes of the
 // code-bearing results; a write without an answer sent once.
@@ -234,6 +234,8 @@ void TestHttpDynamicReplies::envelope_data()
     const Case cases[] = {
         {"empty", QByteArray(), 0, QString()},
         {"not json", QByteArray("<html>oops</html>"), 0, QStringLiteral("<html>oops</html>")},
+        // A null root is a reply without "code": nothing recorded, nothing filed.
+        {"null root", QByteArray("null"), 0, QString()},
         {"code as text", QByteArray("{\"code\":\"0\",\"data\":{}}"), 0, QString()},
         {"code 0.0", QByteArray("{\"code\":0.0,\"data\":{}}"), 0, QString()},
         {"code 7", QByteArray("{\"code\":7,\"data\":{}}"), 7, QStringLiteral("{\"code\":7,\"data\":{}}")},
@@ -469,6 +471,7 @@ void TestHttpDynamicReplies::failureCodes_data()
     QTest::newRow("publish, not json") << publish << published << 1 << ok("x") << 10001;
     QTest::newRow("publish, no data") << publish << published << 1 << ok("{\"code\":0}") << 10001;
     QTest::newRow("publish, code text") << publish << published << 1 << ok("{\"code\":\"0\"}") << 10001;
+    QTest::newRow("publish, null root") << publish << published << 1 << ok("null") << 10001;
     QTest::newRow("comment, 500") << comment << commented << 1 << status(500) << 10001;
     QTest::newRow("comment, 413") << comment << commented << 1 << status(413) << 10003;
     QTest::newRow("comment, 999") << comment << commented << 1 << status(999) << 999;

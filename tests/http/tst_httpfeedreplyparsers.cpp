@@ -203,6 +203,14 @@ void TestHttpFeedReplyParsers::envelope_data()
     QTest::newRow("empty") << QByteArray() << "" << int(E::Empty) << false;
     QTest::newRow("not json") << QByteArray("<html>") << "" << int(E::NotJson) << true;
     QTest::newRow("array root") << QByteArray("[1,2]") << "" << int(E::NotJson) << true;
+    // A null root is a reply without "code"; only the null document is one.
+    QTest::newRow("null root") << QByteArray("null") << "" << int(E::NoCode) << false;
+    QTest::newRow("null root, latest id") << QByteArray("null") << "inblack optional nofiling" << int(E::NoCode) << false;
+    QTest::newRow("null root among blanks and a comment") << QByteArray(" /* none */ null\n") << "inblack"
+                                                          << int(E::NoCode) << false;
+    QTest::newRow("text root \"null\"") << QByteArray("\"null\"") << "" << int(E::NotJson) << true;
+    QTest::newRow("array of null") << QByteArray("[null]") << "" << int(E::NotJson) << true;
+    QTest::newRow("number root") << QByteArray("0") << "" << int(E::NotJson) << true;
     QTest::newRow("not json, inline") << QByteArray("oops") << "inline" << int(E::NotJson) << false;
     QTest::newRow("code as text") << QByteArray("{\"code\":\"0\",\"data\":{}}") << "" << int(E::NoCode) << false;
     QTest::newRow("code 0.5") << QByteArray("{\"code\":0.5,\"data\":{}}") << "" << int(E::NoCode) << false;
