@@ -61,12 +61,13 @@ HttpFeedEnvelope::Verdict HttpFeedEnvelope::judge(const HttpResult &result, cons
             return InBlack;
         return Refused;
     case HttpResult::BadReply:
-        if (result.body.isEmpty())
-            return Empty;
         switch (result.replyFault) {
         case HttpResult::NoFault:
+            // Only a reply the session could not read fails without a fault of
+            // the envelope; the frame has logged it and dropped its body.
+            return Unread;
         case HttpResult::NotJson:
-            return NotJson;
+            return result.body.isEmpty() ? Empty : NotJson;
         case HttpResult::OverValueBudget:
             return NotJson;
         case HttpResult::NotObject:

@@ -24,6 +24,7 @@ public:
         Refused,   // another "code": the server refused
         NoData,    // "code" 0 without a "data" object where the rules need one
         Empty,     // a 200 without a body
+        Unread,    // a 200 the session could not read: over its cap, or not decodable
         NotJson,   // not a JSON object
         NoCode,    // no integer "code" (a null root has none either)
         NoAnswer,  // no answer to read: a failing status, the network, a time-out, not sent

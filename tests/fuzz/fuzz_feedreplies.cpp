@@ -2,8 +2,8 @@
 // Byte 0 picks the rules of the envelope (its low bits) and the reader (its
 // high bits); the rest is the reply, read as the request frame reads it. The
 // readers get the reply's "data" (or the root when it has none). Besides not
-// crashing: the verdict agrees with the frame's outcome (a null root is a
-// reply without "code"), and the records keep
+// crashing: the verdict agrees with the frame's outcome (an empty reply only
+// for an empty body, a null root one without "code"), and the records keep
 // their shapes (picture lists in step, sticky marks together, no negative
 // participant counts, both photo fields alike, ids and times as decimal text).
 
@@ -62,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const HttpFeedEnvelope::Verdict verdict = HttpFeedEnvelope::judge(result, rules);
     if (verdict == HttpFeedEnvelope::Success)
         FuzzSupport::check(result.outcome == HttpResult::Success, "success comes from a successful reply");
+    FuzzSupport::check((verdict == HttpFeedEnvelope::Empty) == (size == 1), "empty exactly for an empty body");
+    FuzzSupport::check(verdict != HttpFeedEnvelope::Unread, "a body read whole is never unread");
     if (result.outcome == HttpResult::ServerError)
         FuzzSupport::check(result.code != 0 && result.code != rules.otherSuccessCode, "success codes never refused");
     if (verdict == HttpFeedEnvelope::InBlack) {

@@ -1,6 +1,7 @@
 // The reply side of the feed requests against the loopback server: every
 // request crossed with the reply envelope (empty, not JSON, a null root, code
-// as text, code 0.0, refusals, 1024, no data, success) and with the failing
+// as text, code 0.0, refusals, 1024, no data, success), with the replies the
+// session cannot read (over the cap, not decodable), and with the failing
 // statuses and the answers that never come, each as a user sees it: one signal and the
 // object released, the sign-on calls, the sends, the HTTP record, the business
 // error and the log lines; the records each resolver emits; the codes of the
@@ -17,6 +18,7 @@
 #include "http/core/CHttpSession.h"
 #include "tests/http/RequestTestBench.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestCompression.h"
 #include "tests/support/TestEnvironment.h"
 
 using Call = std::function<void(HttpDynamicFun *)>;
@@ -163,6 +165,24 @@ int warningsAndErrors(LogCapture *log)
     return count;
 }
 
+// A reply whose body decodes past the reply cap, and one that cannot be decoded.
+LoopbackReply overCapReply()
+{
+    LoopbackReply reply = RequestTestBench::reply(200, TestCompression::gzip(QByteArray(5 * 1024 * 1024, ' ')));
+    reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+    return reply;
+}
+
+// A good reply, gzipped, whose check sum no longer matches.
+LoopbackReply undecodableReply()
+{
+    QByteArray body = TestCompression::gzip(QByteArray("{\"code\":0,\"data\":{}}"));
+    body[body.size() - 8] = char(body.at(body.size() - 8) ^ 0xFF);
+    LoopbackReply reply = RequestTestBench::reply(200, body);
+    reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+    return reply;
+}
+
 const QString kRefreshLine = QStringLiteral("CPassportLoginServer::ManualRefreshAuthID return direct.");
 const QString kOverdueLine = QStringLiteral("CPassportLoginServer::UserOverdue return direct.");
 
@@ -200,6 +220,8 @@ private slots:
     void payloads();
     void refusal_isFiledWithTheRequest();
     void emptyReply_logsItsResolver();
+    void unreadReply_failsWithTheFrameLineOnly_data();
+    void unreadReply_failsWithTheFrameLineOnly();
     void noAnswer_writeIsSentOnce();
 
 private:
@@ -472,11 +494,14 @@ void TestHttpDynamicReplies::failureCodes_data()
     QTest::newRow("publish, no data") << publish << published << 1 << ok("{\"code\":0}") << 10001;
     QTest::newRow("publish, code text") << publish << published << 1 << ok("{\"code\":\"0\"}") << 10001;
     QTest::newRow("publish, null root") << publish << published << 1 << ok("null") << 10001;
+    QTest::newRow("publish, over its cap") << publish << published << 1 << overCapReply() << 10001;
+    QTest::newRow("publish, undecodable") << publish << published << 1 << undecodableReply() << 10001;
     QTest::newRow("comment, 500") << comment << commented << 1 << status(500) << 10001;
     QTest::newRow("comment, 413") << comment << commented << 1 << status(413) << 10003;
     QTest::newRow("comment, 999") << comment << commented << 1 << status(999) << 999;
     QTest::newRow("comment, refused") << comment << commented << 1 << ok("{\"code\":3005}") << 3005;
     QTest::newRow("comment, no data") << comment << commented << 1 << ok("{\"code\":0}") << 10001;
+    QTest::newRow("comment, undecodable") << comment << commented << 1 << undecodableReply() << 10001;
     QTest::newRow("praise, 999") << praise << praised << 1 << status(999) << 999;
     QTest::newRow("praise, 413") << praise << praised << 1 << status(413) << 10001;
     QTest::newRow("praise, refused") << praise << praised << 1 << ok("{\"code\":12}") << 12;
@@ -770,6 +795,64 @@ void TestHttpDynamicReplies::emptyReply_logsItsResolver()
     QVERIFY(spy.waitForOne());
     QCOMPARE(spy.only(), QStringLiteral("signal_getHomeTimelineFinished"));
     QVERIFY(bench.log()->waitFor(2, QStringLiteral("HttpDynamicFun::resolveJsonGetHomeTimeline strJson.isEmpty")));
+}
+
+// A reply the session cannot read (over its cap, or a body that cannot be
+// decoded) is no empty reply: every request fails once with the frame's own
+// ERROR line and its HTTP record, and no reader writes its empty-reply line.
+void TestHttpDynamicReplies::unreadReply_failsWithTheFrameLineOnly_data()
+{
+    QTest::addColumn<Call>("call");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<LoopbackReply>("reply");
+    QTest::addColumn<QString>("why"); // the frame's text in its line and the HTTP record
+
+    QList<Road> readers = roads();
+    Road search;
+    search.name = "topic search";
+    search.signal = "signal_searchTopicDone";
+    search.call = [](HttpDynamicFun *f) { f->searchTopic(request(), QStringLiteral("k"), kKind); };
+    Road refresh;
+    refresh.name = "batch refresh";
+    refresh.signal = "signal_updateDynamicDone";
+    refresh.call = [](HttpDynamicFun *f) { f->updateDynamic(request(), kKind); };
+    readers << search << refresh;
+    const QString overCap = QStringLiteral("reply larger than %1 bytes, aborted").arg(HttpRequestRow::kDefaultReplyLimit);
+    const QString undecodable = QStringLiteral("reply body cannot be decoded");
+    for (const Road &road : readers) {
+        QTest::addRow("%s, over its cap", road.name) << road.call << QString::fromLatin1(road.signal) << overCapReply()
+                                                    << overCap;
+        QTest::addRow("%s, undecodable", road.name) << road.call << QString::fromLatin1(road.signal)
+                                                   << undecodableReply() << undecodable;
+    }
+}
+
+void TestHttpDynamicReplies::unreadReply_failsWithTheFrameLineOnly()
+{
+    QFETCH(Call, call);
+    QFETCH(QString, signal);
+    QFETCH(LoopbackReply, reply);
+    QFETCH(QString, why);
+    bench.server.setDefaultReply(reply);
+    auto *object = new HttpDynamicFun;
+    AllSignalsSpy spy(object);
+    call(object);
+    QVERIFY2(spy.waitForOne(), qPrintable(spy.summary()));
+    QCOMPARE(spy.only(), signal);
+    QCOMPARE(spy.spy(signal.toLatin1().constData()).first().at(0).toBool(), false);
+    QTRY_VERIFY(spy.released());
+    QCOMPARE(bench.server.requests().size(), 1);
+
+    QCOMPARE(bench.exchanges.size(), 1);
+    const HttpExchangeRecord &exchange = bench.exchanges.first();
+    QCOMPARE(exchange.status, 200);
+    QCOMPARE(exchange.resCode, QString());
+    QCOMPARE(exchange.errorText, why);
+    QVERIFY(bench.businessErrors.isEmpty());
+
+    LogCapture *log = bench.log();
+    QCOMPARE(log->count(LogLine::Error, why + QStringLiteral(", not read")), 1);
+    QVERIFY2(log->count(0, QStringLiteral("strJson.isEmpty")) == 0, qPrintable(log->texts().join(QLatin1Char('\n'))));
 }
 
 void TestHttpDynamicReplies::noAnswer_writeIsSentOnce()
