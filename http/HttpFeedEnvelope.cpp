@@ -2,21 +2,6 @@
 
 #include "http/core/HttpRequestFrame.h"
 
-namespace {
-
-// Whether a reply that parsed to something other than an object is the null
-// document. Only a root without containers can be; that is one value, so
-// parsing it again is cheap.
-bool isNullDocument(const QByteArray &body)
-{
-    if (SafeJson::countValues(body.constData(), body.constData() + body.size()) != 1)
-        return false;
-    Json::Value root;
-    return SafeJson::parse(body, root) && root.isNull();
-}
-
-} // namespace
-
 const QString &HttpFeedEnvelope::serverErrorCode()
 {
     static const QString code = QStringLiteral("pelto-forum-20001");
@@ -62,19 +47,18 @@ HttpFeedEnvelope::Verdict HttpFeedEnvelope::judge(const HttpResult &result, cons
         return Refused;
     case HttpResult::BadReply:
         switch (result.replyFault) {
-        case HttpResult::NoFault:
-            // Only a reply the session could not read fails without a fault of
-            // the envelope; the frame has logged it and dropped its body.
+        case HttpResult::Unread:
+            // The frame has logged it and dropped its body.
             return Unread;
         case HttpResult::NotJson:
             return result.body.isEmpty() ? Empty : NotJson;
-        case HttpResult::OverValueBudget:
-            return NotJson;
-        case HttpResult::NotObject:
-            // A null root is a reply without "code"; an array or a scalar is not JSON the feed reads.
-            return isNullDocument(result.body) ? NoCode : NotJson;
+        case HttpResult::NullRoot: // a reply without "code"
         case HttpResult::NoCode:
             return NoCode;
+        case HttpResult::NoFault:
+        case HttpResult::OverValueBudget:
+        case HttpResult::NotObject: // an array or a scalar is not JSON the feed reads
+            break;
         }
         return NotJson;
     default:

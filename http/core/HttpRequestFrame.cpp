@@ -323,6 +323,7 @@ void HttpRequestFrame::failUnread(HttpResult &result, const QByteArray &body)
     // Nothing of a cut body goes to the reader.
     result.body.clear();
     result.outcome = HttpResult::BadReply;
+    result.replyFault = HttpResult::Unread;
     result.errorText = why;
     conclude(result);
 }
@@ -349,7 +350,7 @@ void HttpRequestFrame::readEnvelope(const HttpRequestRow &row, const QByteArray 
     const bool parsed = row.envelopeParser ? row.envelopeParser(body, root) : SafeJson::parse(body, root);
     if (!parsed || (!root.isObject() && row.objectReply)) {
         result.outcome = HttpResult::BadReply;
-        result.replyFault = parsed ? HttpResult::NotObject : HttpResult::NotJson;
+        result.replyFault = !parsed ? HttpResult::NotJson : root.isNull() ? HttpResult::NullRoot : HttpResult::NotObject;
         return;
     }
     result.root = root;
@@ -401,6 +402,7 @@ void HttpRequestFrame::readReply(HttpResult &result, const QByteArray &body)
             LOG_ERROR << m_row.name << "() url=" << segment << " JsonString prase error!";
         return;
     case HttpResult::NotObject:
+    case HttpResult::NullRoot:
         return; // JSON that parsed is no parse error
     case HttpResult::NoCode:
         if (m_row.logs(kRefusalLine))
@@ -408,6 +410,7 @@ void HttpRequestFrame::readReply(HttpResult &result, const QByteArray &body)
                       << LogRedaction::replyExcerpt(body);
         return;
     case HttpResult::NoFault:
+    case HttpResult::Unread:
         break;
     }
     if (result.outcome != HttpResult::ServerError || m_row.unrecordedCodes.contains(result.code))

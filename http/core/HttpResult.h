@@ -31,7 +31,9 @@ struct HttpResult
         NotJson,         // the body does not parse
         OverValueBudget, // more values than the row's budget: not parsed
         NotObject,       // JSON, but not the object the row reads
+        NullRoot,        // the JSON null where the row reads an object
         NoCode,          // an object without a "code" that counts
+        Unread,          // the session could not read it (over its cap, not decodable); no body
     };
 
     Outcome outcome = NetworkError;
