@@ -238,10 +238,7 @@ void HttpRequestFrame::slot_replyFinished(QNetworkReply *pReply)
     const bool sessionGaveUp = key == HttpRequestRow::kNetworkError && error == QNetworkReply::OperationCanceledError;
     HttpExchangeRecord record;
     record.status = status;
-    if (m_row.recordsAnswerError(status)) {
-        record.networkError = result.networkError;
-        record.errorText = result.errorText;
-    }
+    setAnswerError(record, result.networkError, result.errorText);
     record.bytesReceived = body.size();
 
     if (CPassportLoginServer *holder = signOnHolder()) {
@@ -313,10 +310,7 @@ void HttpRequestFrame::failUnread(HttpResult &result, const QByteArray &body)
         : QStringLiteral("reply body cannot be decoded");
     HttpExchangeRecord record;
     record.status = result.status;
-    if (m_row.recordsAnswerError(result.status)) {
-        record.networkError = result.networkError;
-        record.errorText = why;
-    }
+    setAnswerError(record, result.networkError, why);
     record.bytesReceived = body.size();
     recordExchange(record);
     LOG_ERROR << m_row.name << "() url=" << LogRedaction::lastPathSegment(m_url) << " " << why << ", not read";
@@ -539,10 +533,7 @@ void HttpRequestFrame::timeOutAsAbort()
     result.networkError = QNetworkReply::OperationCanceledError;
     result.errorText = QStringLiteral("Operation canceled");
     HttpExchangeRecord record;
-    if (m_row.recordsAnswerError(0)) {
-        record.networkError = result.networkError;
-        record.errorText = result.errorText;
-    }
+    setAnswerError(record, result.networkError, result.errorText);
     recordExchange(record);
     const QString segment = LogRedaction::lastPathSegment(m_url);
     timedOut(true);
@@ -583,6 +574,14 @@ void HttpRequestFrame::retireSession(bool pendingReply)
         delete session;      // aborts and releases its reply at once
     else
         session->deleteLater(); // we are inside its signal
+}
+
+void HttpRequestFrame::setAnswerError(HttpExchangeRecord &record, int networkError, const QString &text) const
+{
+    if (!m_row.recordsAnswerError(record.status))
+        return;
+    record.networkError = networkError;
+    record.errorText = text;
 }
 
 void HttpRequestFrame::recordExchange(HttpExchangeRecord record)

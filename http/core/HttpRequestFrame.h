@@ -139,6 +139,8 @@ private:
     void timedOut(bool ownTimer);
     void conclude(HttpResult result);
     void retireSession(bool pendingReply);
+    // Puts an answer's transport error into its record (its status set) where the row records it.
+    void setAnswerError(HttpExchangeRecord &record, int networkError, const QString &text) const;
     // Hands over the HTTP record of one attempt, once the attempt is judged:
     // the caller fills what the answer says, the frame the request's fields.
     void recordExchange(HttpExchangeRecord record);
