@@ -65,11 +65,13 @@ void FriendMgr::notifyFriendList(const QList<FriendData> &list)
     // The accepted entries are the list itself until an entry is dropped or changed.
     QList<FriendData> accepted;
     bool acceptedIsList = true;
-    // Groups this call created hold only jids it appended, each once, and
-    // their duplicate test can be skipped for a jid held nowhere before; the
-    // other groups touched get a set of their members for the test. Both
-    // hold only while the member lists change here alone: addGroup sends
-    // 0x1015 synchronously, and its receiver may call back in.
+    // Groups this call created hold only jids it appended, and a jid held
+    // nowhere before is in none of them: it is appended without a test. A
+    // group tested once (a repeated jid, or one held before) gets a set of
+    // its members and leaves the created groups, so that every later append
+    // goes through the set. Both hold only while the member lists change here
+    // alone: addGroup sends 0x1015 synchronously, and its receiver may call
+    // back in.
     QSet<QString> createdGroups[2];
     QHash<QString, QSet<QString>> listed[2];
     RosterIntake intake;
@@ -107,6 +109,7 @@ void FriendMgr::notifyFriendList(const QList<FriendData> &list)
         }
         auto known = listed[family].find(groupId);
         if (known == listed[family].end()) {
+            createdGroups[family].remove(groupId);
             const QStringList &current = group.value();
             known = listed[family].insert(groupId, QSet<QString>(current.begin(), current.end()));
         }

@@ -20,10 +20,12 @@
 #include "tests/support/WorkerBlock.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace ModuleIds;
@@ -84,7 +86,10 @@ private slots:
     void intake_filesEntriesGroupsAndMembers();
     void intake_twiceKeepsMembersOnceAndTheLaterEntries();
     void intake_withoutEntries_sendsNothing();
+    void intake_repeatedJids_areListedOnceInTheirGroup_data();
+    void intake_repeatedJids_areListedOnceInTheirGroup();
     void intake_longListsMatchEntryByEntryFiling();
+    void intake_randomShortListsMatchEntryByEntryFiling();
     void intake_reentrantGroupAnnouncement_keepsTheMapsConsistent_data();
     void intake_reentrantGroupAnnouncement_keepsTheMapsConsistent();
     void vcardResults_areMergedOffThreadStoredAndBroadcast();
@@ -279,24 +284,97 @@ void TestFriendMgr::intake_withoutEntries_sendsNothing()
     QVERIFY(mgr()->allFriends().isEmpty());
 }
 
+void TestFriendMgr::intake_repeatedJids_areListedOnceInTheirGroup_data()
+{
+    // Every entry of the list is filed in "g1" ("Group G"); the entries of an
+    // earlier list are "jid@group".
+    QTest::addColumn<bool>("inner");
+    QTest::addColumn<QStringList>("earlier");
+    QTest::addColumn<QStringList>("jids");
+    QTest::addColumn<QStringList>("members");
+    for (const bool inner : {true, false}) {
+        auto row = [inner](const char *name, const QStringList &earlier, const QStringList &jids,
+                           const QStringList &members) {
+            QTest::addRow("%s %s", inner ? "friends" : "outside friends", name) << inner << earlier << jids << members;
+        };
+        row("each twice, new group", {}, {"r1", "r1", "r2", "r2"}, {"r1", "r2"});
+        row("repeats apart, new group", {}, {"t1", "t2", "t1", "t3", "t3", "t2"}, {"t1", "t2", "t3"});
+        row("held in another group", {"u0@h1"}, {"u0", "u1", "u0", "u1"}, {"u0", "u1"});
+        row("held in the group", {"v0@g1", "v1@g1"}, {"v2", "v1", "v2", "v0", "v3", "v3"},
+            {"v0", "v1", "v2", "v3"});
+    }
+}
+
+void TestFriendMgr::intake_repeatedJids_areListedOnceInTheirGroup()
+{
+    QFETCH(bool, inner);
+    QFETCH(QStringList, earlier);
+    QFETCH(QStringList, jids);
+    QFETCH(QStringList, members);
+    QList<FriendData> first;
+    for (const QString &held : earlier) {
+        const QString group = held.section('@', 1);
+        first << rosterEntry(held.section('@', 0, 0), group, group == "g1" ? "Group G" : "Held", inner);
+    }
+    if (!first.isEmpty())
+        sendRoster(first);
+    QList<FriendData> list;
+    for (const QString &jid : jids)
+        list << rosterEntry(jid, "g1", "Group G", inner);
+    sendRoster(list);
+    events();
+
+    // As the host reads them: the members by the group's name, their count by its id.
+    QCOMPARE(send(0x10FF, EventArgs::encode(QStringLiteral("Group G"), inner))->data, EventArgs::encode(members));
+    QCOMPARE(send(0x112E, EventArgs::encode(QStringLiteral("g1"), inner))->data, EventArgs::encode(int(members.size())));
+    for (const bool family : {true, false}) {
+        const QMap<QString, QStringList> lists = mgr()->groupMembers(family);
+        for (auto it = lists.constBegin(); it != lists.constEnd(); ++it)
+            QVERIFY2(QSet<QString>(it->begin(), it->end()).size() == it->size(), qPrintable(it.key()));
+    }
+}
+
 namespace {
 
 // What the intake must leave behind, worked out one entry at a time in list
-// order: the record maps, the host's map, the member lists, and for each group
-// made the jids the all-contacts and friend maps held when it was announced.
+// order: the record maps, the host's map, the member lists, the groups, the
+// entries passed on, and for each group announcement the jids the
+// all-contacts and friend maps held when it was sent. A group is announced
+// whenever its id is not a known group; its member list is made unless one
+// is held, and it becomes known only with a name. `onAnnouncement` is what
+// the roster view does to the member lists inside the n-th announcement.
 struct RosterModel
 {
+    QString ownId = kMe;
     QMap<QString, FriendData> all, mine, outside, host;
     QMap<QString, QStringList> members[2];
     QSet<QString> groups[2];
     QStringList creations;
+    QList<QList<FriendData>> passed;
+    std::function<void(int, const QString &, QMap<QString, QStringList> *)> onAnnouncement;
+    int announcements = 0;
+
+    void addGroup(int family, const QString &groupId, const QString &groupName)
+    {
+        creations << groupId + QLatin1Char(':') + QStringList(all.keys()).join(',') + QLatin1Char('/')
+                         + QStringList(mine.keys()).join(',');
+        if (onAnnouncement)
+            onAnnouncement(announcements, groupId, members);
+        ++announcements;
+        if (members[family].contains(groupId))
+            return;
+        members[family].insert(groupId, QStringList());
+        if (!groupName.isEmpty())
+            groups[family].insert(groupId);
+    }
 
     void take(const QList<FriendData> &list)
     {
+        QList<FriendData> accepted;
         for (FriendData entry : list) {
             if (entry.jid.isEmpty())
                 continue;
-            if (entry.jid == kMe) {
+            if (entry.jid == ownId) {
                 entry.mysetname.clear();
                 entry.extension2.clear();
             }
@@ -306,20 +384,20 @@ struct RosterModel
                     continue;
                 const QString &groupId = inner ? entry.groupid : entry.extension1;
                 if (!groupId.isEmpty()) {
-                    if (!groups[family].contains(groupId)) {
-                        groups[family].insert(groupId);
-                        creations << groupId + QLatin1Char(':') + QStringList(all.keys()).join(',')
-                                         + QLatin1Char('/') + QStringList(mine.keys()).join(',');
-                        members[family].insert(groupId, QStringList());
-                    }
-                    if (!members[family][groupId].contains(entry.jid))
-                        members[family][groupId].append(entry.jid);
+                    if (!groups[family].contains(groupId))
+                        addGroup(family, groupId, inner ? entry.groupName : entry.outsideGroupName);
+                    const auto group = members[family].find(groupId);
+                    if (group != members[family].end() && !group->contains(entry.jid))
+                        group->append(entry.jid);
                 }
                 (inner ? mine : outside).insert(entry.jid, entry);
                 host.insert(entry.jid, entry);
             }
             all.insert(entry.jid, entry);
+            accepted << entry;
         }
+        if (!accepted.isEmpty())
+            passed << accepted;
     }
 };
 
@@ -396,6 +474,211 @@ void TestFriendMgr::intake_longListsMatchEntryByEntryFiling()
     QCOMPARE(mgr()->myFriends().value("m007").vcard.nickname, QStringLiteral("nick m007"));
     QCOMPARE(mgr()->allFriends().value("m197").vcard.nickname, QStringLiteral("again"));
     QCOMPARE(mgr()->myFriends().value("m197").vcard.nickname, QStringLiteral("nick m197"));
+}
+
+namespace {
+
+QString membersText(const QMap<QString, QStringList> &lists)
+{
+    QStringList parts;
+    for (auto it = lists.constBegin(); it != lists.constEnd(); ++it)
+        parts << it.key() + QLatin1Char('=') + it->join(',');
+    return QLatin1Char('{') + parts.join(' ') + QLatin1Char('}');
+}
+
+QString entryText(const FriendData &entry)
+{
+    QString text = (entry.jid.isEmpty() ? QStringLiteral("\"\"") : entry.jid) + QLatin1Char('/') + entry.vcard.nickname;
+    if (entry.ismyfriend)
+        text += QStringLiteral(" f:") + entry.groupid + QLatin1Char('(') + entry.groupName + QLatin1Char(')');
+    if (entry.isoutsidefriend)
+        text += QStringLiteral(" o:") + entry.extension1 + QLatin1Char('(') + entry.outsideGroupName + QLatin1Char(')');
+    return text;
+}
+
+// A rewrite of member lists by 0x1217; the key "*" stands for the group
+// being announced.
+struct Rewrite
+{
+    bool inner = true;
+    QMap<QString, QStringList> lists;
+};
+
+} // namespace
+
+void TestFriendMgr::intake_randomShortListsMatchEntryByEntryFiling()
+{
+    // Each case files a few steps (friend lists, group lists of 0x1191,
+    // member lists of 0x1217) and then a last friend list, all drawn from a
+    // few jids, group ids and names: repeats, both flags, empty ids, names and
+    // jids, the own id, groups and member lists held before. Inside some
+    // announcements the roster view rewrites member lists. The outcome must
+    // be what filing entry by entry gives.
+    const QStringList jids{"j1", "j2", "j3", "j4", kMe};
+    const QStringList names{"", "Team", "Other"};
+    for (quint32 seed = 1; seed <= 1000; ++seed) {
+        QRandomGenerator random(seed);
+        auto pick = [&random](const QStringList &from) { return from.at(random.bounded(from.size())); };
+        // One or two groups of each family, so that entries meet in them; an
+        // outside group may share its id with a friend group.
+        QStringList innerIds{"", "g1"}, outsideIds{"", "o1"};
+        if (random.bounded(2)) {
+            innerIds << "g2";
+            outsideIds << "g1";
+        }
+        auto someJids = [&] {
+            QStringList list;
+            for (int n = random.bounded(4); n > 0; --n)
+                list << pick(jids);
+            return list;
+        };
+        int serial = 0;
+        auto randomList = [&] {
+            QList<FriendData> list;
+            for (int n = 1 + random.bounded(14); n > 0; --n) {
+                FriendData entry(random.bounded(12) == 0 ? QString() : pick(jids));
+                entry.ismyfriend = random.bounded(4) != 0;
+                entry.isoutsidefriend = random.bounded(3) == 0;
+                entry.groupid = pick(innerIds);
+                entry.groupName = pick(names);
+                entry.extension1 = pick(outsideIds);
+                entry.outsideGroupName = pick(names);
+                entry.mysetname = QStringLiteral("remark");
+                entry.extension2 = QStringLiteral("x");
+                entry.vcard.nickname = QStringLiteral("n") + QString::number(++serial);
+                list << entry;
+            }
+            return list;
+        };
+        QVector<Rewrite> rewrites;
+        for (int n = 0; n < 12; ++n) {
+            Rewrite rewrite;
+            if (random.bounded(4) == 0) {
+                rewrite.inner = random.bounded(2) == 0;
+                rewrite.lists.insert(random.bounded(2) ? QStringLiteral("*") : pick(rewrite.inner ? innerIds : outsideIds),
+                                     someJids());
+            }
+            rewrites << rewrite;
+        }
+        auto resolved = [&rewrites](int announcement, const QString &groupId) {
+            Rewrite rewrite = rewrites.value(announcement);
+            if (rewrite.lists.contains(QStringLiteral("*")))
+                rewrite.lists.insert(groupId, rewrite.lists.take(QStringLiteral("*")));
+            return rewrite;
+        };
+
+        FriendMgr::releaseInstance();
+        events();
+        RosterModel model;
+        model.host = m_db->context().friendMap();
+        model.onAnnouncement = [&resolved](int announcement, const QString &groupId, QMap<QString, QStringList> *members) {
+            const Rewrite rewrite = resolved(announcement, groupId);
+            for (auto it = rewrite.lists.constBegin(); it != rewrite.lists.constEnd(); ++it)
+                members[rewrite.inner ? 0 : 1].insert(it.key(), it.value());
+        };
+        QStringList announced;
+        QList<QList<FriendData>> passed;
+        m_receiver->answer = [&](BaseEvent &event) {
+            if (event.command != 0x1015)
+                return;
+            const QString groupId = EventArgs(event.data).readText();
+            announced << groupId + QLatin1Char(':') + QStringList(mgr()->allFriends().keys()).join(',')
+                             + QLatin1Char('/') + QStringList(mgr()->myFriends().keys()).join(',');
+            const Rewrite rewrite = resolved(announced.size() - 1, groupId);
+            if (!rewrite.lists.isEmpty())
+                sendPayload(0x1217, new QMap<QString, QStringList>(rewrite.lists), rewrite.inner);
+        };
+        auto collectPassed = [&] {
+            for (const RecordingReceiver::Event &event : events()) {
+                if (event.command == 0x1013)
+                    passed << *payloadOf<QList<FriendData>>(event);
+            }
+        };
+
+        QStringList steps;
+        for (int n = random.bounded(4); n >= 0; --n) {
+            const int kind = n == 0 ? 0 : random.bounded(3);
+            const bool inner = random.bounded(2) == 0;
+            if (kind == 0) {
+                const QList<FriendData> list = randomList();
+                QStringList texts;
+                for (const FriendData &entry : list)
+                    texts << entryText(entry);
+                steps << QStringLiteral("0x1008 [") + texts.join(", ") + QLatin1Char(']');
+                model.take(list);
+                sendRoster(list);
+            } else if (kind == 1) {
+                QList<GroupData> list;
+                for (int g = 1 + random.bounded(2); g > 0; --g)
+                    list << GroupData{pick(names), pick(inner ? innerIds : outsideIds), 0};
+                QStringList texts;
+                for (const GroupData &group : list) {
+                    texts << group.id + QLatin1Char('(') + group.name + QLatin1Char(')');
+                    if (group.id.isEmpty() || model.groups[inner ? 0 : 1].contains(group.id))
+                        continue;
+                    if (!model.members[inner ? 0 : 1].contains(group.id))
+                        model.members[inner ? 0 : 1].insert(group.id, QStringList());
+                    model.groups[inner ? 0 : 1].insert(group.id);
+                }
+                steps << QStringLiteral("0x1191 ") + (inner ? "friends [" : "outside [") + texts.join(", ")
+                             + QLatin1Char(']');
+                sendPayload(0x1191, new QList<GroupData>(list), false, inner);
+            } else {
+                QMap<QString, QStringList> lists;
+                for (int g = 1 + random.bounded(2); g > 0; --g)
+                    lists.insert(pick(inner ? innerIds : outsideIds), someJids());
+                steps << QStringLiteral("0x1217 ") + (inner ? "friends " : "outside ") + membersText(lists);
+                for (auto it = lists.constBegin(); it != lists.constEnd(); ++it)
+                    model.members[inner ? 0 : 1].insert(it.key(), it.value());
+                sendPayload(0x1217, new QMap<QString, QStringList>(lists), inner);
+            }
+            collectPassed();
+        }
+        m_receiver->answer = nullptr;
+        QStringList rewritten;
+        for (int n = 0; n < rewrites.size(); ++n) {
+            if (!rewrites.at(n).lists.isEmpty())
+                rewritten << QStringLiteral("announcement %1: %2 %3").arg(n)
+                                 .arg(rewrites.at(n).inner ? "friends" : "outside")
+                                 .arg(membersText(rewrites.at(n).lists));
+        }
+
+        QStringList failures;
+        auto expect = [&failures](const char *what, const QString &actual, const QString &expected) {
+            if (actual != expected)
+                failures << QStringLiteral("%1: %2, entry by entry: %3").arg(what, actual, expected);
+        };
+        auto passedText = [](const QList<QList<FriendData>> &lists) {
+            QStringList texts;
+            for (const QList<FriendData> &list : lists) {
+                QStringList entries;
+                for (const FriendData &entry : list)
+                    entries << entry.jid + QLatin1Char('|') + entry.vcard.nickname + QLatin1Char('|') + entry.mysetname
+                                   + QLatin1Char('|') + entry.extension2;
+                texts << entries.join(',');
+            }
+            return texts.join(" / ");
+        };
+        expect("friend members", membersText(mgr()->groupMembers(true)), membersText(model.members[0]));
+        expect("outside members", membersText(mgr()->groupMembers(false)), membersText(model.members[1]));
+        for (int family = 0; family < 2; ++family) {
+            QStringList expectedGroups = model.groups[family].values();
+            std::sort(expectedGroups.begin(), expectedGroups.end());
+            expect(family == 0 ? "friend groups" : "outside groups",
+                   QStringList(mgr()->groups(family == 0).keys()).join(','), expectedGroups.join(','));
+        }
+        expect("announcements", announced.join(' '), model.creations.join(' '));
+        expect("all contacts", summary(mgr()->allFriends()).join(' '), summary(model.all).join(' '));
+        expect("friends", summary(mgr()->myFriends()).join(' '), summary(model.mine).join(' '));
+        expect("outside friends", summary(mgr()->outsideFriends()).join(' '), summary(model.outside).join(' '));
+        expect("host's friends", summary(m_db->context().friendMap()).join(' '), summary(model.host).join(' '));
+        expect("passed on", passedText(passed), passedText(model.passed));
+        if (!failures.isEmpty()) {
+            QFAIL(qPrintable(QStringLiteral("seed %1\n  %2\n  %3\n  %4")
+                                 .arg(seed)
+                                 .arg(steps.join("\n  "), rewritten.join("\n  "), failures.join("\n  "))));
+        }
+    }
 }
 
 namespace {
