@@ -61,7 +61,7 @@ void FriendMgr::notifyFriendList(const QList<FriendData> &list)
 {
     LOG_DEBUG << "entry fun  FriendMgr::notifyFriendList(const QList<FriendData> &list)";
     QMutexLocker locker(&m_mutex);
-    const QString myId = CommonFun::getMyUserId();
+    QString myId = CommonFun::getMyUserId();
     // The accepted entries are the list itself until an entry is dropped or changed.
     QList<FriendData> accepted;
     bool acceptedIsList = true;
@@ -140,12 +140,15 @@ void FriendMgr::notifyFriendList(const QList<FriendData> &list)
         // One search finds the entry's place in the all-contacts map and tells
         // whether the jid is new. A send while filing it in a group may have
         // written the map (a write while the roster worker holds a copy moves
-        // it to new nodes): the search is then made again.
+        // it to new nodes): the search is then made again. The host may have
+        // signed on another account meanwhile: the entries after this one
+        // test the own id anew.
         auto place = m_mapAllFriend.lowerBound(entry.jid);
         bool newJid = place == m_mapAllFriend.end() || place.key() != entry.jid;
         auto locate = [&] {
             place = m_mapAllFriend.lowerBound(entry.jid);
             newJid = place == m_mapAllFriend.end() || place.key() != entry.jid;
+            myId = CommonFun::getMyUserId();
         };
         if (entry.ismyfriend) {
             if (!entry.groupid.isEmpty() && fileInGroup(true, entry.groupid, entry.groupName, entry.jid, newJid))

@@ -12,6 +12,7 @@
 #include "plugin/FriendMgrMessageProcess.h"
 #include "plugin/ModuleIds.h"
 #include "plugin/MyProfileMgr.h"
+#include "records/CurrentAccount.h"
 #include "tests/support/RecordingReceiver.h"
 #include "tests/support/SentPayloads.h"
 #include "tests/support/TestBasicInfoDatabase.h"
@@ -90,6 +91,7 @@ private slots:
     void intake_repeatedJids_areListedOnceInTheirGroup();
     void intake_longListsMatchEntryByEntryFiling();
     void intake_randomShortListsMatchEntryByEntryFiling();
+    void intake_accountSignedOnDuringAnAnnouncement_isTheOwnIdOfLaterEntries();
     void intake_reentrantGroupAnnouncement_keepsTheMapsConsistent_data();
     void intake_reentrantGroupAnnouncement_keepsTheMapsConsistent();
     void vcardResults_areMergedOffThreadStoredAndBroadcast();
@@ -679,6 +681,28 @@ void TestFriendMgr::intake_randomShortListsMatchEntryByEntryFiling()
                                  .arg(steps.join("\n  "), rewritten.join("\n  "), failures.join("\n  "))));
         }
     }
+}
+
+void TestFriendMgr::intake_accountSignedOnDuringAnAnnouncement_isTheOwnIdOfLaterEntries()
+{
+    CurrentAccount *account = m_db->context().currentAccount();
+    QVERIFY(account);
+    m_receiver->answer = [account](BaseEvent &event) {
+        if (event.command == 0x1015)
+            account->userId = QStringLiteral("other");
+    };
+    FriendData other = rosterEntry("other", "g1", "Team");
+    other.mysetname = QStringLiteral("remark");
+    other.extension2 = QStringLiteral("x");
+    FriendData formerOwn = rosterEntry(kMe, "g1", "Team");
+    formerOwn.mysetname = QStringLiteral("remark");
+    sendRoster({rosterEntry("a", "g1", "Team"), other, formerOwn});
+    m_receiver->answer = nullptr;
+    account->userId = kMe;
+    events();
+    QVERIFY(mgr()->allFriends().value("other").mysetname.isEmpty());
+    QVERIFY(mgr()->allFriends().value("other").extension2.isEmpty());
+    QCOMPARE(mgr()->allFriends().value(kMe).mysetname, QStringLiteral("remark"));
 }
 
 namespace {
