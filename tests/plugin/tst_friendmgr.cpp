@@ -338,30 +338,56 @@ void TestFriendMgr::intake_repeatedJids_areListedOnceInTheirGroup()
 
 namespace {
 
+// A group announcement as the tests note it: the group and the jids the
+// all-contacts and friend maps held when it was sent.
+QString announcement(const QString &groupId, const QMap<QString, FriendData> &all,
+                     const QMap<QString, FriendData> &mine)
+{
+    return groupId + QLatin1Char(':') + QStringList(all.keys()).join(',') + QLatin1Char('/')
+           + QStringList(mine.keys()).join(',');
+}
+
 // What the intake must leave behind, worked out one entry at a time in list
 // order: the record maps, the host's map, the member lists, the groups, the
-// entries passed on, and for each group announcement the jids the
-// all-contacts and friend maps held when it was sent. A group is announced
+// entries passed on, and the group announcements. A group is announced
 // whenever its id is not a known group; its member list is made unless one
 // is held, and it becomes known only with a name. `onAnnouncement` is what
-// the roster view does to the member lists inside the n-th announcement.
+// the roster view does inside the n-th announcement.
 struct RosterModel
 {
-    QString ownId = kMe;
     QMap<QString, FriendData> all, mine, outside, host;
     QMap<QString, QStringList> members[2];
     QSet<QString> groups[2];
     QStringList creations;
     QList<QList<FriendData>> passed;
-    std::function<void(int, const QString &, QMap<QString, QStringList> *)> onAnnouncement;
+    std::function<void(int, const QString &)> onAnnouncement;
     int announcements = 0;
+
+    // 0x1191: a group list; a member list that came first stays.
+    void takeGroupList(bool inner, const QList<GroupData> &list)
+    {
+        const int family = inner ? 0 : 1;
+        for (const GroupData &group : list) {
+            if (group.id.isEmpty() || groups[family].contains(group.id))
+                continue;
+            if (!members[family].contains(group.id))
+                members[family].insert(group.id, QStringList());
+            groups[family].insert(group.id);
+        }
+    }
+
+    // 0x1217: member lists, each replacing the list of its group.
+    void takeMemberLists(bool inner, const QMap<QString, QStringList> &lists)
+    {
+        for (auto it = lists.constBegin(); it != lists.constEnd(); ++it)
+            members[inner ? 0 : 1].insert(it.key(), it.value());
+    }
 
     void addGroup(int family, const QString &groupId, const QString &groupName)
     {
-        creations << groupId + QLatin1Char(':') + QStringList(all.keys()).join(',') + QLatin1Char('/')
-                         + QStringList(mine.keys()).join(',');
+        creations << announcement(groupId, all, mine);
         if (onAnnouncement)
-            onAnnouncement(announcements, groupId, members);
+            onAnnouncement(announcements, groupId);
         ++announcements;
         if (members[family].contains(groupId))
             return;
@@ -376,7 +402,7 @@ struct RosterModel
         for (FriendData entry : list) {
             if (entry.jid.isEmpty())
                 continue;
-            if (entry.jid == ownId) {
+            if (entry.jid == kMe) {
                 entry.mysetname.clear();
                 entry.extension2.clear();
             }
@@ -455,8 +481,7 @@ void TestFriendMgr::intake_longListsMatchEntryByEntryFiling()
     m_receiver->answer = [this, &announced](BaseEvent &event) {
         if (event.command != 0x1015)
             return;
-        announced << EventArgs(event.data).readText() + QLatin1Char(':') + QStringList(mgr()->allFriends().keys()).join(',')
-                         + QLatin1Char('/') + QStringList(mgr()->myFriends().keys()).join(',');
+        announced << announcement(EventArgs(event.data).readText(), mgr()->allFriends(), mgr()->myFriends());
     };
     RosterModel model;
     model.take(first);
@@ -573,10 +598,9 @@ void TestFriendMgr::intake_randomShortListsMatchEntryByEntryFiling()
         events();
         RosterModel model;
         model.host = m_db->context().friendMap();
-        model.onAnnouncement = [&resolved](int announcement, const QString &groupId, QMap<QString, QStringList> *members) {
-            const Rewrite rewrite = resolved(announcement, groupId);
-            for (auto it = rewrite.lists.constBegin(); it != rewrite.lists.constEnd(); ++it)
-                members[rewrite.inner ? 0 : 1].insert(it.key(), it.value());
+        model.onAnnouncement = [&resolved, &model](int count, const QString &groupId) {
+            const Rewrite rewrite = resolved(count, groupId);
+            model.takeMemberLists(rewrite.inner, rewrite.lists);
         };
         QStringList announced;
         QList<QList<FriendData>> passed;
@@ -584,8 +608,7 @@ void TestFriendMgr::intake_randomShortListsMatchEntryByEntryFiling()
             if (event.command != 0x1015)
                 return;
             const QString groupId = EventArgs(event.data).readText();
-            announced << groupId + QLatin1Char(':') + QStringList(mgr()->allFriends().keys()).join(',')
-                             + QLatin1Char('/') + QStringList(mgr()->myFriends().keys()).join(',');
+            announced << announcement(groupId, mgr()->allFriends(), mgr()->myFriends());
             const Rewrite rewrite = resolved(announced.size() - 1, groupId);
             if (!rewrite.lists.isEmpty())
                 sendPayload(0x1217, new QMap<QString, QStringList>(rewrite.lists), rewrite.inner);
@@ -614,14 +637,9 @@ void TestFriendMgr::intake_randomShortListsMatchEntryByEntryFiling()
                 for (int g = 1 + random.bounded(2); g > 0; --g)
                     list << GroupData{pick(names), pick(inner ? innerIds : outsideIds), 0};
                 QStringList texts;
-                for (const GroupData &group : list) {
+                for (const GroupData &group : list)
                     texts << group.id + QLatin1Char('(') + group.name + QLatin1Char(')');
-                    if (group.id.isEmpty() || model.groups[inner ? 0 : 1].contains(group.id))
-                        continue;
-                    if (!model.members[inner ? 0 : 1].contains(group.id))
-                        model.members[inner ? 0 : 1].insert(group.id, QStringList());
-                    model.groups[inner ? 0 : 1].insert(group.id);
-                }
+                model.takeGroupList(inner, list);
                 steps << QStringLiteral("0x1191 ") + (inner ? "friends [" : "outside [") + texts.join(", ")
                              + QLatin1Char(']');
                 sendPayload(0x1191, new QList<GroupData>(list), false, inner);
@@ -630,8 +648,7 @@ void TestFriendMgr::intake_randomShortListsMatchEntryByEntryFiling()
                 for (int g = 1 + random.bounded(2); g > 0; --g)
                     lists.insert(pick(inner ? innerIds : outsideIds), someJids());
                 steps << QStringLiteral("0x1217 ") + (inner ? "friends " : "outside ") + membersText(lists);
-                for (auto it = lists.constBegin(); it != lists.constEnd(); ++it)
-                    model.members[inner ? 0 : 1].insert(it.key(), it.value());
+                model.takeMemberLists(inner, lists);
                 sendPayload(0x1217, new QMap<QString, QStringList>(lists), inner);
             }
             collectPassed();
