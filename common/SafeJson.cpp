@@ -299,7 +299,9 @@ bool SafeJson::parse(const QByteArray &utf8, Json::Value &root, QString *errorTe
 qint64 SafeJson::countValues(const char *begin, const char *end)
 {
     // Every value but the first follows a comma or opens a container's first
-    // element; counting commas and openings outside strings bounds them.
+    // element; counting commas and openings outside strings bounds them. The
+    // reader lets any one token after a comment in an object stand for the
+    // comma, so a comment counts as one too.
     qint64 count = 1;
     bool inString = false;
     for (const char *at = begin; at < end; ++at) {
@@ -312,7 +314,8 @@ qint64 SafeJson::countValues(const char *begin, const char *end)
         } else if (c == '"') {
             inString = true;
         } else if (c == '/' && at + 1 < end && (at[1] == '*' || at[1] == '/')) {
-            // The reader skips comments: nothing in one opens a string or a value.
+            // Nothing in a comment opens a string or a value.
+            ++count;
             const bool block = at[1] == '*';
             for (at += 2; at < end; ++at) {
                 if (block ? (*at == '*' && at + 1 < end && at[1] == '/') : (*at == '\n' || *at == '\r'))

@@ -628,7 +628,11 @@ void TestSafeJson::parseWithin_refusesPastItsBudget_data()
     QTest::newRow("commas inside text do not count") << QByteArray("[\",,,,,,\",\"a\\\",b\"]") << qint64(3) << true;
     QTest::newRow("commas in comments do not hide values")
         << QByteArray("[0/*\"*/,0,0,0,0/*\"*/]") << qint64(4) << false;
-    QTest::newRow("a line comment") << QByteArray("[0, // \"\n1]") << qint64(3) << true;
+    QTest::newRow("a line comment") << QByteArray("[0, // \"\n1]") << qint64(4) << true;
+    // The reader takes any one token after a comment in an object for a comma.
+    QTest::newRow("a token standing for a comma after a comment")
+        << QByteArray("{\"a\":\"\"/**/*\"b\":\"\"/**/\"x\"\"c\":\"\"}") << qint64(3) << false;
+    QTest::newRow("the same, within its count") << QByteArray("{\"a\":\"\"/**/*\"b\":\"\"}") << qint64(3) << true;
     QTest::newRow("many zeros") << QByteArray("[") + QByteArray(2000, '0').replace("00", "0,") + "0]" << qint64(100)
                                 << false;
 }
